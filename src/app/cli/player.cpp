@@ -1,0 +1,274 @@
+#include "app/cli/player.h"
+
+#include <charconv>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/registry.h"
+#include "platform/engine_error.h"
+#include "platform/numbers.h"
+
+namespace orv {
+
+namespace {
+
+// A bad command or target: reported as "error: ..." and exit status 2.
+struct CommandError {
+    std::string what;
+};
+
+std::string Json(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Shortest text that reads back as the same 32-bit float.
+std::string FloatJson(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, p);
+}
+
+struct Target {
+    const ClassInfo* info = nullptr;
+    Component* instance = nullptr;  // nullptr for class-wide fields
+    const FieldInfo* field = nullptr;
+    const HandlerInfo* handler = nullptr;
+};
+
+// The shown layout copy is the one whose own flag is on.
+bool InShownCopyOrNone(GameObject& o) {
+    GameObject* copy = o.LayoutCopy();
+    return !copy || copy->activeSelf();
+}
+
+Component* LiveInstance(Engine& engine, const ClassInfo& info) {
+    if (info.sharedInstance)
+        if (Component* c = info.sharedInstance()) return c;
+    Component* found = nullptr;
+    engine.ForEachComponent([&](Component& c) {
+        if (!found && &c.classInfo() == &info && InShownCopyOrNone(c.gameObject())) found = &c;
+    });
+    return found;
+}
+
+Target Resolve(Engine& engine, const std::string& spec, bool wantHandler) {
+    size_t dot = spec.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
+        throw CommandError{"expected Class.member, got \"" + spec + "\""};
+    Target t;
+    const std::string cls = spec.substr(0, dot), member = spec.substr(dot + 1);
+    t.info = engine.registry().Find(cls);
+    if (!t.info) throw CommandError{"no class " + cls};
+    if (wantHandler) {
+        t.handler = t.info->Handler(member);
+        if (!t.handler) throw CommandError{"no operation " + spec};
+    } else {
+        t.field = t.info->Field(member);
+        if (!t.field) throw CommandError{"no field " + spec};
+        if (t.field->classWide) return t;
+    }
+    t.instance = LiveInstance(engine, *t.info);
+    if (!t.instance) throw CommandError{"no live " + cls + " in the scene"};
+    return t;
+}
+
+template <class T>
+T* RefTarget(const Target& t, const char* kind) {
+    if (t.field->kind != FieldKind::Ref || t.field->refType != kind)
+        throw CommandError{t.info->name + "." + t.field->name + " is not a reference to " + std::string(kind)};
+    auto& ref = *static_cast<Ref<T>*>(t.field->address(t.instance));
+    if (!ref) throw CommandError{t.info->name + "." + t.field->name + " is not set in the scene"};
+    return ref.get();
+}
+
+// The argument after the target: the rest of the line, or a JSON string.
+std::string Argument(const std::string& rest) {
+    if (rest.empty() || rest[0] != '"') return rest;
+    auto j = nlohmann::json::parse(rest, nullptr, false);
+    if (j.is_discarded() || !j.is_string()) throw CommandError{"not a JSON string literal: " + rest};
+    return j.get<std::string>();
+}
+
+void SplitWord(const std::string& s, std::string& word, std::string& rest) {
+    size_t sp = s.find(' ');
+    word = s.substr(0, sp);
+    rest = sp == std::string::npos ? "" : s.substr(sp + 1);
+}
+
+int ParseCount(const std::string& s, const char* what) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size())
+        throw CommandError{std::string(what) + " takes a whole number, not \"" + s + "\""};
+    return n;
+}
+
+std::string GetValue(const Target& t) {
+    void* addr = t.field->address(t.instance);
+    switch (t.field->kind) {
+        case FieldKind::Float: return FloatJson(*static_cast<float*>(addr));
+        case FieldKind::Bool: return *static_cast<bool*>(addr) ? "true" : "false";
+        case FieldKind::String: return Json(*static_cast<std::string*>(addr));
+        case FieldKind::Int: return std::to_string(*static_cast<int*>(addr));
+        case FieldKind::NullableBool: {
+            auto& v = *static_cast<std::optional<bool>*>(addr);
+            return !v ? "null" : (*v ? "true" : "false");
+        }
+        case FieldKind::IntList: return nlohmann::json(*static_cast<std::vector<int>*>(addr)).dump();
+        case FieldKind::Ref: {
+            auto& ref = *static_cast<RefBase*>(addr);
+            if (!ref.isSet()) throw CommandError{t.info->name + "." + t.field->name + " is not set in the scene"};
+            GameObject& o = *ref.object();
+            if (t.field->refIsObject) return o.activeSelf() ? "true" : "false";
+            if (auto* tx = o.Get<Text>(); tx && t.field->refType == "Text") return Json(tx->text());
+            if (auto* in = o.Get<InputField>(); in && t.field->refType == "InputField") return Json(in->text());
+            if (auto* d = o.Get<Dropdown>(); d && t.field->refType == "Dropdown") return std::to_string(d->value());
+            return o.activeSelf() ? "true" : "false";
+        }
+    }
+    return "null";
+}
+
+Button* FindButton(GameObject& o, const std::string& name) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.name() == name)
+        if (auto* b = o.Get<Button>()) return b;
+    for (const auto& c : o.children())
+        if (Button* b = FindButton(*c, name)) return b;
+    return nullptr;
+}
+
+void Describe(GameObject& o, int depth, std::ostream& out) {
+    if (!o.activeSelf()) return;
+    if (o.parent()) {
+        std::string line(static_cast<size_t>(depth) * 2, ' ');
+        line += o.kind + " " + o.name();
+        if (auto* t = o.Get<Text>()) line += ": " + Json(t->text());
+        if (auto* f = o.Get<InputField>()) line += ": [" + Json(f->text()) + "]";
+        if (auto* d = o.Get<Dropdown>()) {
+            const int v = d->value();
+            line += ": <" + (v >= 0 && v < static_cast<int>(d->options.size()) ? Json(d->options[v]) : "?") + ">";
+        }
+        if (auto* b = o.Get<Button>()) line += ": (" + Json(b->caption) + ")";
+        out << line << "\n";
+    }
+    for (const auto& c : o.children()) Describe(*c, o.parent() ? depth + 1 : depth, out);
+}
+
+}  // namespace
+
+const char* Player::HelpText() {
+    return "set C.f TEXT | select C.f N | call C.op [ARG] | press NAME | get C.f | pref KEY | log | opened |\n"
+           "shared | frames N | screen | help | quit   (blank lines and lines starting with # are skipped)\n";
+}
+
+Player::Player(const Options& options) : log_(Log::Sink::Buffer) {
+    prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), log_);
+    services_.log = &log_;
+    services_.prefs = prefs_.get();
+    services_.urls = &urls_;
+    services_.share = &share_;
+    services_.systemLanguage = options.systemLanguage ? *options.systemLanguage : LanguageFromEnvironment();
+    services_.culture = &CultureFromEnvironment();
+    if (options.culture) {
+        if (const Culture* c = FindCulture(*options.culture)) services_.culture = c;
+        else log_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
+    }
+    services_.screenWidth = options.screenWidth;
+    services_.screenHeight = options.screenHeight;
+    engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
+    engine_->LoadSceneNow("main");
+}
+
+Player::~Player() = default;
+
+void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') return;
+    line = line.substr(start);
+    try {
+        Dispatch(line, out);
+    } catch (const CommandError& e) {
+        err << "error: " << e.what << "\n";
+        failed_ = true;
+        return;
+    } catch (const std::exception& e) {
+        err << "error: " << e.what() << "\n";
+        failed_ = true;
+        return;
+    }
+    if (!quit_) engine_->Frame();
+}
+
+void Player::Dispatch(const std::string& line, std::ostream& out) {
+    std::string cmd, rest;
+    SplitWord(line, cmd, rest);
+    Engine& e = *engine_;
+    if (cmd == "quit") {
+        quit_ = true;
+    } else if (cmd == "help") {
+        out << HelpText();
+    } else if (cmd == "set" || cmd == "select" || cmd == "get" || cmd == "call") {
+        std::string spec, arg;
+        SplitWord(rest, spec, arg);
+        if (spec.empty()) throw CommandError{cmd + " needs a target"};
+        Target t = Resolve(e, spec, cmd == "call");
+        if (cmd == "set") {
+            InputField* f = RefTarget<InputField>(t, "InputField");
+            const std::string text = Argument(arg);
+            e.Guard("set " + spec, [&] { f->SetText(text); });
+        } else if (cmd == "select") {
+            Dropdown* d = RefTarget<Dropdown>(t, "Dropdown");
+            const int n = ParseCount(arg, "select");
+            if (n < 0 || n >= static_cast<int>(d->options.size()))
+                throw CommandError{spec + " has no option " + std::to_string(n)};
+            e.Guard("select " + spec, [&] { d->SetValue(n); });
+        } else if (cmd == "get") {
+            out << GetValue(t) << "\n";
+        } else {
+            if (!t.handler->takesArgument && !arg.empty()) throw CommandError{spec + " takes no argument"};
+            const std::string a = Argument(arg);
+            e.Guard(spec, [&] { t.handler->invoke(*t.instance, a); });
+        }
+    } else if (cmd == "press") {
+        if (rest.empty()) throw CommandError{"press needs a button name"};
+        Button* b = e.root() ? FindButton(*e.root(), rest) : nullptr;
+        if (!b || !b->gameObject().activeInHierarchy()) throw CommandError{"no visible button named " + rest};
+        b->Press();
+    } else if (cmd == "pref") {
+        if (rest.empty()) throw CommandError{"pref needs a key"};
+        auto v = prefs_->Find(rest);
+        out << (v ? std::to_string(*v) : "null") << "\n";
+    } else if (cmd == "log") {
+        for (const LogLine& l : log_.Take()) out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
+    } else if (cmd == "opened") {
+        for (const auto& u : urls_.Take()) out << Json(u) << "\n";
+    } else if (cmd == "shared") {
+        for (const auto& s : share_.Take()) out << Json(s) << "\n";
+    } else if (cmd == "frames") {
+        const int n = ParseCount(rest, "frames");
+        if (n < 0 || n > 100000) throw CommandError{"frames takes 0 to 100000"};
+        for (int i = 0; i < n; ++i) e.Frame();
+    } else if (cmd == "screen") {
+        if (e.root()) Describe(*e.root(), 0, out);
+    } else {
+        throw CommandError{"unknown command \"" + cmd + "\" (try help)"};
+    }
+}
+
+int Player::RunAll(std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        Run(line, out, err);
+        out.flush();
+    }
+    return failed_ ? 2 : 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,38 @@
+// Helpers every calculator screen calls: the rating counter, the decimal comma
+// rule on a field, and parsing a field's text (a text that is not a number ends
+// the handler with an error naming the field and the text).
+#pragma once
+
+#include <string>
+
+#include "platform/ref.h"
+#include "platform/ui.h"
+
+namespace orv {
+
+class Engine;
+
+namespace calc {
+
+// Counts one calculate press in "Rating" and, from the 19th press on while
+// "Rateado" is 0, shows the rating canvas through the screen switcher.
+void SumarRating(Engine& engine);
+
+// Replaces every ',' by '.' and writes the result back into the field (a
+// changed text raises the field's value-changed event).
+void ApplyDecimalComma(const Ref<InputField>& field);
+
+// The field's text by the invariant number parse; throws EngineError when it
+// does not parse.
+float ParseField(const Ref<InputField>& field);
+
+// The field's text by the current culture's number parse.
+float ParseFieldCulture(const Ref<InputField>& field, Engine& engine);
+
+// Unit switch factors and right angles, as 32-bit floats.
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kDegToRad = 0.017453292f;
+constexpr float kRightAngleRad = 1.5707964f;
+
+}  // namespace calc
+}  // namespace orv

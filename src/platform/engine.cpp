@@ -1,0 +1,167 @@
+#include "platform/engine.h"
+
+#include <exception>
+
+#include "platform/engine_error.h"
+#include "platform/scene_loader.h"
+
+namespace orv {
+
+Engine::Engine(Services& services, const Registry& registry, std::string scenesDir)
+    : services_(services), registry_(registry), scenesDir_(std::move(scenesDir)) {}
+
+Engine::~Engine() { Unload(); }
+
+const Culture& Engine::culture() const {
+    return services_.culture ? *services_.culture : InvariantCulture();
+}
+
+bool Engine::Guard(const std::string& what, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const EngineError& e) {
+        log().Error(what + ": " + e.what());
+    } catch (const std::exception& e) {
+        log().Error(what + ": unexpected failure: " + e.what());
+    } catch (...) {
+        log().Error(what + ": unexpected failure");
+    }
+    return false;
+}
+
+bool Engine::IsValidSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (unsigned char ch : name)
+        if (!(std::isalnum(ch) || ch == '-' || ch == '_')) return false;
+    return true;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!IsValidSceneName(name)) {
+        log().Error("LoadScene: not a scene name: \"" + name + "\"");
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+std::unique_ptr<GameObject> Engine::NewObject(std::string name) {
+    return std::make_unique<GameObject>(*this, std::move(name));
+}
+
+void Engine::AdoptScene(std::unique_ptr<GameObject> root, std::string name) {
+    root_ = std::move(root);
+    sceneName_ = std::move(name);
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    Unload();
+    if (!IsValidSceneName(name)) {
+        log().Error("LoadScene: not a scene name: \"" + name + "\"");
+        return false;
+    }
+    std::string error;
+    auto root = BuildSceneFromFile(*this, scenesDir_ + "/" + name + ".json", error);
+    if (!root) {
+        log().Error(error);
+        return false;
+    }
+    AdoptScene(std::move(root), name);
+    // Awake and OnEnable in scene order for everything active, then Start.
+    Sync(*root_);
+    RunPendingStarts();
+    return true;
+}
+
+void Engine::Unload() {
+    if (!root_) return;
+    root_->active_ = false;
+    Sync(*root_);
+    pendingStarts_.clear();
+    posted_.clear();
+    root_.reset();
+    sceneName_.clear();
+}
+
+void Engine::SetActive(GameObject& o, bool active) {
+    if (o.active_ == active) return;
+    o.active_ = active;
+    Sync(o);
+}
+
+// Brings every component below o in line with its object's state. Each
+// component's state is checked again right before its call, so a lifecycle
+// call that shows or hides objects itself leaves everything consistent.
+void Engine::Sync(GameObject& o) {
+    std::vector<std::shared_ptr<Component>> list;
+    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+        for (const auto& c : g.components_) list.push_back(c);
+        for (const auto& ch : g.children_) collect(*ch);
+    };
+    collect(o);
+    for (const auto& c : list) {
+        const std::string what = c->class_->name + " on " + c->object_->Path();
+        bool active = c->object_->activeInHierarchy();
+        if (active && !c->enabled_) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                Guard(what + ": Awake", [&] { c->Awake(); });
+                if (!c->object_->activeInHierarchy() || c->enabled_) continue;
+            }
+            c->enabled_ = true;
+            if (!c->started_ && !c->startQueued_) {
+                c->startQueued_ = true;
+                pendingStarts_.push_back(c);
+            }
+            Guard(what + ": OnEnable", [&] { c->OnEnable(); });
+        } else if (!active && c->enabled_) {
+            c->enabled_ = false;
+            Guard(what + ": OnDisable", [&] { c->OnDisable(); });
+        }
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // Starts may wake further components; those start in the same pass.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        auto c = pendingStarts_[i].lock();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (!c->enabled_ || c->started_) continue;
+        c->started_ = true;
+        Guard(c->class_->name + " on " + c->object_->Path() + ": Start", [&] { c->Start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+void Engine::Frame() {
+    RunPendingStarts();
+    // Only what was queued before this frame; new posts wait for the next.
+    std::deque<std::function<void()>> now;
+    now.swap(posted_);
+    for (auto& fn : now) Guard("callback", fn);
+    if (!pendingLoad_.empty()) {
+        std::string name;
+        name.swap(pendingLoad_);
+        LoadSceneNow(name);
+    }
+}
+
+void Engine::ForEachActive(GameObject* o, const std::function<void(Component&)>& fn) {
+    if (!o || !o->active_) return;
+    for (const auto& c : o->components_) fn(*c);
+    for (const auto& ch : o->children_) ForEachActive(ch.get(), fn);
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (!o) return;
+        for (const auto& c : o->components_) fn(*c);
+        for (const auto& ch : o->children_) walk(ch.get());
+    };
+    walk(root_.get());
+}
+
+}  // namespace orv

@@ -1,0 +1,105 @@
+// The engine: owns the scene tree, runs the lifecycle (Awake, OnEnable, Start,
+// OnDisable) in a fixed order, steps frames, guards every handler, and answers
+// the queries components need. It knows nothing of the app's classes; they come
+// in through the Registry.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/prefs.h"
+#include "platform/reflection.h"
+#include "platform/system.h"
+
+namespace orv {
+
+// What the platform offers the app; owned by the front-end.
+struct Services {
+    Log* log = nullptr;
+    Prefs* prefs = nullptr;
+    UrlOpener* urls = nullptr;
+    ShareSheet* share = nullptr;
+    int systemLanguage = lang::English;
+    const Culture* culture = nullptr;  // nullptr: invariant
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    int sleepTimeout = -2;  // -2: the system's setting; -1: never sleep
+};
+
+class Engine {
+public:
+    Engine(Services& services, const Registry& registry, std::string scenesDir);
+    ~Engine();
+
+    Services& services() { return services_; }
+    Log& log() { return *services_.log; }
+    Prefs& prefs() { return *services_.prefs; }
+    const Culture& culture() const;
+    const Registry& registry() const { return registry_; }
+    const std::string& scenesDir() const { return scenesDir_; }
+
+    // Loads a scene file now, replacing the current scene, and runs its
+    // lifecycle up to Start. Returns false (and logs why) when the file is
+    // missing or malformed; the old scene is gone either way.
+    bool LoadSceneNow(const std::string& name);
+    // Loads a scene at the end of the current frame. Only bare names (letters,
+    // digits, '-', '_') are accepted; anything else is logged and ignored.
+    void LoadScene(const std::string& name);
+    static bool IsValidSceneName(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // One frame: pending Starts, queued input and callbacks, pending load.
+    void Frame();
+    // Delivered on the next frame (platform callbacks, queued input).
+    void Post(std::function<void()> fn);
+
+    // The handler boundary: runs fn, logging any error instead of throwing.
+    // Returns false when fn failed.
+    bool Guard(const std::string& what, const std::function<void()>& fn);
+
+    GameObject* root() { return root_.get(); }
+    // Resolves "a/b/c" from the scene root.
+    GameObject* Find(const std::string& path) { return root_ ? root_->Find(path) : nullptr; }
+
+    // Lifecycle: called by GameObject::SetActive.
+    void SetActive(GameObject& o, bool active);
+
+    // Components of kind T on objects active in the hierarchy, in scene order.
+    template <class T>
+    std::vector<T*> FindAllActive() {
+        std::vector<T*> out;
+        ForEachActive(root_.get(), [&](Component& c) {
+            if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+        });
+        return out;
+    }
+    // Every component in scene order (active or not).
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+
+    // Set by the scene builder.
+    void AdoptScene(std::unique_ptr<GameObject> root, std::string name);
+    std::unique_ptr<GameObject> NewObject(std::string name);
+
+private:
+    void Sync(GameObject& o);
+    void RunPendingStarts();
+    void Unload();
+    void ForEachActive(GameObject* o, const std::function<void(Component&)>& fn);
+
+    Services& services_;
+    const Registry& registry_;
+    std::string scenesDir_;
+    std::unique_ptr<GameObject> root_;
+    std::string sceneName_;
+    std::vector<std::weak_ptr<Component>> pendingStarts_;
+    std::deque<std::function<void()>> posted_;
+    std::string pendingLoad_;
+};
+
+}  // namespace orv

@@ -1,0 +1,62 @@
+#include "platform/log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+// Current time as ISO 8601 UTC with milliseconds: 2026-12-22T19:55:29.123Z.
+std::string UtcTimestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto sinceEpoch = now.time_since_epoch();
+    const auto secs = duration_cast<seconds>(sinceEpoch);
+    auto millis = duration_cast<milliseconds>(sinceEpoch - secs).count();
+    std::time_t t = static_cast<std::time_t>(secs.count());
+    if (millis < 0) {  // clock before 1970: borrow a second
+        millis += 1000;
+        --t;
+    }
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ",
+                  tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                  tm.tm_min, tm.tm_sec, static_cast<int>(millis));
+    return buf;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "error";
+}
+
+Log::Log(Sink sink) : sink_(sink) {}
+
+void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
+void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
+void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, const std::string& text) {
+    std::string timestamp = UtcTimestamp();
+    if (sink_ == Sink::StdErr) {
+        std::cerr << timestamp << ' ' << LogLevelName(level) << ' ' << text << '\n';
+        return;
+    }
+    pending_.push_back(LogLine{level, std::move(timestamp), text});
+}
+
+std::vector<LogLine> Log::Take() { return std::exchange(pending_, {}); }
+
+}  // namespace orv

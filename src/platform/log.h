@@ -1,0 +1,42 @@
+// The engine's log: info, warning and error lines, each timestamped, written to
+// a sink. The GUI logs to standard error; the headless player and the tests
+// keep the lines in a buffer and read them back.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);  // "info", "warning", "error"
+
+struct LogLine {
+    LogLevel level;
+    std::string timestamp;  // ISO 8601 UTC with milliseconds
+    std::string text;
+};
+
+class Log {
+public:
+    enum class Sink { Buffer, StdErr };
+    explicit Log(Sink sink = Sink::Buffer);
+
+    void Info(const std::string& text);
+    void Warning(const std::string& text);
+    void Error(const std::string& text);
+    void Write(LogLevel level, const std::string& text);
+
+    // Buffered lines since the last Take (empty for the StdErr sink).
+    std::vector<LogLine> Take();
+    // Every buffered line not yet taken, without taking them.
+    const std::vector<LogLine>& Pending() const { return pending_; }
+
+private:
+    Sink sink_;
+    std::vector<LogLine> pending_;
+};
+
+}  // namespace orv

@@ -1,0 +1,287 @@
+// Number texts (general format, 7 significant digits) and number parsing of
+// 32-bit floats, in the style of .NET's Single.ToString() / Single.Parse()
+// with NumberStyles.Float | NumberStyles.AllowThousands. The rounding in both
+// directions is left to std::to_chars / std::from_chars (correctly rounded).
+#include "platform/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace orv {
+namespace {
+
+// ---------------------------------------------------------------- formatting
+
+constexpr int kSignificantDigits = 7;
+
+// Exponent range (of d.dddddd x 10^exp) written in plain notation.
+constexpr int kPlainMinExponent = -4;
+constexpr int kPlainMaxExponent = kSignificantDigits - 1;
+
+std::string ExponentText(int exponent) {
+    std::string out(1, exponent < 0 ? '-' : '+');
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out.push_back('0');
+    out += std::to_string(magnitude);
+    return out;
+}
+
+// Text of a finite, non-zero float in the general format.
+std::string FiniteText(float v) {
+    // "d.dddddde+XX": the digits and the exponent after rounding to 7 places.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                                   kSignificantDigits - 1);
+    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = sci.find('e');
+
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (sci[i] != '.') digits.push_back(sci[i]);
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    int exponent = 0;
+    const char* expBegin = sci.data() + e + 1;
+    const bool negativeExponent = *expBegin == '-';
+    if (*expBegin == '+' || *expBegin == '-') ++expBegin;
+    std::from_chars(expBegin, sci.data() + sci.size(), exponent);
+    if (negativeExponent) exponent = -exponent;
+
+    std::string out = std::signbit(v) ? "-" : "";
+    if (exponent >= kPlainMinExponent && exponent <= kPlainMaxExponent) {
+        if (exponent >= 0) {
+            const std::size_t intLength = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= intLength) {
+                out += digits;
+                out.append(intLength - digits.size(), '0');
+            } else {
+                out.append(digits, 0, intLength);
+                out.push_back('.');
+                out.append(digits, intLength, std::string::npos);
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+    } else {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('E');
+        out += ExponentText(exponent);
+    }
+    return out;
+}
+
+// ------------------------------------------------------------------- parsing
+
+constexpr std::string_view kNaN = "NaN";
+constexpr std::string_view kInfinity = "Infinity";
+constexpr std::string_view kNegativeInfinity = "-Infinity";
+constexpr std::string_view kPositiveInfinity = "+Infinity";
+
+// Significant digits kept; more digits only matter as a sticky "something
+// non-zero follows", which is enough to round any float correctly (a float
+// needs at most 112 significant digits to decide a tie).
+constexpr std::size_t kMaxDigits = 768;
+
+// Exponent values beyond this are saturated: they overflow or underflow anyway.
+constexpr std::int64_t kExponentLimit = 1000000000000000;  // 1e15
+
+// Decimal exponents (of 0.ddd x 10^E) beyond which a float surely overflows or
+// is surely zero; between them std::from_chars decides.
+constexpr std::int64_t kOverflowExponent = 40;
+constexpr std::int64_t kUnderflowExponent = -47;
+
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimWhite(std::string_view s) {
+    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Length of a no-break space (U+00A0 or U+202F) at the start of s, else 0.
+std::size_t NoBreakSpaceLength(std::string_view s) {
+    if (s.substr(0, 2) == "\xC2\xA0") return 2;
+    if (s.substr(0, 3) == "\xE2\x80\xAF") return 3;
+    return 0;
+}
+
+// Matches the separator sep at text[pos]. As .NET does, a plain blank in the
+// text stands for a no-break space (U+00A0 or U+202F) in the separator, since
+// users cannot type those. Returns the number of text bytes matched, 0 if none.
+std::size_t MatchSeparator(std::string_view text, std::size_t pos, std::string_view sep) {
+    if (sep.empty()) return 0;
+    const std::size_t start = pos;
+    std::size_t j = 0;
+    while (j < sep.size()) {
+        if (pos >= text.size()) return 0;
+        const std::size_t nbsp = NoBreakSpaceLength(sep.substr(j));
+        if (nbsp != 0 && text[pos] == ' ') {
+            ++pos;
+            j += nbsp;
+        } else if (text[pos] == sep[j]) {
+            ++pos;
+            ++j;
+        } else {
+            return 0;
+        }
+    }
+    return pos - start;
+}
+
+std::optional<float> ParseSymbol(std::string_view text) {
+    const std::string_view t = TrimWhite(text);
+    if (t == kNaN) return std::numeric_limits<float>::quiet_NaN();
+    if (t == kInfinity || t == kPositiveInfinity) return std::numeric_limits<float>::infinity();
+    if (t == kNegativeInfinity) return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
+// The numeric grammar; nullopt when the text is not a number or overflows.
+std::optional<float> ParseDecimal(std::string_view text, const Culture& culture) {
+    const std::size_t n = text.size();
+    std::size_t p = 0;
+
+    while (p < n && IsWhite(text[p])) ++p;
+    bool negative = false;
+    if (p < n && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+
+    // Value = 0.digits x 10^scale (as in .NET's number buffer).
+    std::string digits;
+    bool sticky = false;  // a non-zero digit beyond kMaxDigits was dropped
+    std::int64_t scale = 0;
+    bool sawDigit = false;
+    bool sawPoint = false;
+    while (p < n) {
+        const char c = text[p];
+        if (IsDigit(c)) {
+            sawDigit = true;
+            if (c != '0' || !digits.empty()) {
+                if (digits.size() < kMaxDigits) {
+                    digits.push_back(c);
+                } else if (c != '0') {
+                    sticky = true;
+                }
+                if (!sawPoint) ++scale;
+            } else if (sawPoint) {
+                --scale;  // leading zero after the point
+            }
+            ++p;
+            continue;
+        }
+        if (!sawPoint) {
+            if (const std::size_t m = MatchSeparator(text, p, culture.decimalSep)) {
+                sawPoint = true;
+                p += m;
+                continue;
+            }
+            if (sawDigit) {
+                if (const std::size_t m = MatchSeparator(text, p, culture.groupSep)) {
+                    p += m;
+                    continue;
+                }
+            }
+        }
+        break;
+    }
+    if (!sawDigit) return std::nullopt;
+
+    // Exponent: only taken when e/E is followed by an optional sign and a
+    // digit; otherwise the 'e' stays and makes the text fail below.
+    if (p < n && (text[p] == 'e' || text[p] == 'E')) {
+        std::size_t q = p + 1;
+        bool negativeExponent = false;
+        if (q < n && (text[q] == '+' || text[q] == '-')) {
+            negativeExponent = text[q] == '-';
+            ++q;
+        }
+        if (q < n && IsDigit(text[q])) {
+            std::int64_t exponent = 0;
+            while (q < n && IsDigit(text[q])) {
+                if (exponent < kExponentLimit) exponent = exponent * 10 + (text[q] - '0');
+                ++q;
+            }
+            scale += negativeExponent ? -exponent : exponent;
+            p = q;
+        }
+    }
+
+    while (p < n && IsWhite(text[p])) ++p;
+    if (p != n) return std::nullopt;
+
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    const float zero = negative ? -0.0f : 0.0f;
+    if (digits.empty() && !sticky) return zero;
+    if (scale > kOverflowExponent) return std::nullopt;
+    if (scale < kUnderflowExponent) return zero;
+
+    if (sticky) digits.push_back('1');
+    const std::int64_t exponent = scale - static_cast<std::int64_t>(digits.size());
+    std::string clean = digits;
+    clean.push_back('e');
+    clean += std::to_string(exponent);
+
+    float value = 0.0f;
+    const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (scale > 0) return std::nullopt;  // beyond the float range
+        return zero;                         // rounds to zero
+    }
+    if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) return std::nullopt;
+    if (std::isinf(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string NumberText(float v) {
+    if (std::isnan(v)) return std::string(kNaN);
+    if (std::isinf(v)) return std::string(v > 0 ? kInfinity : kNegativeInfinity);
+    if (v == 0.0f) return "0";
+    return FiniteText(v);
+}
+
+std::string LocalNumberText(float v, const Culture& culture) {
+    const std::string text = NumberText(v);
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '.') {
+            out += culture.decimalSep;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::optional<float> ParseNumber(std::string_view text) { return ParseNumber(text, InvariantCulture()); }
+
+std::optional<float> ParseNumber(std::string_view text, const Culture& culture) {
+    if (auto value = ParseDecimal(text, culture)) return value;
+    return ParseSymbol(text);
+}
+
+std::string DecimalCommaRule(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == ',') c = '.';
+    }
+    return out;
+}
+
+}  // namespace orv

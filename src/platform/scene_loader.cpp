@@ -1,0 +1,308 @@
+#include "platform/scene_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "platform/engine_error.h"
+#include "platform/reflection.h"
+#include "platform/ui.h"
+
+namespace orv {
+
+namespace {
+
+using nlohmann::json;
+
+// A scene file error; `where` says which object and which key.
+struct SceneError {
+    std::string where;
+    std::string what;
+};
+
+struct PendingComponent {
+    Component* component;
+    const ClassInfo* info;
+    json fields;
+    std::string where;
+};
+
+struct PendingButton {
+    Button* button;
+    std::string binding;
+    std::string where;
+};
+
+class Builder {
+public:
+    Builder(Engine& engine, const json& scene) : engine_(engine), scene_(scene) {}
+
+    std::unique_ptr<GameObject> Build() {
+        auto root = engine_.NewObject("");
+        if (!scene_.is_object()) throw SceneError{"top level", "the scene is not a JSON object"};
+        if (scene_.contains("templates")) {
+            if (!scene_["templates"].is_object()) throw SceneError{"templates", "must be an object"};
+            templates_ = &scene_["templates"];
+        }
+        const json& objects = Member(scene_, "objects", "top level");
+        if (!objects.is_array()) throw SceneError{"objects", "must be an array"};
+        for (size_t i = 0; i < objects.size(); ++i)
+            AddObject(*root, objects[i], "objects[" + std::to_string(i) + "]", nullptr);
+        for (auto& p : components_) FillFields(*root, p);
+        for (auto& b : buttons_) Bind(*root, b);
+        return root;
+    }
+
+private:
+    static const json& Member(const json& j, const char* key, const std::string& where) {
+        if (!j.is_object() || !j.contains(key)) throw SceneError{where, std::string("missing \"") + key + "\""};
+        return j[key];
+    }
+
+    static std::string Str(const json& j, const char* key, const std::string& where, std::string fallback = "") {
+        if (!j.contains(key)) return fallback;
+        if (!j[key].is_string()) throw SceneError{where, std::string("\"") + key + "\" must be a string"};
+        return j[key].get<std::string>();
+    }
+
+    // "$name" strings inside rect/style take the layout copy's metric.
+    static json Substitute(const json& j, const json* metrics) {
+        if (!metrics) return j;
+        if (j.is_string()) {
+            const auto& s = j.get_ref<const std::string&>();
+            if (s.size() > 1 && s[0] == '$' && metrics->contains(s.substr(1))) return (*metrics)[s.substr(1)];
+            return j;
+        }
+        if (j.is_array() || j.is_object()) {
+            json out = j;
+            for (auto it = out.begin(); it != out.end(); ++it) *it = Substitute(*it, metrics);
+            return out;
+        }
+        return j;
+    }
+
+    void AddObject(GameObject& parent, const json& j, const std::string& where, const json* metrics) {
+        if (!j.is_object()) throw SceneError{where, "an object must be a JSON object"};
+        std::string name = Str(j, "name", where);
+        if (name.empty()) throw SceneError{where, "an object needs a non-empty \"name\""};
+        if (name.find('/') != std::string::npos) throw SceneError{where, "an object name may not contain '/'"};
+        const std::string here = where + " \"" + name + "\"";
+        auto obj = engine_.NewObject(name);
+        GameObject* o = parent.AddChild(std::move(obj));
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean()) throw SceneError{here, "\"active\" must be true or false"};
+            o->InitActive(j["active"].get<bool>());
+        }
+        o->kind = Str(j, "kind", here, "group");
+        if (j.contains("metrics")) metrics = &j["metrics"];
+        if (j.contains("rect")) o->rect = Substitute(j["rect"], metrics);
+        if (j.contains("style")) o->style = Substitute(j["style"], metrics);
+        AddUi(*o, j, here);
+
+        if (j.contains("components")) {
+            const json& list = j["components"];
+            if (!list.is_array()) throw SceneError{here, "\"components\" must be an array"};
+            for (size_t i = 0; i < list.size(); ++i) {
+                const std::string cw = here + " components[" + std::to_string(i) + "]";
+                std::string cls = Str(list[i], "class", cw);
+                const ClassInfo* info = engine_.registry().Find(cls);
+                if (!info) throw SceneError{cw, "unknown class \"" + cls + "\""};
+                auto c = info->create();
+                Component* raw = c.get();
+                o->AddComponent(std::move(c), *info);
+                json fields = list[i].contains("fields") ? list[i]["fields"] : json::object();
+                if (!fields.is_object()) throw SceneError{cw, "\"fields\" must be an object"};
+                components_.push_back({raw, info, fields, cw + " " + cls});
+            }
+        }
+
+        if (j.contains("instance")) {
+            std::string t = Str(j, "instance", here);
+            if (!templates_ || !templates_->contains(t)) throw SceneError{here, "unknown template \"" + t + "\""};
+            const json& tpl = (*templates_)[t];
+            if (!tpl.is_array()) throw SceneError{"templates." + t, "a template must be an array of objects"};
+            o->isLayoutCopy = true;
+            for (size_t i = 0; i < tpl.size(); ++i)
+                AddObject(*o, tpl[i], here + " > templates." + t + "[" + std::to_string(i) + "]", metrics);
+        }
+        if (j.contains("children")) {
+            const json& kids = j["children"];
+            if (!kids.is_array()) throw SceneError{here, "\"children\" must be an array"};
+            for (size_t i = 0; i < kids.size(); ++i)
+                AddObject(*o, kids[i], here + " > children[" + std::to_string(i) + "]", metrics);
+        }
+    }
+
+    void AddUi(GameObject& o, const json& j, const std::string& where) {
+        if (o.kind == "text") {
+            auto t = std::make_shared<Text>();
+            t->SetText(Str(j, "text", where));
+            o.AddComponent(t, Registry::TextClass());
+        } else if (o.kind == "input") {
+            auto f = std::make_shared<InputField>();
+            o.AddComponent(f, Registry::InputFieldClass());
+            f->placeholder = Str(j, "placeholder", where);
+            // No listener exists yet, so this raises nothing.
+            f->SetText(Str(j, "text", where));
+        } else if (o.kind == "dropdown") {
+            auto d = std::make_shared<Dropdown>();
+            if (j.contains("options")) {
+                if (!j["options"].is_array()) throw SceneError{where, "\"options\" must be an array of strings"};
+                for (const auto& opt : j["options"]) {
+                    if (!opt.is_string()) throw SceneError{where, "\"options\" must be an array of strings"};
+                    d->options.push_back(opt.get<std::string>());
+                }
+            }
+            if (j.contains("value")) {
+                if (!j["value"].is_number_integer()) throw SceneError{where, "\"value\" must be an integer"};
+                d->InitValue(j["value"].get<int>());
+            }
+            o.AddComponent(d, Registry::DropdownClass());
+        } else if (o.kind == "button") {
+            auto b = std::make_shared<Button>();
+            b->caption = Str(j, "text", where);
+            o.AddComponent(b, Registry::ButtonClass());
+            if (j.contains("onClick")) buttons_.push_back({b.get(), Str(j, "onClick", where), where});
+        }
+    }
+
+    static GameObject* Scope(GameObject& root, GameObject& from) {
+        GameObject* copy = from.LayoutCopy();
+        return copy ? copy : &root;
+    }
+
+    static GameObject* Resolve(GameObject& root, GameObject& from, const std::string& path) {
+        if (!path.empty() && path[0] == '/') return root.Find(path.substr(1));
+        return Scope(root, from)->Find(path);
+    }
+
+    void FillFields(GameObject& root, PendingComponent& p) {
+        for (auto it = p.fields.begin(); it != p.fields.end(); ++it)
+            if (!p.info->Field(it.key()) || p.info->Field(it.key())->classWide)
+                throw SceneError{p.where, "no field \"" + it.key() + "\""};
+        for (const FieldInfo& f : p.info->fields) {
+            if (f.classWide) continue;
+            void* addr = f.address(p.component);
+            const std::string fw = p.where + " fields." + f.name;
+            if (f.kind == FieldKind::Ref) RefAccess::SetLabel(*static_cast<RefBase*>(addr), p.info->name + "." + f.name);
+            if (!p.fields.contains(f.name)) continue;
+            const json& v = p.fields[f.name];
+            switch (f.kind) {
+                case FieldKind::Ref: {
+                    if (v.is_null()) break;
+                    if (!v.is_string()) throw SceneError{fw, "a reference is an object path or null"};
+                    GameObject* target = Resolve(root, p.component->gameObject(), v.get<std::string>());
+                    if (!target) throw SceneError{fw, "no object at \"" + v.get<std::string>() + "\""};
+                    Component* c = nullptr;
+                    if (!f.refIsObject) {
+                        c = f.pick(*target);
+                        if (!c) throw SceneError{fw, "\"" + v.get<std::string>() + "\" has no " + f.refType};
+                    }
+                    RefAccess::Set(*static_cast<RefBase*>(addr), target, c);
+                    break;
+                }
+                case FieldKind::Float:
+                    if (!v.is_number()) throw SceneError{fw, "must be a number"};
+                    *static_cast<float*>(addr) = v.get<float>();
+                    break;
+                case FieldKind::Bool:
+                    if (!v.is_boolean()) throw SceneError{fw, "must be true or false"};
+                    *static_cast<bool*>(addr) = v.get<bool>();
+                    break;
+                case FieldKind::String:
+                    if (!v.is_string()) throw SceneError{fw, "must be a string"};
+                    *static_cast<std::string*>(addr) = v.get<std::string>();
+                    break;
+                case FieldKind::Int:
+                    if (!v.is_number_integer()) throw SceneError{fw, "must be an integer"};
+                    *static_cast<int*>(addr) = v.get<int>();
+                    break;
+                case FieldKind::NullableBool:
+                    if (!v.is_null() && !v.is_boolean()) throw SceneError{fw, "must be true, false or null"};
+                    *static_cast<std::optional<bool>*>(addr) =
+                        v.is_null() ? std::optional<bool>() : std::optional<bool>(v.get<bool>());
+                    break;
+                case FieldKind::IntList: {
+                    if (!v.is_array()) throw SceneError{fw, "must be an array of integers"};
+                    auto& list = *static_cast<std::vector<int>*>(addr);
+                    list.clear();
+                    for (const auto& e : v) {
+                        if (!e.is_number_integer()) throw SceneError{fw, "must be an array of integers"};
+                        list.push_back(e.get<int>());
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    // The handler's component is the first instance of its class in the
+    // button's own layout copy, else anywhere in the scene.
+    static Component* FindInstance(GameObject& where, const std::string& cls) {
+        for (const auto& c : where.components())
+            if (c->classInfo().name == cls) return c.get();
+        for (const auto& ch : where.children())
+            if (Component* c = FindInstance(*ch, cls)) return c;
+        return nullptr;
+    }
+
+    void Bind(GameObject& root, PendingButton& b) {
+        size_t dot = b.binding.find('.');
+        if (dot == std::string::npos) throw SceneError{b.where, "onClick must be \"Class.Handler\""};
+        std::string cls = b.binding.substr(0, dot), handler = b.binding.substr(dot + 1);
+        const ClassInfo* info = engine_.registry().Find(cls);
+        if (!info) throw SceneError{b.where, "onClick names unknown class \"" + cls + "\""};
+        const HandlerInfo* h = info->Handler(handler);
+        if (!h || h->takesArgument) throw SceneError{b.where, "onClick names no handler \"" + b.binding + "\""};
+        Component* target = FindInstance(*Scope(root, b.button->gameObject()), cls);
+        if (!target) target = FindInstance(root, cls);
+        if (!target) throw SceneError{b.where, "onClick: no " + cls + " in the scene"};
+        b.button->binding = b.binding;
+        auto weak = target->weak_from_this();
+        b.button->onClick = [weak, h] {
+            auto c = weak.lock();
+            if (!c) throw EngineError("the handler's object is gone");
+            h->invoke(*c, "");
+        };
+    }
+
+    Engine& engine_;
+    const json& scene_;
+    const json* templates_ = nullptr;
+    std::vector<PendingComponent> components_;
+    std::vector<PendingButton> buttons_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
+                                       std::string& error) {
+    try {
+        return Builder(engine, scene).Build();
+    } catch (const SceneError& e) {
+        error = "Scene " + fileName + ": " + e.where + ": " + e.what;
+    } catch (const nlohmann::json::exception& e) {
+        error = "Scene " + fileName + ": " + e.what();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "Scene " + path + ": cannot be read";
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    nlohmann::json scene;
+    try {
+        scene = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        error = "Scene " + path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return nullptr;
+    }
+    return BuildScene(engine, scene, path, error);
+}
+
+}  // namespace orv

@@ -1,0 +1,23 @@
+// Builds a scene tree from its JSON file: objects, their UI components and
+// script components, template instances (one per layout copy), field values,
+// references by object path and button bindings. Runs no lifecycle call; a
+// malformed file gives an error message naming the file and the place.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/object.h"
+
+namespace orv {
+
+class Engine;
+
+// nullptr on failure, with `error` set.
+std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string& path, std::string& error);
+std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
+                                       std::string& error);
+
+}  // namespace orv

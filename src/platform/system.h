@@ -1,0 +1,80 @@
+// What the platform reports about the user's system: the language as the
+// platform's language number, and helpers to hand links and texts to the
+// system (URL opener, share sheet). Headless implementations record what they
+// were given; the desktop ones start xdg-open / use the clipboard.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+// Platform language numbers (the subset the app cares about, plus a few).
+namespace lang {
+constexpr int English = 10;
+constexpr int French = 14;
+constexpr int German = 15;
+constexpr int Italian = 21;
+constexpr int Portuguese = 28;
+constexpr int Spanish = 34;
+constexpr int Unknown = 42;
+}  // namespace lang
+
+// Language number from a POSIX locale name ("es_ES.UTF-8" -> 34; "C" or
+// unknown -> English 10).
+int LanguageFromLocaleName(std::string_view locale);
+// From LC_ALL, LC_MESSAGES, LANG (first non-empty).
+int LanguageFromEnvironment();
+
+// Form-data escaping: unreserved characters (A-Z a-z 0-9 - _ . ~) stay, a blank
+// becomes "+", every other byte of the UTF-8 text becomes %XX (upper case).
+std::string EscapeUrlData(std::string_view text);
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void Open(const std::string& url) = 0;  // fire and forget
+};
+
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual void Share(const std::string& text) = 0;
+};
+
+class RecordingUrlOpener : public UrlOpener {
+public:
+    void Open(const std::string& url) override { opened_.push_back(url); }
+    std::vector<std::string> Take();
+private:
+    std::vector<std::string> opened_;
+};
+
+class RecordingShareSheet : public ShareSheet {
+public:
+    void Share(const std::string& text) override { shared_.push_back(text); }
+    std::vector<std::string> Take();
+private:
+    std::vector<std::string> shared_;
+};
+
+// Starts `xdg-open URL` with an argument vector (posix_spawnp, no shell) and
+// does not wait for it; a failure to start is reported to the log. Children
+// that have finished are reaped on the next Open and on destruction.
+class Log;
+class SystemUrlOpener : public UrlOpener {
+public:
+    explicit SystemUrlOpener(Log& log) : log_(log) {}
+    ~SystemUrlOpener() override;
+    SystemUrlOpener(const SystemUrlOpener&) = delete;
+    SystemUrlOpener& operator=(const SystemUrlOpener&) = delete;
+    void Open(const std::string& url) override;
+private:
+    void ReapFinished();
+
+    Log& log_;
+    std::vector<int> children_;  // pids of started xdg-open processes
+};
+
+}  // namespace orv

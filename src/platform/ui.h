@@ -1,0 +1,68 @@
+// The user-interface components of the scene: text labels, input fields,
+// dropdowns and buttons. They hold the state once; front-ends draw and drive
+// them. Value-changed events fire inside the write that changed the value.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace orv {
+
+class Text : public Component {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+
+private:
+    std::string text_;
+};
+
+class InputField : public Component {
+public:
+    using Listener = std::function<void(const std::string&)>;
+
+    const std::string& text() const { return text_; }
+    // A different text raises value-changed before this returns; the same
+    // text raises nothing.
+    void SetText(const std::string& t);
+    void AddValueChangedListener(Listener l) { listeners_.push_back(std::move(l)); }
+
+    std::string placeholder;
+
+private:
+    std::string text_;
+    std::vector<Listener> listeners_;
+};
+
+class Dropdown : public Component {
+public:
+    using Listener = std::function<void(int)>;
+
+    int value() const { return value_; }
+    // A different index raises value-changed before this returns.
+    void SetValue(int v);
+    // Sets the index without raising anything (scene loading).
+    void InitValue(int v) { value_ = v; }
+    void AddValueChangedListener(Listener l) { listeners_.push_back(std::move(l)); }
+
+    std::vector<std::string> options;
+
+private:
+    int value_ = 0;
+    std::vector<Listener> listeners_;
+};
+
+class Button : public Component {
+public:
+    // Runs the bound handler inside the handler boundary.
+    void Press();
+
+    std::string caption;
+    std::string binding;              // "Class.Handler", for messages
+    std::function<void()> onClick;    // filled by the scene loader
+};
+
+}  // namespace orv

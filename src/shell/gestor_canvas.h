@@ -1,0 +1,61 @@
+// The screen switcher: one handler per navigation action, each showing and
+// hiding scene canvases and panels in a fixed order. Holds references only;
+// what each canvas contains is scene data.
+#pragma once
+
+#include <memory>
+
+#include "platform/reflection.h"
+
+namespace orv {
+
+class GestorCanvas : public Component {
+public:
+    static const ClassInfo& Class();
+    static std::weak_ptr<GestorCanvas> sharedInstance;
+
+    void Awake() override;
+
+    void ActivarCanvasTrianguloRectangulo();
+    void ActivarCanvasTrianguloEquilatero();
+    void ActivarCanvasTrianguloIsosceles();
+    void ActivarCanvasTrianguloEscaleno();
+    void ActivarCanvasRectangulo();
+    void ActivarCanvasCuadrado();
+    void ActivarCanvasElipse();
+    void ActivarCanvasCirculo();
+    void ActivarCanvasMenu();
+    void CerrarCanvasMenu();
+    void ActivarCanvasCrossPromo();
+    void CerrarCanvasCrossPromo();
+    void AbrirCanvasRating();
+    void CerrarCanvasRating();
+    void AbrirCanvasFiguras();
+    void CerrarCanvasFiguras();
+    void AbrirPanelOpciones();
+    void CerrarPanelOpciones();
+    void AbrirPanelInfoMenu();
+    void CerrarPanelInfoMenu();
+
+    Ref<GameObject> canvasTrianguloRectangulo;
+    Ref<GameObject> canvasFiguras;
+    Ref<GameObject> canvasTrianguloEquilatero;
+    Ref<GameObject> canvasTrianguloIsosceles;
+    Ref<GameObject> canvasTrianguloEscaleno;
+    Ref<GameObject> canvasCrossPromo;
+    Ref<GameObject> canvasRectangulo;
+    Ref<GameObject> canvasCirculo;
+    Ref<GameObject> canvasCuadrado;
+    Ref<GameObject> canvasElipse;
+    Ref<GameObject> canvasMenu;
+    Ref<GameObject> canvasRating;
+    Ref<GameObject> panelOpciones;
+    Ref<GameObject> panelInfoMenu;
+
+private:
+    // Shows `shown` among the eight figure canvases (in their fixed order) and
+    // hides the others, then hides the figure picker.
+    void ShowFigure(const Ref<GameObject>& shown);
+};
+
+}  // namespace orv
