@@ -62,12 +62,23 @@ bool Engine::LoadSceneNow(const std::string& name) {
     }
     std::string error;
     auto root = BuildSceneFromFile(*this, scenesDir_ + "/" + name + ".json", error);
+    return Begin(std::move(root), name, error);
+}
+
+bool Engine::LoadSceneJson(const nlohmann::json& scene, const std::string& name) {
+    Unload();
+    std::string error;
+    auto root = BuildScene(*this, scene, name, error);
+    return Begin(std::move(root), name, error);
+}
+
+// Awake and OnEnable in scene order for everything active, then Start.
+bool Engine::Begin(std::unique_ptr<GameObject> root, const std::string& name, const std::string& error) {
     if (!root) {
         log().Error(error);
         return false;
     }
     AdoptScene(std::move(root), name);
-    // Awake and OnEnable in scene order for everything active, then Start.
     Sync(*root_);
     RunPendingStarts();
     return true;
@@ -77,7 +88,7 @@ void Engine::Unload() {
     if (!root_) return;
     root_->active_ = false;
     Sync(*root_);
-    pendingStarts_.clear();
+    startsPending_ = false;
     posted_.clear();
     root_.reset();
     sceneName_.clear();
@@ -94,11 +105,7 @@ void Engine::SetActive(GameObject& o, bool active) {
 // call that shows or hides objects itself leaves everything consistent.
 void Engine::Sync(GameObject& o) {
     std::vector<std::shared_ptr<Component>> list;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
-        for (const auto& c : g.components_) list.push_back(c);
-        for (const auto& ch : g.children_) collect(*ch);
-    };
-    collect(o);
+    CollectComponents(o, list);
     for (const auto& c : list) {
         const std::string what = c->class_->name + " on " + c->object_->Path();
         bool active = c->object_->activeInHierarchy();
@@ -109,10 +116,7 @@ void Engine::Sync(GameObject& o) {
                 if (!c->object_->activeInHierarchy() || c->enabled_) continue;
             }
             c->enabled_ = true;
-            if (!c->started_ && !c->startQueued_) {
-                c->startQueued_ = true;
-                pendingStarts_.push_back(c);
-            }
+            if (!c->started_) startsPending_ = true;
             Guard(what + ": OnEnable", [&] { c->OnEnable(); });
         } else if (!active && c->enabled_) {
             c->enabled_ = false;
@@ -121,17 +125,20 @@ void Engine::Sync(GameObject& o) {
     }
 }
 
+// Start, once, for every enabled component that has not started, in scene
+// order; a Start that shows further objects gets those started in this pass.
 void Engine::RunPendingStarts() {
-    // Starts may wake further components; those start in the same pass.
-    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        auto c = pendingStarts_[i].lock();
-        if (!c) continue;
-        c->startQueued_ = false;
-        if (!c->enabled_ || c->started_) continue;
-        c->started_ = true;
-        Guard(c->class_->name + " on " + c->object_->Path() + ": Start", [&] { c->Start(); });
+    if (!startsPending_) return;
+    while (startsPending_) {
+        startsPending_ = false;
+        std::vector<std::shared_ptr<Component>> list;
+        if (root_) CollectComponents(*root_, list);
+        for (const auto& c : list) {
+            if (!c->enabled_ || c->started_) continue;
+            c->started_ = true;
+            Guard(c->class_->name + " on " + c->object_->Path() + ": Start", [&] { c->Start(); });
+        }
     }
-    pendingStarts_.clear();
 }
 
 void Engine::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
@@ -156,12 +163,16 @@ void Engine::ForEachActive(GameObject* o, const std::function<void(Component&)>&
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
-        if (!o) return;
-        for (const auto& c : o->components_) fn(*c);
-        for (const auto& ch : o->children_) walk(ch.get());
-    };
-    walk(root_.get());
+    std::vector<std::shared_ptr<Component>> list;
+    if (root_) CollectComponents(*root_, list);
+    for (const auto& c : list) fn(*c);
+}
+
+// Components below o (o included) in scene order; shared so that a call made
+// on one of them cannot free the others while the caller walks the list.
+void Engine::CollectComponents(GameObject& o, std::vector<std::shared_ptr<Component>>& out) {
+    for (const auto& c : o.components_) out.push_back(c);
+    for (const auto& ch : o.children_) CollectComponents(*ch, out);
 }
 
 }  // namespace orv

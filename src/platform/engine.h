@@ -52,6 +52,8 @@ public:
     // digits, '-', '_') are accepted; anything else is logged and ignored.
     void LoadScene(const std::string& name);
     static bool IsValidSceneName(const std::string& name);
+    // Builds a scene from JSON data (tests, tools) and starts it like a file.
+    bool LoadSceneJson(const nlohmann::json& scene, const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
 
     // One frame: pending Starts, queued input and callbacks, pending load.
@@ -87,7 +89,9 @@ public:
     std::unique_ptr<GameObject> NewObject(std::string name);
 
 private:
+    bool Begin(std::unique_ptr<GameObject> root, const std::string& name, const std::string& error);
     void Sync(GameObject& o);
+    static void CollectComponents(GameObject& o, std::vector<std::shared_ptr<Component>>& out);
     void RunPendingStarts();
     void Unload();
     void ForEachActive(GameObject* o, const std::function<void(Component&)>& fn);
@@ -97,7 +101,7 @@ private:
     std::string scenesDir_;
     std::unique_ptr<GameObject> root_;
     std::string sceneName_;
-    std::vector<std::weak_ptr<Component>> pendingStarts_;
+    bool startsPending_ = false;
     std::deque<std::function<void()>> posted_;
     std::string pendingLoad_;
 };

@@ -41,7 +41,6 @@ private:
     bool awoken_ = false;
     bool enabled_ = false;  // OnEnable called and OnDisable not since
     bool started_ = false;
-    bool startQueued_ = false;
 };
 
 class GameObject {

@@ -26,5 +26,10 @@ int main(int argc, char** argv) {
         }
     }
     orv::Player player(*options);
+    if (!player.engine().root()) {
+        for (const auto& line : player.log().Take())
+            if (line.level == orv::LogLevel::Error) std::cerr << "error: " << line.text << "\n";
+        return 2;
+    }
     return player.RunAll(options->script ? static_cast<std::istream&>(script) : std::cin, std::cout, std::cerr);
 }

@@ -55,20 +55,20 @@ Component* LiveInstance(Engine& engine, const ClassInfo& info) {
     return found;
 }
 
-Target Resolve(Engine& engine, const std::string& spec, bool wantHandler) {
-    size_t dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
-        throw CommandError{"expected Class.member, got \"" + spec + "\""};
+Target Resolve(Engine& engine, const std::string& name, bool wantHandler) {
+    size_t dot = name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+        throw CommandError{"expected Class.member, got \"" + name + "\""};
     Target t;
-    const std::string cls = spec.substr(0, dot), member = spec.substr(dot + 1);
+    const std::string cls = name.substr(0, dot), member = name.substr(dot + 1);
     t.info = engine.registry().Find(cls);
     if (!t.info) throw CommandError{"no class " + cls};
     if (wantHandler) {
         t.handler = t.info->Handler(member);
-        if (!t.handler) throw CommandError{"no operation " + spec};
+        if (!t.handler) throw CommandError{"no operation " + name};
     } else {
         t.field = t.info->Field(member);
-        if (!t.field) throw CommandError{"no field " + spec};
+        if (!t.field) throw CommandError{"no field " + name};
         if (t.field->classWide) return t;
     }
     t.instance = LiveInstance(engine, *t.info);
@@ -215,26 +215,26 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
     } else if (cmd == "help") {
         out << HelpText();
     } else if (cmd == "set" || cmd == "select" || cmd == "get" || cmd == "call") {
-        std::string spec, arg;
-        SplitWord(rest, spec, arg);
-        if (spec.empty()) throw CommandError{cmd + " needs a target"};
-        Target t = Resolve(e, spec, cmd == "call");
+        std::string name, arg;
+        SplitWord(rest, name, arg);
+        if (name.empty()) throw CommandError{cmd + " needs a target"};
+        Target t = Resolve(e, name, cmd == "call");
         if (cmd == "set") {
             InputField* f = RefTarget<InputField>(t, "InputField");
             const std::string text = Argument(arg);
-            e.Guard("set " + spec, [&] { f->SetText(text); });
+            e.Guard("set " + name, [&] { f->SetText(text); });
         } else if (cmd == "select") {
             Dropdown* d = RefTarget<Dropdown>(t, "Dropdown");
             const int n = ParseCount(arg, "select");
             if (n < 0 || n >= static_cast<int>(d->options.size()))
-                throw CommandError{spec + " has no option " + std::to_string(n)};
-            e.Guard("select " + spec, [&] { d->SetValue(n); });
+                throw CommandError{name + " has no option " + std::to_string(n)};
+            e.Guard("select " + name, [&] { d->SetValue(n); });
         } else if (cmd == "get") {
             out << GetValue(t) << "\n";
         } else {
-            if (!t.handler->takesArgument && !arg.empty()) throw CommandError{spec + " takes no argument"};
+            if (!t.handler->takesArgument && !arg.empty()) throw CommandError{name + " takes no argument"};
             const std::string a = Argument(arg);
-            e.Guard(spec, [&] { t.handler->invoke(*t.instance, a); });
+            e.Guard(name, [&] { t.handler->invoke(*t.instance, a); });
         }
     } else if (cmd == "press") {
         if (rest.empty()) throw CommandError{"press needs a button name"};

@@ -1,0 +1,48 @@
+// Test fixture: the real scene in a headless player with a memory-only
+// preference store, driven by player commands (the same reflection the
+// headless player uses).
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/cli/player.h"
+
+namespace orv::test {
+
+inline Options MemoryOptions(int width = 1080, int height = 1920) {
+    Options o;
+    o.prefsPath = "";
+    o.systemLanguage = 10;
+    o.culture = "invariant";
+    o.screenWidth = width;
+    o.screenHeight = height;
+    return o;
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    explicit AppFixture(Options options = MemoryOptions()) : player_(options) {}
+
+    // Runs one command; fails the test on an "error:" answer. Returns the
+    // output without its final line break.
+    std::string Cmd(const std::string& line) {
+        std::ostringstream out, err;
+        player_.Run(line, out, err);
+        EXPECT_EQ(err.str(), "") << "command: " << line;
+        std::string s = out.str();
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    }
+    // `get C.f` of a text: the JSON string, quotes included.
+    std::string Get(const std::string& target) { return Cmd("get " + target); }
+    void Set(const std::string& target, const std::string& text) { Cmd("set " + target + " " + text); }
+    void Press(const std::string& button) { Cmd("press " + button); }
+    void Call(const std::string& op) { Cmd("call " + op); }
+
+    Player player_;
+};
+
+}  // namespace orv::test
