@@ -1,7 +1,7 @@
 // Number texts (general format, 7 significant digits) and number parsing of
-// 32-bit floats, in the style of .NET's Single.ToString() / Single.Parse()
-// with NumberStyles.Float | NumberStyles.AllowThousands. The rounding in both
-// directions is left to std::to_chars / std::from_chars (correctly rounded).
+// 32-bit floats: white space, sign, digits with skipped group separators,
+// decimal separator and exponent. The rounding in both directions is left to
+// std::to_chars / std::from_chars (correctly rounded).
 #include "platform/numbers.h"
 
 #include <charconv>
@@ -117,7 +117,7 @@ std::size_t NoBreakSpaceLength(std::string_view s) {
     return 0;
 }
 
-// Matches the separator sep at text[pos]. As .NET does, a plain blank in the
+// Matches the separator sep at text[pos]. A plain blank in the
 // text stands for a no-break space (U+00A0 or U+202F) in the separator, since
 // users cannot type those. Returns the number of text bytes matched, 0 if none.
 std::size_t MatchSeparator(std::string_view text, std::size_t pos, std::string_view sep) {
@@ -160,7 +160,7 @@ std::optional<float> ParseDecimal(std::string_view text, const Culture& culture)
         ++p;
     }
 
-    // Value = 0.digits x 10^scale (as in .NET's number buffer).
+    // Value = 0.digits x 10^scale.
     std::string digits;
     bool sticky = false;  // a non-zero digit beyond kMaxDigits was dropped
     std::int64_t scale = 0;
