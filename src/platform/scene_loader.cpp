@@ -160,7 +160,6 @@ private:
             o.AddComponent(d, Registry::DropdownClass());
         } else if (o.kind == "button") {
             auto b = std::make_shared<Button>();
-            b->caption = Str(j, "text", where);
             o.AddComponent(b, Registry::ButtonClass());
             if (j.contains("onClick")) buttons_.push_back({b.get(), Str(j, "onClick", where), where});
         }

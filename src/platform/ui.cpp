@@ -24,6 +24,28 @@ void Dropdown::SetValue(int v) {
     }
 }
 
+namespace {
+std::vector<const Text*> ChildTexts(const GameObject& o) {
+    std::vector<const Text*> out;
+    for (const auto& c : o.children())
+        if (const Text* t = c->Get<Text>()) out.push_back(t);
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> Dropdown::OptionTexts() const {
+    auto texts = ChildTexts(gameObject());
+    if (texts.empty()) return options;
+    std::vector<std::string> out;
+    for (const Text* t : texts) out.push_back(t->text());
+    return out;
+}
+
+std::string Button::Caption() const {
+    auto texts = ChildTexts(gameObject());
+    return texts.empty() ? std::string() : texts.front()->text();
+}
+
 void Button::Press() {
     if (!onClick) return;
     engine().Guard(binding, onClick);

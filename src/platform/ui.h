@@ -48,6 +48,10 @@ public:
     void InitValue(int v) { value_ = v; }
     void AddValueChangedListener(Listener l) { listeners_.push_back(std::move(l)); }
 
+    // The option texts: the texts of the child labels, in order, when the
+    // dropdown has any (so they can be translated); else `options`.
+    std::vector<std::string> OptionTexts() const;
+
     std::vector<std::string> options;
 
 private:
@@ -59,8 +63,9 @@ class Button : public Component {
 public:
     // Runs the bound handler inside the handler boundary.
     void Press();
+    // The caption: the text of the first child label.
+    std::string Caption() const;
 
-    std::string caption;
     std::string binding;              // "Class.Handler", for messages
     std::function<void()> onClick;    // filled by the scene loader
 };

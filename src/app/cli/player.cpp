@@ -151,9 +151,10 @@ void Describe(GameObject& o, int depth, std::ostream& out) {
         if (auto* f = o.Get<InputField>()) line += ": [" + Json(f->text()) + "]";
         if (auto* d = o.Get<Dropdown>()) {
             const int v = d->value();
-            line += ": <" + (v >= 0 && v < static_cast<int>(d->options.size()) ? Json(d->options[v]) : "?") + ">";
+            const auto options = d->OptionTexts();
+            line += ": <" + (v >= 0 && v < static_cast<int>(options.size()) ? Json(options[v]) : "?") + ">";
         }
-        if (auto* b = o.Get<Button>()) line += ": (" + Json(b->caption) + ")";
+        if (auto* b = o.Get<Button>()) line += ": (" + Json(b->Caption()) + ")";
         out << line << "\n";
     }
     for (const auto& c : o.children()) Describe(*c, o.parent() ? depth + 1 : depth, out);
@@ -226,7 +227,7 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
         } else if (cmd == "select") {
             Dropdown* d = RefTarget<Dropdown>(t, "Dropdown");
             const int n = ParseCount(arg, "select");
-            if (n < 0 || n >= static_cast<int>(d->options.size()))
+            if (n < 0 || n >= static_cast<int>(d->OptionTexts().size()))
                 throw CommandError{name + " has no option " + std::to_string(n)};
             e.Guard("select " + name, [&] { d->SetValue(n); });
         } else if (cmd == "get") {
