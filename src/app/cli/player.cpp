@@ -39,29 +39,13 @@ struct Target {
     const HandlerInfo* handler = nullptr;
 };
 
-// The shown layout copy is the one whose own flag is on.
-bool InShownCopyOrNone(GameObject& o) {
-    GameObject* copy = o.LayoutCopy();
-    return !copy || copy->activeSelf();
-}
-
-Component* LiveInstance(Engine& engine, const ClassInfo& info) {
-    if (info.sharedInstance)
-        if (Component* c = info.sharedInstance()) return c;
-    Component* found = nullptr;
-    engine.ForEachComponent([&](Component& c) {
-        if (!found && &c.classInfo() == &info && InShownCopyOrNone(c.gameObject())) found = &c;
-    });
-    return found;
-}
-
-Target Resolve(Engine& engine, const std::string& name, bool wantHandler) {
+Target Resolve(Host& host, const std::string& name, bool wantHandler) {
     size_t dot = name.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
         throw CommandError{"expected Class.member, got \"" + name + "\""};
     Target t;
     const std::string cls = name.substr(0, dot), member = name.substr(dot + 1);
-    t.info = engine.registry().Find(cls);
+    t.info = host.engine().registry().Find(cls);
     if (!t.info) throw CommandError{"no class " + cls};
     if (wantHandler) {
         t.handler = t.info->Handler(member);
@@ -71,7 +55,7 @@ Target Resolve(Engine& engine, const std::string& name, bool wantHandler) {
         if (!t.field) throw CommandError{"no field " + name};
         if (t.field->classWide) return t;
     }
-    t.instance = LiveInstance(engine, *t.info);
+    t.instance = host.LiveInstance(*t.info);
     if (!t.instance) throw CommandError{"no live " + cls + " in the scene"};
     return t;
 }
@@ -167,23 +151,10 @@ const char* Player::HelpText() {
            "shared | frames N | screen | help | quit   (blank lines and lines starting with # are skipped)\n";
 }
 
-Player::Player(const Options& options) : log_(Log::Sink::Buffer) {
-    prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), log_);
-    services_.log = &log_;
-    services_.prefs = prefs_.get();
-    services_.urls = &urls_;
-    services_.share = &share_;
-    services_.systemLanguage = options.systemLanguage ? *options.systemLanguage : LanguageFromEnvironment();
-    services_.culture = &CultureFromEnvironment();
-    if (options.culture) {
-        if (const Culture* c = FindCulture(*options.culture)) services_.culture = c;
-        else log_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
-    }
-    services_.screenWidth = options.screenWidth;
-    services_.screenHeight = options.screenHeight;
-    engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
-    engine_->LoadSceneNow("main");
-}
+Player::Player(const Options& options)
+    : ownHost_(std::make_unique<Host>(options, Host::Kind::Headless)), host_(*ownHost_) {}
+
+Player::Player(Host& host) : host_(host) {}
 
 Player::~Player() = default;
 
@@ -204,13 +175,13 @@ void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
         failed_ = true;
         return;
     }
-    if (!quit_) engine_->Frame();
+    if (!quit_) host_.engine().Frame();
 }
 
 void Player::Dispatch(const std::string& line, std::ostream& out) {
     std::string cmd, rest;
     SplitWord(line, cmd, rest);
-    Engine& e = *engine_;
+    Engine& e = host_.engine();
     if (cmd == "quit") {
         quit_ = true;
     } else if (cmd == "help") {
@@ -219,7 +190,7 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
         std::string name, arg;
         SplitWord(rest, name, arg);
         if (name.empty()) throw CommandError{cmd + " needs a target"};
-        Target t = Resolve(e, name, cmd == "call");
+        Target t = Resolve(host_, name, cmd == "call");
         if (cmd == "set") {
             InputField* f = RefTarget<InputField>(t, "InputField");
             const std::string text = Argument(arg);
@@ -244,14 +215,14 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
         b->Press();
     } else if (cmd == "pref") {
         if (rest.empty()) throw CommandError{"pref needs a key"};
-        auto v = prefs_->Find(rest);
+        auto v = host_.prefs().Find(rest);
         out << (v ? std::to_string(*v) : "null") << "\n";
     } else if (cmd == "log") {
-        for (const LogLine& l : log_.Take()) out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
+        for (const LogLine& l : host_.log().Take()) out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
     } else if (cmd == "opened") {
-        for (const auto& u : urls_.Take()) out << Json(u) << "\n";
+        for (const auto& u : host_.recordedUrls().Take()) out << Json(u) << "\n";
     } else if (cmd == "shared") {
-        for (const auto& s : share_.Take()) out << Json(s) << "\n";
+        for (const auto& s : host_.recordedShares().Take()) out << Json(s) << "\n";
     } else if (cmd == "frames") {
         const int n = ParseCount(rest, "frames");
         if (n < 0 || n > 100000) throw CommandError{"frames takes 0 to 100000"};

@@ -8,15 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "app/options.h"
-#include "platform/engine.h"
+#include "app/host.h"
 
 namespace orv {
 
 class Player {
 public:
-    // Sets up the services from the options and loads the scene.
+    // A headless host of its own, set up from the options.
     explicit Player(const Options& options);
+    // Commands against a host that a front-end owns.
+    explicit Player(Host& host);
     ~Player();
 
     // Runs one command line; writes answers to `out` and "error: ..." to `err`.
@@ -26,20 +27,16 @@ public:
 
     bool quit() const { return quit_; }
     bool failed() const { return failed_; }
-    Engine& engine() { return *engine_; }
-    Log& log() { return log_; }
+    Engine& engine() { return host_.engine(); }
+    Log& log() { return host_.log(); }
 
     static const char* HelpText();
 
 private:
     void Dispatch(const std::string& line, std::ostream& out);
 
-    Log log_;
-    std::unique_ptr<Prefs> prefs_;
-    RecordingUrlOpener urls_;
-    RecordingShareSheet share_;
-    Services services_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Host> ownHost_;
+    Host& host_;
     bool quit_ = false;
     bool failed_ = false;
 };

@@ -1,0 +1,52 @@
+#include "app/host.h"
+
+#include "app/registry.h"
+
+namespace orv {
+
+Host::Host(const Options& options, Kind kind)
+    : log_(kind == Kind::Desktop ? Log::Sink::StdErr : Log::Sink::Buffer) {
+    prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), log_);
+    services_.log = &log_;
+    services_.prefs = prefs_.get();
+    if (kind == Kind::Desktop) {
+        systemUrls_ = std::make_unique<SystemUrlOpener>(log_);
+        services_.urls = systemUrls_.get();
+    } else {
+        services_.urls = &recordedUrls_;
+    }
+    services_.share = &recordedShares_;
+    services_.systemLanguage = options.systemLanguage ? *options.systemLanguage : LanguageFromEnvironment();
+    services_.culture = &CultureFromEnvironment();
+    if (options.culture) {
+        if (const Culture* c = FindCulture(*options.culture)) services_.culture = c;
+        else log_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
+    }
+    services_.screenWidth = options.screenWidth;
+    services_.screenHeight = options.screenHeight;
+    engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
+    engine_->LoadSceneNow("main");
+}
+
+Host::~Host() = default;
+
+GameObject* Host::ShownLayoutCopy() {
+    if (!engine_->root()) return nullptr;
+    for (const auto& c : engine_->root()->children())
+        if (c->isLayoutCopy && c->activeSelf()) return c.get();
+    return nullptr;
+}
+
+Component* Host::LiveInstance(const ClassInfo& info) {
+    if (info.sharedInstance)
+        if (Component* c = info.sharedInstance()) return c;
+    Component* found = nullptr;
+    engine_->ForEachComponent([&](Component& c) {
+        if (found || &c.classInfo() != &info) return;
+        GameObject* copy = c.gameObject().LayoutCopy();
+        if (!copy || copy->activeSelf()) found = &c;
+    });
+    return found;
+}
+
+}  // namespace orv

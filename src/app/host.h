@@ -1,0 +1,50 @@
+// Hosts the app: the platform services chosen for a front-end (headless ones
+// that record, or desktop ones), the engine with the app's classes, and the
+// loaded scene. Front-ends drive it; it draws nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/engine.h"
+
+namespace orv {
+
+class Host {
+public:
+    enum class Kind { Headless, Desktop };
+
+    // Sets up the services from the options and loads the scene.
+    Host(const Options& options, Kind kind);
+    ~Host();
+
+    Engine& engine() { return *engine_; }
+    Log& log() { return log_; }
+    Prefs& prefs() { return *prefs_; }
+    bool sceneLoaded() { return engine_->root() != nullptr; }
+
+    // What the headless services recorded (empty on the desktop).
+    RecordingUrlOpener& recordedUrls() { return recordedUrls_; }
+    RecordingShareSheet& recordedShares() { return recordedShares_; }
+    // The desktop share sheet, set by the window (clipboard + notice).
+    void SetShareSheet(ShareSheet* share) { services_.share = share ? share : &recordedShares_; }
+
+    // The live instance of a class: its single-instance record when that holds
+    // a live object, else the first instance in scene order in the shown
+    // layout copy (or outside every copy).
+    Component* LiveInstance(const ClassInfo& info);
+    // The layout copy whose own flag is on, if any.
+    GameObject* ShownLayoutCopy();
+
+private:
+    Log log_;
+    std::unique_ptr<Prefs> prefs_;
+    RecordingUrlOpener recordedUrls_;
+    RecordingShareSheet recordedShares_;
+    std::unique_ptr<UrlOpener> systemUrls_;
+    Services services_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace orv
