@@ -3,9 +3,10 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
-PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev
+PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev \
+         libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3
 
-.PHONY: deps build run test clean
+.PHONY: deps build run play test screenshots clean
 
 deps:
 	@missing=""; \
@@ -22,8 +23,20 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@$(BUILD)/orvandel
+
+# The headless player on the terminal.
+play: build
 	@echo "Headless player: type commands (help lists them), e.g. 'set CALCULAR.ladoA 3', 'press BotonCalcular', 'get CALCULAR.ladoC', 'quit'."
 	@$(BUILD)/orvandel-cli
+
+# The README's pictures, rendered headless.
+SHOT_ENV := SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+screenshots: build
+	@mkdir -p docs
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --screen 1080x1920 --script docs/home.txt --screenshot docs/home.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --screen 1080x1920 --script docs/solved.txt --screenshot docs/solved.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --screen 1080x1920 --script docs/formulas.txt --screenshot docs/formulas.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

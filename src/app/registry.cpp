@@ -1,9 +1,12 @@
 #include "app/registry.h"
 
 #include "calculators/calcular.h"
+#include "localization/multi_language_manager.h"
+#include "localization/multi_language_text.h"
 #include "shell/controlador_canvas.h"
 #include "shell/elipse.h"
 #include "shell/gestor_canvas.h"
+#include "shell/menu_manager.h"
 
 namespace orv {
 
@@ -14,6 +17,9 @@ const Registry& AppRegistry() {
         r.Add(GestorCanvas::Class());
         r.Add(Elipse::Class());
         r.Add(CALCULAR::Class());
+        r.Add(MenuManager::Class());
+        r.Add(MultiLanguageText::Class());
+        r.Add(MultiLanguageManager::Class());
         return r;
     }();
     return registry;

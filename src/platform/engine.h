@@ -6,8 +6,10 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/culture.h"
@@ -84,6 +86,16 @@ public:
     // Every component in scene order (active or not).
     void ForEachComponent(const std::function<void(Component&)>& fn);
 
+    // Class-wide state of an app class for this run of the app: made from the
+    // engine on first use (T(Engine&)) and kept across scene loads until the
+    // engine goes, so a new engine is a fresh start.
+    template <class T>
+    T& ClassState() {
+        auto& slot = classState_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *std::static_pointer_cast<T>(slot);
+    }
+
     // Set by the scene builder.
     void AdoptScene(std::unique_ptr<GameObject> root, std::string name);
     std::unique_ptr<GameObject> NewObject(std::string name);
@@ -104,6 +116,7 @@ private:
     bool startsPending_ = false;
     std::deque<std::function<void()>> posted_;
     std::string pendingLoad_;
+    std::map<std::type_index, std::shared_ptr<void>> classState_;
 };
 
 }  // namespace orv

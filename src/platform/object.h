@@ -80,6 +80,7 @@ public:
     nlohmann::json rect;          // layout: as the scene gives it
     nlohmann::json style;         // look: as the scene gives it
     bool isLayoutCopy = false;    // root of one instance of the interface template
+    nlohmann::json metrics;       // a layout copy's sizes, as the scene gives them
 
     // Sets the own flag without lifecycle calls: only while building a scene.
     void InitActive(bool active) { active_ = active; }

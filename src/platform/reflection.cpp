@@ -1,6 +1,18 @@
 #include "platform/reflection.h"
 
+#include <charconv>
+
+#include "platform/engine_error.h"
+
 namespace orv {
+
+int IntArgument(const std::string& handler, const std::string& text) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size())
+        throw EngineError(handler + " takes a whole number, not \"" + text + "\"");
+    return n;
+}
 
 const FieldInfo* ClassInfo::Field(const std::string& n) const {
     for (const auto& f : fields)

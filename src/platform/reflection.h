@@ -12,13 +12,17 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
 namespace orv {
 
-enum class FieldKind { Ref, Float, Bool, String, Int, NullableBool, IntList };
+// Json: any other type that converts to and from JSON (free to_json /
+// from_json found by argument-dependent lookup, or nlohmann's own).
+enum class FieldKind { Ref, Float, Bool, String, Int, NullableBool, IntList, Json };
 
 struct FieldInfo {
     std::string name;
@@ -26,6 +30,13 @@ struct FieldInfo {
     bool classWide = false;
     // Address of the member in a component (ignored for class-wide fields).
     std::function<void*(Component*)> address;
+    // Class-wide fields: the address of the state as seen by this engine (a
+    // class may set its state up on first use by an engine).
+    std::function<void*(Engine&)> classAddress;
+    // Json fields: read from scene data (throws nlohmann::json::exception on
+    // bad data) and write back.
+    std::function<void(void*, const nlohmann::json&)> fromJson;
+    std::function<nlohmann::json(const void*)> toJson;
     // Ref fields: the component of the referenced type on an object, or the
     // object itself for scene-object references; nullptr when it has none.
     std::function<Component*(GameObject&)> pick;
@@ -37,10 +48,19 @@ struct HandlerInfo {
     std::string name;
     bool takesArgument = false;
     std::function<void(Component&, const std::string&)> invoke;
+    // Class-wide operations run without an instance, in an engine.
+    bool classWide = false;
+    std::function<void(Engine&, const std::string&)> invokeClass;
 };
+
+// The argument of an operation that takes an integer; throws EngineError when
+// the text is not a whole number.
+int IntArgument(const std::string& handler, const std::string& text);
 
 struct ClassInfo {
     std::string name;
+    // Empty for classes that are never attached to an object (class-wide
+    // state and operations only).
     std::function<std::shared_ptr<Component>()> create;
     std::function<Component*()> sharedInstance;  // empty when the class has none
     std::vector<FieldInfo> fields;
@@ -71,6 +91,12 @@ constexpr const char* TypeName() {
 }
 
 template <class T>
+concept JsonConvertible = requires(const T& value, T& out, const nlohmann::json& j) {
+    nlohmann::json(value);
+    j.get_to(out);
+};
+
+template <class T>
 void Describe(FieldInfo& f) {
     if constexpr (std::is_same_v<T, float>) f.kind = FieldKind::Float;
     else if constexpr (std::is_same_v<T, bool>) f.kind = FieldKind::Bool;
@@ -87,6 +113,10 @@ void Describe(FieldInfo& f) {
         } else {
             f.pick = [](GameObject& o) -> Component* { return o.Get<Target>(); };
         }
+    } else if constexpr (JsonConvertible<T>) {
+        f.kind = FieldKind::Json;
+        f.fromJson = [](void* addr, const nlohmann::json& j) { j.get_to(*static_cast<T*>(addr)); };
+        f.toJson = [](const void* addr) { return nlohmann::json(*static_cast<const T*>(addr)); };
     } else {
         static_assert(sizeof(T) == 0, "field type without a reflection kind");
     }
@@ -96,12 +126,13 @@ void Describe(FieldInfo& f) {
 // One short declaration per class:
 //   ClassBuilder<CALCULAR>("CALCULAR").Field("ladoA", &CALCULAR::ladoA)
 //       .Handler("Limpiar", &CALCULAR::Limpiar).Shared(&CALCULAR::sharedInstance).Build();
+// A class that is not a Component has class-wide members only.
 template <class C>
 class ClassBuilder {
 public:
     explicit ClassBuilder(std::string name) {
         info_.name = std::move(name);
-        info_.create = [] { return std::make_shared<C>(); };
+        if constexpr (std::is_base_of_v<Component, C>) info_.create = [] { return std::make_shared<C>(); };
     }
 
     template <class T>
@@ -121,19 +152,49 @@ public:
         f.classWide = true;
         detail::Describe<T>(f);
         f.address = [global](Component*) -> void* { return global; };
+        f.classAddress = [global](Engine&) -> void* { return global; };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A class-wide field whose state the class sets up per engine on access.
+    template <class T>
+    ClassBuilder& ClassField(std::string name, T* (*access)(Engine&)) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.classWide = true;
+        detail::Describe<T>(f);
+        f.address = [](Component*) -> void* { return nullptr; };
+        f.classAddress = [access](Engine& e) -> void* { return access(e); };
         info_.fields.push_back(std::move(f));
         return *this;
     }
 
     ClassBuilder& Handler(std::string name, void (C::*fn)()) {
-        info_.handlers.push_back(
-            {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<C&>(c).*fn)(); }});
+        HandlerInfo h{std::move(name), false, {}, false, {}};
+        h.invoke = [fn](Component& c, const std::string&) { (static_cast<C&>(c).*fn)(); };
+        info_.handlers.push_back(std::move(h));
         return *this;
     }
 
     ClassBuilder& Handler(std::string name, void (C::*fn)(const std::string&)) {
-        info_.handlers.push_back(
-            {std::move(name), true, [fn](Component& c, const std::string& a) { (static_cast<C&>(c).*fn)(a); }});
+        HandlerInfo h{std::move(name), true, {}, false, {}};
+        h.invoke = [fn](Component& c, const std::string& a) { (static_cast<C&>(c).*fn)(a); };
+        info_.handlers.push_back(std::move(h));
+        return *this;
+    }
+
+    ClassBuilder& ClassHandler(std::string name, void (*fn)(Engine&)) {
+        HandlerInfo h{std::move(name), false, {}, true, {}};
+        h.invokeClass = [fn](Engine& e, const std::string&) { fn(e); };
+        info_.handlers.push_back(std::move(h));
+        return *this;
+    }
+
+    ClassBuilder& ClassHandler(std::string name, void (*fn)(Engine&, int)) {
+        HandlerInfo h{name, true, {}, true, {}};
+        h.invokeClass = [fn, name](Engine& e, const std::string& a) { fn(e, IntArgument(name, a)); };
+        info_.handlers.push_back(std::move(h));
         return *this;
     }
 

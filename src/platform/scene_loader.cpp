@@ -94,11 +94,22 @@ private:
             o->InitActive(j["active"].get<bool>());
         }
         o->kind = Str(j, "kind", here, "group");
-        if (j.contains("metrics")) metrics = &j["metrics"];
+        if (j.contains("metrics")) {
+            metrics = &j["metrics"];
+            o->metrics = *metrics;
+        }
         if (j.contains("rect")) o->rect = Substitute(j["rect"], metrics);
         if (j.contains("style")) o->style = Substitute(j["style"], metrics);
-        AddUi(*o, j, here);
-
+        // Script components first, so that a listed text label (a Text
+        // subclass) can stand in for the plain label of a "text" object.
+        struct Listed {
+            std::shared_ptr<Component> component;
+            const ClassInfo* info;
+            json fields;
+            std::string where;
+        };
+        std::vector<Listed> listed;
+        Text* ownText = nullptr;
         if (j.contains("components")) {
             const json& list = j["components"];
             if (!list.is_array()) throw SceneError{here, "\"components\" must be an array"};
@@ -107,13 +118,19 @@ private:
                 std::string cls = Str(list[i], "class", cw);
                 const ClassInfo* info = engine_.registry().Find(cls);
                 if (!info) throw SceneError{cw, "unknown class \"" + cls + "\""};
+                if (!info->create) throw SceneError{cw, "class \"" + cls + "\" has only class-wide members"};
                 auto c = info->create();
-                Component* raw = c.get();
-                o->AddComponent(std::move(c), *info);
+                if (!ownText) ownText = dynamic_cast<Text*>(c.get());
                 json fields = list[i].contains("fields") ? list[i]["fields"] : json::object();
                 if (!fields.is_object()) throw SceneError{cw, "\"fields\" must be an object"};
-                components_.push_back({raw, info, fields, cw + " " + cls});
+                listed.push_back({std::move(c), info, std::move(fields), cw + " " + cls});
             }
+        }
+        AddUi(*o, j, here, ownText);
+        for (auto& l : listed) {
+            Component* raw = l.component.get();
+            o->AddComponent(std::move(l.component), *l.info);
+            components_.push_back({raw, l.info, std::move(l.fields), std::move(l.where)});
         }
 
         if (j.contains("instance")) {
@@ -133,8 +150,13 @@ private:
         }
     }
 
-    void AddUi(GameObject& o, const json& j, const std::string& where) {
+    // `ownText`: a label among the object's listed components; it takes the
+    // object's "text" (an input field keeps that for itself) and no plain
+    // label is added.
+    void AddUi(GameObject& o, const json& j, const std::string& where, Text* ownText) {
+        if (ownText && o.kind != "input") ownText->SetText(Str(j, "text", where));
         if (o.kind == "text") {
+            if (ownText) return;
             auto t = std::make_shared<Text>();
             t->SetText(Str(j, "text", where));
             o.AddComponent(t, Registry::TextClass());
@@ -231,6 +253,17 @@ private:
                     }
                     break;
                 }
+                case FieldKind::Json:
+                    try {
+                        f.fromJson(addr, v);
+                    } catch (const json::exception& e) {
+                        // Without the library's "[json.exception.x.n] " prefix.
+                        std::string what = e.what();
+                        if (!what.empty() && what[0] == '[' && what.find("] ") != std::string::npos)
+                            what.erase(0, what.find("] ") + 2);
+                        throw SceneError{fw, what};
+                    }
+                    break;
             }
         }
     }
@@ -253,10 +286,15 @@ private:
         if (!info) throw SceneError{b.where, "onClick names unknown class \"" + cls + "\""};
         const HandlerInfo* h = info->Handler(handler);
         if (!h || h->takesArgument) throw SceneError{b.where, "onClick names no handler \"" + b.binding + "\""};
+        b.button->binding = b.binding;
+        if (h->classWide) {
+            Engine* engine = &engine_;
+            b.button->onClick = [engine, h] { h->invokeClass(*engine, ""); };
+            return;
+        }
         Component* target = FindInstance(*Scope(root, b.button->gameObject()), cls);
         if (!target) target = FindInstance(root, cls);
         if (!target) throw SceneError{b.where, "onClick: no " + cls + " in the scene"};
-        b.button->binding = b.binding;
         auto weak = target->weak_from_this();
         b.button->onClick = [weak, h] {
             auto c = weak.lock();

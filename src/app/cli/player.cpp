@@ -50,6 +50,7 @@ Target Resolve(Host& host, const std::string& name, bool wantHandler) {
     if (wantHandler) {
         t.handler = t.info->Handler(member);
         if (!t.handler) throw CommandError{"no operation " + name};
+        if (t.handler->classWide) return t;
     } else {
         t.field = t.info->Field(member);
         if (!t.field) throw CommandError{"no field " + name};
@@ -91,8 +92,8 @@ int ParseCount(const std::string& s, const char* what) {
     return n;
 }
 
-std::string GetValue(const Target& t) {
-    void* addr = t.field->address(t.instance);
+std::string GetValue(Engine& engine, const Target& t) {
+    void* addr = t.field->classWide ? t.field->classAddress(engine) : t.field->address(t.instance);
     switch (t.field->kind) {
         case FieldKind::Float: return FloatJson(*static_cast<float*>(addr));
         case FieldKind::Bool: return *static_cast<bool*>(addr) ? "true" : "false";
@@ -103,6 +104,8 @@ std::string GetValue(const Target& t) {
             return !v ? "null" : (*v ? "true" : "false");
         }
         case FieldKind::IntList: return nlohmann::json(*static_cast<std::vector<int>*>(addr)).dump();
+        case FieldKind::Json:
+            return t.field->toJson(addr).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         case FieldKind::Ref: {
             auto& ref = *static_cast<RefBase*>(addr);
             if (!ref.isSet()) throw CommandError{t.info->name + "." + t.field->name + " is not set in the scene"};
@@ -202,11 +205,12 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
                 throw CommandError{name + " has no option " + std::to_string(n)};
             e.Guard("select " + name, [&] { d->SetValue(n); });
         } else if (cmd == "get") {
-            out << GetValue(t) << "\n";
+            out << GetValue(e, t) << "\n";
         } else {
             if (!t.handler->takesArgument && !arg.empty()) throw CommandError{name + " takes no argument"};
             const std::string a = Argument(arg);
-            e.Guard(name, [&] { t.handler->invoke(*t.instance, a); });
+            if (t.handler->classWide) e.Guard(name, [&] { t.handler->invokeClass(e, a); });
+            else e.Guard(name, [&] { t.handler->invoke(*t.instance, a); });
         }
     } else if (cmd == "press") {
         if (rest.empty()) throw CommandError{"press needs a button name"};

@@ -1,0 +1,407 @@
+#include "app/gui/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "app/gui/theme.h"
+#include "app/host.h"
+#include "platform/engine.h"
+
+namespace orv::gui {
+
+namespace {
+
+using namespace theme;
+
+ImVec2 V(float x, float y) { return ImVec2(x, y); }
+
+std::string StyleStr(const GameObject& o, const char* key) {
+    if (o.style.is_object() && o.style.contains(key) && o.style[key].is_string()) return o.style[key].get<std::string>();
+    return "";
+}
+
+bool InHeader(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (Role(*p) == "header") return true;
+    return false;
+}
+
+// Text wrapped to the box, each line aligned, centred vertically when it fits.
+void DrawText(ImDrawList* dl, ImFont* font, float px, const std::string& s, Rect r, ImU32 color,
+              const std::string& align) {
+    if (s.empty()) return;
+    const float scale = px / font->FontSize;
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* p = s.c_str();
+    const char* end = p + s.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* lineEnd = nl ? nl : end;
+        const char* q = p;
+        while (q < lineEnd) {
+            const char* wrap = font->CalcWordWrapPositionA(scale, q, lineEnd, std::max(1.0f, r.w));
+            if (wrap == q) wrap = q + 1;  // always progress, even on a narrow box
+            lines.emplace_back(q, wrap);
+            q = wrap;
+            while (q < lineEnd && *q == ' ') ++q;
+        }
+        if (p == lineEnd) lines.emplace_back(p, p);  // an empty line keeps its height
+        p = nl ? nl + 1 : end;
+    }
+    const float lineH = px * 1.0f + 0.0f;
+    const float total = lineH * lines.size();
+    float y = total < r.h ? r.y + (r.h - total) / 2 : r.y;
+    for (const auto& [from, to] : lines) {
+        const float w = font->CalcTextSizeA(px, FLT_MAX, 0, from, to).x;
+        float x = r.x;
+        if (align == "center") x = r.x + (r.w - w) / 2;
+        else if (align == "right") x = r.x + r.w - w;
+        dl->AddText(font, px, V(x, y), color, from, to);
+        y += lineH;
+    }
+}
+
+}  // namespace
+
+void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY, bool mouseDown) {
+    mouseX_ = mouseX;
+    mouseY_ = mouseY;
+    mouseDown_ = mouseDown;
+    pressed_ = input.pressed();
+    if (input.focusedObject() != lastFocus_) {
+        // Focus moved on our side (Tab, a tap): the field being edited lets go
+        // so that the newly focused one can take the keyboard.
+        if (ImGui::GetActiveID() != 0) ImGui::ClearActiveID();
+        lastFocus_ = input.focusedObject();
+    }
+    ImGui::SetNextWindowPos(V(0, 0));
+    ImGui::SetNextWindowSize(V(f.width, f.height));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, V(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::Begin("##screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoScrollbar);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const Metrics& m = f.metrics;
+    bool anyLiveFocus = false;
+    for (int li = 0; li < static_cast<int>(f.layers.size()); ++li) {
+        const Layer& layer = f.layers[li];
+        const Rect& v = layer.viewport;
+        if (layer.modal) {
+            dl->AddRectFilled(V(0, 0), V(f.width, f.height), kDim);
+            dl->AddRectFilled(V(v.x, v.y), V(v.x + v.w, v.y + v.h), kCard, m.radius * 1.5f * m.scale);
+        } else {
+            dl->AddRectFilled(V(0, 0), V(f.width, f.height), kBackground);
+        }
+        if (!layer.modal && v.x > 0) {  // a centred column on a wide screen
+            dl->AddRectFilled(V(0, 0), V(v.x, f.height), Rgb(0xE3E7F0));
+            dl->AddRectFilled(V(v.x + v.w, 0), V(f.width, f.height), Rgb(0xE3E7F0));
+        }
+        dl->PushClipRect(V(v.x, v.y), V(v.x + v.w, v.y + v.h), true);
+        const bool live = li == f.TopLayer();
+        for (const Box& b : f.boxes)
+            if (b.layer == li) DrawBox(f, b, live, input);
+        dl->PopClipRect();
+        if (layer.content > v.h + 1) {  // scroll indicator
+            const float track = v.h - 8 * m.scale, thumb = std::max(24 * m.scale, track * v.h / layer.content);
+            const float y = v.y + 4 * m.scale + (track - thumb) * layer.scroll / (layer.content - v.h);
+            dl->AddRectFilled(V(v.x + v.w - 5 * m.scale, y), V(v.x + v.w - 2 * m.scale, y + thumb),
+                              Rgb(0x5E6A7D, 140), 2 * m.scale);
+        }
+        if (live && input.focusedObject()) anyLiveFocus = true;
+    }
+    // A field that lost focus on our side (a press elsewhere) stops editing.
+    if (!anyLiveFocus && ImGui::GetActiveID() != 0 && ImGui::GetIO().WantTextInput) ImGui::ClearActiveID();
+    DrawDropdownPopup(f, input);
+    if (!toast_.empty()) {
+        const ImVec2 size = fonts_.small->CalcTextSizeA(fonts_.small->FontSize, FLT_MAX, 0, toast_.c_str());
+        const float padX = 16 * m.scale, padY = 10 * m.scale;
+        const float x = (f.width - size.x) / 2 - padX, y = f.height - size.y - 2 * padY - 24 * m.scale;
+        dl->AddRectFilled(V(x, y), V(x + size.x + 2 * padX, y + size.y + 2 * padY), Rgb(0x1D2433, 230),
+                          (size.y + 2 * padY) / 2);
+        dl->AddText(fonts_.small, fonts_.small->FontSize, V(x + padX, y + padY), kOnPrimary, toast_.c_str());
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+}
+
+void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const Metrics& m = f.metrics;
+    const GameObject& o = *b.object;
+    const Rect& r = b.rect;
+    const std::string& role = Role(o);
+    const float radius = m.radius * m.scale;
+    if (o.kind == "panel" || o.kind == "group") {
+        if (role == "header") {
+            dl->AddRectFilled(V(r.x - m.pad * m.scale, r.y - m.pad * m.scale),
+                              V(r.x + r.w + m.pad * m.scale, r.y + r.h), kPrimary);
+        } else if (role == "card" || role == "results") {
+            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
+            dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius, 0, 1.0f);
+        } else if (role == "notice") {
+            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kNotice, radius);
+            dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kNoticeBorder, radius, 0, 1.5f);
+        }
+        return;
+    }
+    if (o.kind == "text") {
+        const Text* t = o.Get<Text>();
+        if (!t) return;
+        const float px = FontPx(o, m);
+        ImU32 color = kText;
+        if (InHeader(o)) color = kOnPrimary;
+        else if (role == "error") color = kError;
+        else if (role == "label" || role == "hint") color = kMuted;
+        else if (role == "title") color = kText;
+        std::string align = StyleStr(o, "align");
+        if (align.empty()) align = role == "value" ? "right" : "left";
+        ImFont* font = role == "title" ? fonts_.title : (role == "value" ? fonts_.bold : fonts_.ForPx(px));
+        DrawText(dl, font, px, t->text(), r, color, align);
+        return;
+    }
+    if (o.kind == "input") return DrawInput(f, b, live, input);
+    if (o.kind == "button") return DrawButton(f, b, live);
+    if (o.kind == "dropdown") {
+        const Dropdown* d = o.Get<Dropdown>();
+        const bool open = input.openDropdownObject() == &o;
+        dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
+        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimary : kBorder, radius, 0, open ? 2.f : 1.f);
+        const auto options = d->OptionTexts();
+        const int v = d->value();
+        const std::string label = v >= 0 && v < static_cast<int>(options.size()) ? options[v] : "";
+        const float pad = 12 * m.scale;
+        DrawText(dl, fonts_.body, fonts_.body->FontSize, label, Rect{r.x + pad, r.y, r.w - 3 * pad, r.h}, kText,
+                 "left");
+        const float cx = r.x + r.w - pad - 5 * m.scale, cy = r.y + r.h / 2, s = 5 * m.scale;
+        dl->AddTriangleFilled(V(cx - s, cy - s / 2), V(cx + s, cy - s / 2), V(cx, cy + s / 2), kMuted);
+        return;
+    }
+    if (o.kind == "shape") {
+        DiagramValues dv;
+        const std::string solver = StyleStr(o, "solver");
+        if (!solver.empty() && o.style.contains("values") && o.style["values"].is_array()) {
+            const ClassInfo* info = host_.engine().registry().Find(solver);
+            Component* c = info ? host_.LiveInstance(*info) : nullptr;
+            auto floatField = [&](const std::string& name, float& out) {
+                const FieldInfo* fi = info ? info->Field(name) : nullptr;
+                if (!c || !fi || fi->kind != FieldKind::Float) return false;
+                out = *static_cast<float*>(fi->address(c));
+                return true;
+            };
+            const FieldInfo* flag = info ? info->Field(StyleStr(o, "solved")) : nullptr;
+            bool solved = c && flag && flag->kind == FieldKind::Bool && *static_cast<bool*>(flag->address(c));
+            float* targets[] = {&dv.a, &dv.b, &dv.c};
+            const auto& names = o.style["values"];
+            for (size_t i = 0; i < names.size() && i < 3; ++i) {
+                if (!names[i].is_string() || !floatField(names[i].get<std::string>(), *targets[i])) solved = false;
+                else if (!(std::isfinite(*targets[i]) && *targets[i] > 0)) solved = false;
+            }
+            dv.solved = solved;
+        }
+        DrawFigure(StyleStr(o, "shape"), r, dv, fonts_, m.scale, true);
+    }
+}
+
+void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& input) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const Metrics& m = f.metrics;
+    GameObject* o = b.object;
+    InputField* field = o->Get<InputField>();
+    const Rect& r = b.rect;
+    const float radius = m.radius * 0.8f * m.scale, pad = 12 * m.scale;
+    const bool focused = live && input.focusedObject() == o;
+    dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimary : kBorder, radius, 0,
+                focused ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
+    if (!live) {
+        const bool empty = field->text().empty();
+        DrawText(dl, fonts_.body, fonts_.body->FontSize, empty ? field->placeholder : field->text(),
+                 Rect{r.x + pad, r.y, r.w - 2 * pad, r.h}, empty ? kMuted : kText, "left");
+        return;
+    }
+    ImGui::PushFont(fonts_.body);
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, 0);
+    ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, 0);
+    ImGui::PushStyleColor(ImGuiCol_FrameBgActive, 0);
+    ImGui::PushStyleColor(ImGuiCol_Text, kText);
+    ImGui::PushStyleColor(ImGuiCol_TextDisabled, kMuted);
+    ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, Rgb(0x3451D1, 70));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, V(0, std::max(0.0f, (r.h - fonts_.body->FontSize) / 2)));
+    ImGui::SetCursorScreenPos(V(r.x + pad, r.y));
+    ImGui::PushItemWidth(r.w - 2 * pad);
+    // The id is the object's path: stable across languages and frames.
+    const std::string id = "##" + o->Path();
+    const ImGuiID imId = ImGui::GetID(id.c_str());
+    const bool active = ImGui::GetActiveID() == imId;
+    auto shown = shownText_.find(o);
+    if (active && shown != shownText_.end() && shown->second != field->text()) {
+        // The program rewrote the field while it was being edited: restart
+        // editing on the new text.
+        ImGui::ClearActiveID();
+    } else if (focused && !active) {
+        ImGui::SetKeyboardFocusHere();
+    }
+    std::string buf = field->text();
+    if (ImGui::InputTextWithHint(id.c_str(), field->placeholder.c_str(), &buf))
+        host_.engine().Guard("typing into " + o->name(), [&] { field->SetText(buf); });
+    if (ImGui::IsItemActivated()) input.Focus(o);
+    shownText_[o] = field->text();
+    ImGui::PopItemWidth();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(6);
+    ImGui::PopFont();
+}
+
+void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const Metrics& m = f.metrics;
+    const GameObject& o = *b.object;
+    const Rect& r = b.rect;
+    const std::string& role = Role(o);
+    const bool hover = live && r.Contains(mouseX_, mouseY_);
+    const bool pressed = live && pressed_ == &o;
+    const float radius = m.radius * m.scale;
+    const std::string caption = o.Get<Button>()->Caption();
+    if (role == "icon") {
+        if (hover || pressed) dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), Rgb(0xFFFFFF, pressed ? 70 : 35), radius);
+        // A menu glyph drawn as three bars, so it never depends on a font.
+        const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, w = std::min(r.w, r.h) * 0.22f, t = 2.2f * m.scale;
+        for (int i = -1; i <= 1; ++i)
+            dl->AddRectFilled(V(cx - w, cy + i * w * 0.6f - t / 2), V(cx + w, cy + i * w * 0.6f + t / 2), kOnPrimary, t);
+        return;
+    }
+    ImU32 bg = kTint, fg = kPrimary;
+    if (role == "primary") {
+        bg = pressed ? kPrimaryPressed : hover ? kPrimaryHover : kPrimary;
+        fg = kOnPrimary;
+    } else if (role == "tile" || role == "item") {
+        bg = pressed ? kTintPressed : hover ? Rgb(0xF7F8FD) : kCard;
+        fg = kText;
+    } else {
+        bg = pressed ? kTintPressed : hover ? Rgb(0xDCE2FA) : kTint;
+    }
+    if (InHeader(o) && role != "primary") {
+        bg = pressed ? Rgb(0xFFFFFF, 80) : hover ? Rgb(0xFFFFFF, 50) : Rgb(0xFFFFFF, 30);
+        fg = kOnPrimary;
+    }
+    dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), bg, radius);
+    if (role == "tile" || role == "item") dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
+    if (role == "tile") {
+        const std::string icon = StyleStr(o, "icon");
+        const float captionH = fonts_.body->FontSize * 1.6f;
+        DrawFigure(icon, Rect{r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h - captionH - r.h * 0.1f},
+                   DiagramValues{}, fonts_, m.scale, false);
+        DrawText(dl, fonts_.body, fonts_.body->FontSize, caption, Rect{r.x, r.y + r.h - captionH, r.w, captionH},
+                 fg, "center");
+        return;
+    }
+    const float pad = 14 * m.scale;
+    DrawText(dl, fonts_.bold, fonts_.bold->FontSize, caption, Rect{r.x + pad, r.y, r.w - 2 * pad, r.h}, fg,
+             role == "item" ? "left" : "center");
+}
+
+void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {
+    auto popup = input.DropdownPopup();
+    Dropdown* d = input.openDropdown();
+    if (!popup || !d) return;
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    const Metrics& m = f.metrics;
+    const Rect& r = *popup;
+    const float radius = m.radius * m.scale;
+    dl->AddRectFilled(V(r.x + 2, r.y + 4), V(r.x + r.w + 2, r.y + r.h + 4), Rgb(0x000000, 40), radius);
+    dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
+    const auto options = d->OptionTexts();
+    const float rowH = r.h / std::max<size_t>(1, options.size()), pad = 12 * m.scale;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const Rect row{r.x, r.y + i * rowH, r.w, rowH};
+        const bool current = static_cast<int>(i) == d->value();
+        if (row.Contains(mouseX_, mouseY_) || current)
+            dl->AddRectFilled(V(row.x + 3, row.y + 3), V(row.x + row.w - 3, row.y + row.h - 3),
+                              current ? kTint : Rgb(0xF3F5FA), radius * 0.7f);
+        dl->AddText(fonts_.body, fonts_.body->FontSize, V(row.x + pad, row.y + (rowH - fonts_.body->FontSize) / 2),
+                    current ? kPrimary : kText, options[i].c_str());
+    }
+}
+
+void DrawFigure(const std::string& shape, Rect r, const DiagramValues& v, const Fonts& fonts, float scale,
+                bool labels) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float line = (labels ? 2.5f : 2.0f) * std::max(1.0f, scale * 0.6f);
+    const float margin = labels ? fonts.body->FontSize * 1.6f : 2.0f;
+    Rect in{r.x + margin, r.y + margin * 0.6f, r.w - 2 * margin, r.h - 1.4f * margin};
+    if (in.w <= 4 || in.h <= 4) return;
+    auto label = [&](const char* text, ImVec2 at, ImU32 color = kText) {
+        if (!labels) return;
+        const ImVec2 s = fonts.body->CalcTextSizeA(fonts.body->FontSize, FLT_MAX, 0, text);
+        dl->AddText(fonts.body, fonts.body->FontSize, V(at.x - s.x / 2, at.y - s.y / 2), color, text);
+    };
+    // Fits a w:h shape in the box, centred; returns its corner and size.
+    auto fit = [&](float w, float h) {
+        const float k = std::min(in.w / w, in.h / h);
+        const float fw = std::max(4.0f, w * k), fh = std::max(4.0f, h * k);
+        return Rect{in.x + (in.w - fw) / 2, in.y + (in.h - fh) / 2, fw, fh};
+    };
+    const float fs = fonts.body->FontSize;
+    if (shape == "right-triangle") {
+        // Right angle at the lower left: leg b along the base, leg a upright.
+        const float a = v.solved ? v.a : 3, b = v.solved ? v.b : 4;
+        const Rect t = fit(b, a);
+        const ImVec2 C = V(t.x, t.y + t.h), B = V(t.x + t.w, t.y + t.h), A = V(t.x, t.y);
+        dl->AddTriangleFilled(A, B, C, kFigureFill);
+        dl->AddTriangle(A, B, C, kFigureLine, line);
+        const float q = std::min({12 * scale, t.w * 0.3f, t.h * 0.3f});
+        dl->AddRect(V(C.x, C.y - q), V(C.x + q, C.y), kFigureLine, 0, 0, line * 0.6f);
+        label("a", V(C.x - fs * 0.7f, (A.y + C.y) / 2));
+        label("b", V((C.x + B.x) / 2, C.y + fs * 0.75f));
+        const float len = std::hypot(B.x - A.x, B.y - A.y);
+        const float nx = (B.y - A.y) / len, ny = -(B.x - A.x) / len;  // outward normal of the hypotenuse
+        label("c", V((A.x + B.x) / 2 - nx * fs * 0.8f, (A.y + B.y) / 2 - ny * fs * 0.8f));
+        label("γ", V(C.x + q + fs * 0.55f, C.y - q - fs * 0.45f), kAccent);
+        label("α", V(B.x - fs * 1.3f, B.y - fs * 0.55f), kAccent);
+        label("β", V(A.x + fs * 0.6f, A.y + fs * 1.4f), kAccent);
+        return;
+    }
+    if (shape == "equilateral-triangle" || shape == "isosceles-triangle" || shape == "scalene-triangle") {
+        const float h = shape == "equilateral-triangle" ? 0.866f : shape == "isosceles-triangle" ? 1.2f : 0.8f;
+        const Rect t = fit(1, h);
+        const float apex = shape == "scalene-triangle" ? 0.28f : 0.5f;
+        const ImVec2 A = V(t.x, t.y + t.h), B = V(t.x + t.w, t.y + t.h), C = V(t.x + t.w * apex, t.y);
+        dl->AddTriangleFilled(A, B, C, kFigureFill);
+        dl->AddTriangle(A, B, C, kFigureLine, line);
+        return;
+    }
+    if (shape == "rectangle" || shape == "square") {
+        const Rect t = shape == "square" ? fit(1, 1) : fit(1.6f, 1);
+        dl->AddRectFilled(V(t.x, t.y), V(t.x + t.w, t.y + t.h), kFigureFill);
+        dl->AddRect(V(t.x, t.y), V(t.x + t.w, t.y + t.h), kFigureLine, 0, 0, line);
+        return;
+    }
+    if (shape == "circle" || shape == "ellipse") {
+        const Rect t = shape == "circle" ? fit(1, 1) : fit(1.6f, 1);
+        const ImVec2 c = V(t.x + t.w / 2, t.y + t.h / 2);
+        if (shape == "circle") {
+            dl->AddCircleFilled(c, t.w / 2, kFigureFill, 48);
+            dl->AddCircle(c, t.w / 2, kFigureLine, 48, line);
+        } else {
+            // An ellipse as a polyline: ImGui 1.86 has no ellipse primitive.
+            ImVec2 pts[64];
+            for (int i = 0; i < 64; ++i) {
+                const float a = 6.2831853f * i / 64;
+                pts[i] = V(c.x + std::cos(a) * t.w / 2, c.y + std::sin(a) * t.h / 2);
+            }
+            dl->AddConvexPolyFilled(pts, 64, kFigureFill);
+            dl->AddPolyline(pts, 64, kFigureLine, ImDrawFlags_Closed, line);
+        }
+    }
+}
+
+}  // namespace orv::gui

@@ -1,0 +1,55 @@
+// Draws one laid-out frame with Dear ImGui: canvases, cards, labels, input
+// fields (live ImGui text editing in the top layer), dropdowns, buttons with
+// hover and pressed states, figure diagrams and icons. Holds no scene state of
+// its own beyond what ImGui needs from one frame to the next.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/gui/fonts.h"
+#include "app/gui/input_map.h"
+
+namespace orv {
+class Host;
+}
+
+namespace orv::gui {
+
+class Renderer {
+public:
+    Renderer(Host& host, const Fonts& fonts) : host_(host), fonts_(fonts) {}
+
+    // Builds the ImGui frame for `frame`; call between ImGui::NewFrame and
+    // ImGui::Render. mouseX/Y give the hover state.
+    void Draw(const Frame& frame, InputMap& input, float mouseX, float mouseY, bool mouseDown);
+
+    // A short notice shown at the bottom (e.g. "Copied"), until `seconds` pass.
+    void Toast(std::string text) { toast_ = std::move(text); }
+    void ClearToast() { toast_.clear(); }
+
+private:
+    void DrawBox(const Frame& f, const Box& b, bool live, InputMap& input);
+    void DrawInput(const Frame& f, const Box& b, bool live, InputMap& input);
+    void DrawButton(const Frame& f, const Box& b, bool live);
+    void DrawDropdownPopup(const Frame& f, InputMap& input);
+
+    Host& host_;
+    const Fonts& fonts_;
+    std::map<const GameObject*, std::string> shownText_;  // what each live field showed last frame
+    float mouseX_ = -1, mouseY_ = -1;
+    bool mouseDown_ = false;
+    GameObject* pressed_ = nullptr;
+    GameObject* lastFocus_ = nullptr;
+    std::string toast_;
+};
+
+// Figure drawings, in a box: the calculator diagrams and the picker icons.
+struct DiagramValues {
+    bool solved = false;
+    float a = 0, b = 0, c = 0;  // the figure's main lengths, when solved
+};
+void DrawFigure(const std::string& shape, Rect r, const DiagramValues& v, const Fonts& fonts, float scale,
+                bool labels);
+
+}  // namespace orv::gui

@@ -1,0 +1,94 @@
+// Lays out the shown layout copy for a screen: which objects are visible, in
+// which layer (a full-screen canvas or a modal card) and where, in pixels.
+// Pure geometry over the scene tree and a text measurer: no drawing, no SDL,
+// so the window and the tests share it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace orv::gui {
+
+// Sizes of one layout copy, in dp; scale turns dp into pixels.
+struct Metrics {
+    float refWidth = 380;   // dp across the screen width...
+    float refHeight = 680;  // ...and at least this many dp down it
+    float font = 17, small = 14, title = 22, formula = 15;
+    float row = 46, button = 48, header = 54, gap = 8, pad = 14, radius = 12, diagram = 150;
+    float scale = 1;  // pixels per dp
+
+    static Metrics From(const nlohmann::json& j, int screenWidth, int screenHeight);
+};
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// One visible object.
+struct Box {
+    GameObject* object;
+    Rect rect;
+    int layer;
+};
+
+struct Layer {
+    GameObject* object;
+    bool modal;        // a card over what lies below, with the rest dimmed
+    Rect viewport;     // full screen, or the card
+    float content = 0; // height of everything in it, unscrolled
+    float scroll = 0;
+};
+
+struct Frame {
+    Metrics metrics;
+    float width = 0, height = 0;
+    std::vector<Layer> layers;  // bottom to top
+    std::vector<Box> boxes;     // drawing order
+
+    // The topmost control (button, input field, dropdown) at a point of the
+    // top layer; what lies under the top layer cannot be touched.
+    GameObject* HitTest(float x, float y) const;
+    const Box* Find(const GameObject* o) const;
+    int TopLayer() const { return static_cast<int>(layers.size()) - 1; }
+};
+
+// Measures text: width and height of `text` at `fontPx`, wrapped at `wrap`
+// pixels (wrap <= 0: no wrapping).
+using Measure = std::function<std::pair<float, float>(const std::string& text, float fontPx, float wrap)>;
+
+// The font size in pixels for a text object, by its style role.
+float FontPx(const GameObject& o, const Metrics& m);
+const std::string& Role(const GameObject& o);
+
+class Layouter {
+public:
+    explicit Layouter(Measure measure) : measure_(std::move(measure)) {}
+
+    Frame Compute(GameObject& copy, int screenWidth, int screenHeight);
+
+    // Scroll offsets by layer object, kept between frames.
+    void ScrollBy(GameObject* layer, float dy) { scroll_[layer] += dy; }
+    void ResetScroll(GameObject* layer) { scroll_.erase(layer); }
+
+private:
+    float Height(GameObject& o, float w, const Metrics& m);
+    void Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f);
+    void PlaceChildren(GameObject& o, Rect inner, const Metrics& m, int layer, Frame& f);
+    void AddLayer(GameObject& o, bool modal, Frame& f);
+
+    Measure measure_;
+    std::map<GameObject*, float> scroll_;
+    std::vector<GameObject*> overlays_;  // met while placing a layer
+};
+
+// Whether an object is a drawn container whose children are laid out.
+bool IsContainer(const GameObject& o);
+// Whether it is a panel that floats over the screen as its own layer.
+bool IsOverlay(const GameObject& o);
+
+}  // namespace orv::gui

@@ -1,0 +1,33 @@
+// orvandel: the app in a desktop window (or a screenshot of it).
+#include <iostream>
+
+#include "app/gui/window.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The window's own options; the rest are the player's start-up options.
+    std::string layoutDump;
+    bool screenGiven = false;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--layout-dump" && i + 1 < args.size()) {
+            layoutDump = args[++i];
+            continue;
+        }
+        if (args[i] == "--screen") screenGiven = true;
+        rest.push_back(args[i]);
+    }
+    if (!screenGiven) rest.insert(rest.end(), {"--screen", "540x960"});  // a phone's 9:16
+    std::string error;
+    auto options = orv::ParseOptions(rest, error);
+    if (!options) {
+        std::cerr << "orvandel: " << error << "\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << "orvandel [--screen WxH] [--prefs FILE] [--system-language N] [--culture NAME]\n"
+                     "         [--script FILE] [--screenshot OUT.png] [--layout-dump OUT.json]\n";
+        return 0;
+    }
+    return orv::gui::RunWindow(*options, layoutDump);
+}

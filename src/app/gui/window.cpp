@@ -1,0 +1,296 @@
+#include "app/gui/window.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/cli/player.h"
+#include "app/gui/draw.h"
+#include "app/gui/fonts.h"
+#include "app/gui/input_map.h"
+#include "app/host.h"
+
+namespace orv::gui {
+
+namespace {
+
+constexpr Uint32 kToastDone = 1;
+
+Uint32 PushToastDone(Uint32, void*) {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    e.user.code = kToastDone;
+    SDL_PushEvent(&e);
+    return 0;
+}
+
+// The desktop share sheet: the text goes to the clipboard, a notice says so.
+class ClipboardShareSheet : public ShareSheet {
+public:
+    explicit ClipboardShareSheet(Renderer& r) : renderer_(r) {}
+    void Share(const std::string& text) override {
+        SDL_SetClipboardText(text.c_str());
+        renderer_.Toast("Copied to the clipboard");
+        SDL_AddTimer(2500, PushToastDone, nullptr);
+    }
+
+private:
+    Renderer& renderer_;
+};
+
+class Window {
+public:
+    Window(const Options& o, Host& host) : options_(o), host_(host), input_(host.engine(), layouter_) {}
+
+    ~Window() {
+        if (imgui_) {
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+        }
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool Open(bool hidden, std::string& error) {
+        copy_ = host_.ShownLayoutCopy();
+        if (!copy_) {
+            error = "no layout copy is shown";
+            return false;
+        }
+        window_ = SDL_CreateWindow("Orvandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.screenWidth,
+                                   options_.screenHeight, hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+        if (!window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            error = std::string("cannot create a renderer: ") + SDL_GetError();
+            return false;
+        }
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        imgui_ = true;
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.ConfigInputTextCursorBlink = false;  // nothing to redraw while idle
+        ImGui_ImplSDL2_InitForSDLRenderer(window_);
+        ImGui_ImplSDLRenderer_Init(renderer_);
+        const Metrics m = Metrics::From(copy_->metrics, options_.screenWidth, options_.screenHeight);
+        if (!fonts_.Load(m, error)) return false;
+        draw_ = std::make_unique<Renderer>(host_, fonts_);
+        share_ = std::make_unique<ClipboardShareSheet>(*draw_);
+        host_.SetShareSheet(share_.get());
+        if (host_.engine().services().sleepTimeout == -1) SDL_DisableScreenSaver();
+        Refresh();
+        return true;
+    }
+
+    void Refresh() {
+        if (host_.engine().root()) copy_ = host_.ShownLayoutCopy();
+        if (copy_) input_.Refresh(*copy_, options_.screenWidth, options_.screenHeight);
+    }
+
+    // One ImGui frame; optionally the pixels read back before presenting.
+    void Render(std::vector<unsigned char>* pixels = nullptr) {
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        int mx = -1, my = -1;
+        const Uint32 buttons = SDL_GetMouseState(&mx, &my);
+        draw_->Draw(input_.frame(), input_, static_cast<float>(mx), static_cast<float>(my),
+                    (buttons & SDL_BUTTON_LMASK) != 0);
+        ImGui::Render();
+        SDL_SetRenderDrawColor(renderer_, 243, 245, 250, 255);
+        SDL_RenderClear(renderer_);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        if (pixels) {
+            pixels->assign(static_cast<size_t>(options_.screenWidth) * options_.screenHeight * 4, 0);
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels->data(),
+                                 options_.screenWidth * 4);
+        }
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool Screenshot(const std::string& file, const std::string& layoutDump, std::string& error) {
+        std::vector<unsigned char> pixels;
+        // The first frames settle ImGui (fonts, focus); the last is saved.
+        for (int i = 0; i < 2; ++i) {
+            Refresh();
+            Render();
+        }
+        Refresh();
+        Render(&pixels);
+        if (!stbi_write_png(file.c_str(), options_.screenWidth, options_.screenHeight, 4, pixels.data(),
+                            options_.screenWidth * 4)) {
+            error = "cannot write " + file;
+            return false;
+        }
+        if (!layoutDump.empty()) {
+            nlohmann::json j;
+            j["layout"] = copy_ ? copy_->name() : "";
+            j["boxes"] = nlohmann::json::object();
+            for (const Box& b : input_.frame().boxes)
+                j["boxes"][b.object->Path()] = nlohmann::json::array({b.rect.x, b.rect.y, b.rect.w, b.rect.h});
+            std::ofstream(layoutDump) << j.dump(1);
+        }
+        return true;
+    }
+
+    void Loop() {
+        Render();
+        bool running = true;
+        while (running) {
+            SDL_Event e;
+            if (!SDL_WaitEvent(&e)) break;  // sleeps: no CPU while nothing happens
+            do {
+                running = Handle(e) && running;
+            } while (SDL_PollEvent(&e));
+            host_.engine().Frame();
+            Refresh();
+            // Two frames: the second shows what ImGui settled in the first
+            // (focus moves, hover after a layout change).
+            Render();
+            Refresh();
+            Render();
+        }
+    }
+
+private:
+    bool Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode k = e.key.keysym.sym;
+                if (k == SDLK_TAB) {
+                    input_.PressKey((e.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab);
+                } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
+                    input_.PressKey(Key::Enter);
+                } else if (k == SDLK_ESCAPE) {
+                    input_.PressKey(Key::Escape);
+                } else {
+                    ImGui_ImplSDL2_ProcessEvent(&e);
+                    return true;
+                }
+                Refresh();
+                return true;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input_.PointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                return true;
+            case SDL_MOUSEBUTTONUP:
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    input_.PointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    Refresh();
+                }
+                return true;
+            case SDL_MOUSEMOTION:
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                input_.PointerMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                return true;
+            case SDL_MOUSEWHEEL:
+                input_.Wheel(-static_cast<float>(e.wheel.y) * 48 * input_.frame().metrics.scale);
+                return true;
+            case SDL_USEREVENT:
+                if (e.user.code == kToastDone) draw_->ClearToast();
+                return true;
+            default:
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                return true;
+        }
+    }
+
+    const Options& options_;
+    Host& host_;
+    Layouter layouter_{[this](const std::string& s, float px, float wrap) {
+        ImFont* f = fonts_.ForPx(px);
+        const ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, wrap > 0 ? wrap : 0, s.c_str());
+        return std::make_pair(size.x, size.y);
+    }};
+    InputMap input_;
+    Fonts fonts_;
+    std::unique_ptr<Renderer> draw_;
+    std::unique_ptr<ClipboardShareSheet> share_;
+    GameObject* copy_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool imgui_ = false;
+};
+
+}  // namespace
+
+int RunWindow(const Options& options, const std::string& layoutDump) {
+    const bool screenshot = options.screenshot.has_value();
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    auto noDisplay = [](const std::string& why) {
+        std::cerr << "orvandel: no display to open a window on (" << why
+                  << "). Use the headless player (build/orvandel-cli) or screenshot mode "
+                     "(SDL_VIDEODRIVER=offscreen build/orvandel --script FILE --screenshot OUT.png).\n";
+        return 1;
+    };
+    // Without a display server SDL may fall back to drivers that show nothing
+    // (or take over the console); a window needs X11 or Wayland.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = driver && *driver;
+    if (!screenshot && !chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return noDisplay(SDL_GetError());
+    const std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!screenshot && (current == "offscreen" || current == "dummy")) {
+        SDL_Quit();
+        return noDisplay("the " + current + " video driver shows nothing");
+    }
+    int status = 0;
+    {
+        Host host(options, screenshot ? Host::Kind::Headless : Host::Kind::Desktop);
+        if (!host.sceneLoaded()) {
+            std::cerr << "orvandel: the scene could not be loaded\n";
+            SDL_Quit();
+            return 2;
+        }
+        if (options.script) {
+            std::ifstream script(*options.script);
+            if (!script) {
+                std::cerr << "orvandel: cannot read script " << *options.script << "\n";
+                SDL_Quit();
+                return 2;
+            }
+            Player player(host);
+            std::ostringstream out;
+            status = player.RunAll(script, out, std::cerr);
+        }
+        Window window(options, host);
+        std::string error;
+        if (!window.Open(screenshot, error)) {
+            std::cerr << "orvandel: " << error << "\n";
+            status = 1;
+        } else if (screenshot) {
+            if (!window.Screenshot(*options.screenshot, layoutDump, error)) {
+                std::cerr << "orvandel: " << error << "\n";
+                status = 1;
+            }
+        } else {
+            window.Loop();
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace orv::gui

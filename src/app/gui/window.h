@@ -1,0 +1,13 @@
+// The desktop window: SDL2 with Dear ImGui's SDL_Renderer backend. Runs the
+// app's scene in a phone-shaped window, or, in screenshot mode, runs a player
+// script, draws one frame and saves it as a PNG.
+#pragma once
+
+#include "app/options.h"
+
+namespace orv::gui {
+
+// Returns the process exit status.
+int RunWindow(const Options& options, const std::string& layoutDump);
+
+}  // namespace orv::gui

@@ -1,0 +1,26 @@
+#include "localization/traduction.h"
+
+namespace orv {
+
+void to_json(nlohmann::json& j, const Traduction& t) { j = {{"language", t.language}, {"text", t.text}}; }
+
+void from_json(const nlohmann::json& j, Traduction& t) {
+    using nlohmann::json;
+    if (!j.is_object()) throw json::type_error::create(302, "a translation must be an object", &j);
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "language" && it.key() != "text")
+            throw json::out_of_range::create(403, "a translation has no key \"" + it.key() + "\"", &j);
+    Traduction r;
+    if (j.contains("language")) {
+        if (!j["language"].is_number_integer())
+            throw json::type_error::create(302, "\"language\" must be a language number", &j);
+        r.language = j["language"].get<int>();
+    }
+    if (j.contains("text")) {
+        if (!j["text"].is_string()) throw json::type_error::create(302, "\"text\" must be a string", &j);
+        r.text = j["text"].get<std::string>();
+    }
+    t = std::move(r);
+}
+
+}  // namespace orv

@@ -1,0 +1,71 @@
+#include "shell/menu_manager.h"
+
+#include "localization/multi_language_manager.h"
+#include "platform/engine.h"
+
+namespace orv {
+
+const ClassInfo& MenuManager::Class() {
+    using M = MenuManager;
+    static const ClassInfo info = ClassBuilder<M>("MenuManager")
+        .Field("mainMenuPanel", &M::mainMenuPanel)
+        .Field("optionsPanel", &M::optionsPanel)
+        .Field("openMenuButton", &M::openMenuButton)
+        .Field("languages", &M::languages)
+        .Field("currentLanguage", &M::currentLanguage)
+        .Handler("CloseAllPanels", &M::CloseAllPanels)
+        .Handler("OpenMainMenu", &M::OpenMainMenu)
+        .Handler("OpenOptions", &M::OpenOptions)
+        .Handler("ChangeLanguage", &M::ChangeLanguage)
+        .Handler("FindCurrentLanguageIndex", &M::FindCurrentLanguageIndex)
+        .Handler("LoadScene", &M::LoadScene)
+        .Build();
+    return info;
+}
+
+void MenuManager::Start() {
+    CloseAllPanels();
+    FindCurrentLanguageIndex();
+}
+
+void MenuManager::CloseAllPanels() {
+    mainMenuPanel->SetActive(false);
+    optionsPanel->SetActive(false);
+    openMenuButton->SetActive(true);
+}
+
+void MenuManager::OpenMainMenu() {
+    optionsPanel->SetActive(false);
+    openMenuButton->SetActive(false);
+    mainMenuPanel->SetActive(true);
+}
+
+void MenuManager::OpenOptions() {
+    mainMenuPanel->SetActive(false);
+    openMenuButton->SetActive(false);
+    optionsPanel->SetActive(true);
+}
+
+void MenuManager::ChangeLanguage() {
+    if (languages.empty()) {
+        engine().log().Warning("You have to set some languages in MenuManager before switching them.");
+        return;
+    }
+    // The scene may start the index anywhere, negative included.
+    const long long n = static_cast<long long>(languages.size());
+    currentLanguage = static_cast<int>(((static_cast<long long>(currentLanguage) + 1) % n + n) % n);
+    MultiLanguageManager::SetLanguage(engine(), languages[static_cast<size_t>(currentLanguage)]);
+}
+
+void MenuManager::FindCurrentLanguageIndex() {
+    for (size_t i = 0; i < languages.size(); ++i) {
+        if (MultiLanguageManager::GetCurrentLanguage(engine()) == languages[i]) {
+            currentLanguage = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+void MenuManager::LoadScene(const std::string& name) { engine().LoadScene(name); }
+
+}  // namespace orv

@@ -1,0 +1,139 @@
+// Screenshots of the real window, rendered headless: what a person would see
+// go wrong (a blank picture, results that never appear, the wrong layout).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <set>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <stb_image.h>
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    nlohmann::json layout;
+
+    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
+};
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/orvandel-shot-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    Picture Shoot(const std::string& name, const std::string& screen, const std::string& script) {
+        std::ofstream(dir_ + "/" + name + ".txt") << script;
+        const std::string base = dir_ + "/" + name;
+        const std::string cmd =
+            "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" ORV_GUI
+            "' --prefs '' --system-language 10 --screen " + screen + " --script '" + base + ".txt' --screenshot '" +
+            base + ".png' --layout-dump '" + base + ".json' 2>'" + base + ".err'";
+        const int raw = std::system(cmd.c_str());
+        Picture p;
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+        int channels = 0;
+        unsigned char* data = stbi_load((base + ".png").c_str(), &p.w, &p.h, &channels, 4);
+        if (!data) {
+            ADD_FAILURE() << "no picture from " << cmd;
+            return p;
+        }
+        p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
+        stbi_image_free(data);
+        std::ifstream in(base + ".json");
+        p.layout = nlohmann::json::parse(in, nullptr, false);
+        return p;
+    }
+
+    static int DistinctColours(const Picture& p) {
+        std::set<uint32_t> colours;
+        for (int y = 0; y < p.h; y += 7)
+            for (int x = 0; x < p.w; x += 7) {
+                const unsigned char* c = p.At(x, y);
+                colours.insert(c[0] << 16 | c[1] << 8 | c[2]);
+            }
+        return static_cast<int>(colours.size());
+    }
+
+    // Pixels that differ between two pictures inside a laid-out object's box.
+    static int ChangedIn(const Picture& a, const Picture& b, const std::string& path) {
+        const auto& box = b.layout["boxes"][path];
+        int changed = 0;
+        for (int y = static_cast<int>(box[1].get<float>()); y < box[1].get<float>() + box[3].get<float>(); ++y)
+            for (int x = static_cast<int>(box[0].get<float>()); x < box[0].get<float>() + box[2].get<float>(); ++x)
+                if (x >= 0 && y >= 0 && x < a.w && y < a.h && std::memcmp(a.At(x, y), b.At(x, y), 3) != 0) ++changed;
+        return changed;
+    }
+
+    std::string dir_;
+};
+
+const char* const kCloseTutorial = "call CALCULAR.QuitarTutorialFinal\n";
+
+TEST_F(Screenshot, HomeSolvedAndTabletScreensLookRight) {
+    const Picture home = Shoot("home", "1080x1920", kCloseTutorial);
+    const Picture solved = Shoot("solved", "1080x1920",
+                                 std::string(kCloseTutorial) + "set CALCULAR.ladoA 3\nset CALCULAR.ladoB 4\n"
+                                                               "press BotonCalcular\n");
+    const Picture tablet = Shoot("tablet", "768x1024", kCloseTutorial);
+    ASSERT_EQ(home.w, 1080);
+    ASSERT_EQ(home.h, 1920);
+    ASSERT_EQ(tablet.w, 768);
+
+    EXPECT_GT(DistinctColours(home), 12) << "the home screen is not blank";
+    EXPECT_GT(DistinctColours(tablet), 12);
+    EXPECT_EQ(home.layout["layout"], "canvas1coma8");
+    EXPECT_EQ(tablet.layout["layout"], "canvas1coma3") << "a 4:3 screen shows the tablet copy";
+
+    const std::string r = "canvas1coma8/CanvasTrianguloRectangulo/";
+    ASSERT_TRUE(solved.layout["boxes"].contains(r + "Entradas/FilaLadoC/resultadoC"));
+    EXPECT_GT(ChangedIn(home, solved, r + "Entradas/FilaLadoC/resultadoC"), 50) << "c appears";
+    EXPECT_GT(ChangedIn(home, solved, r + "Entradas/FilaLadoC/ladoC"), 50) << "c is written into its field";
+    ASSERT_TRUE(solved.layout["boxes"].contains(r + "FilaResultados/panelAreaDiam"));
+    EXPECT_GT(ChangedIn(home, solved, r + "FilaResultados/panelAreaDiam"), 500) << "the area panel appears";
+    EXPECT_FALSE(home.layout["boxes"].contains(r + "FilaResultados/botonFormulas"));
+    EXPECT_TRUE(solved.layout["boxes"].contains(r + "FilaResultados/botonFormulas"));
+}
+
+// Width / height of the figure's filled area inside the diagram's box.
+float FigureAspect(const Picture& p, const std::string& path) {
+    const auto& box = p.layout["boxes"][path];
+    int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
+    for (int y = static_cast<int>(box[1].get<float>()); y < box[1].get<float>() + box[3].get<float>(); ++y)
+        for (int x = static_cast<int>(box[0].get<float>()); x < box[0].get<float>() + box[2].get<float>(); ++x) {
+            const unsigned char* c = p.At(x, y);
+            if (c[0] == 0xDC && c[1] == 0xE3 && c[2] == 0xFF) {  // the figure's fill colour
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+    return x1 < 0 ? 0.0f : static_cast<float>(x1 - x0 + 1) / static_cast<float>(y1 - y0 + 1);
+}
+
+TEST_F(Screenshot, TheDiagramTakesTheSolvedProportions) {
+    const std::string r = "canvas1coma8/CanvasTrianguloRectangulo/Diagrama";
+    const std::string solve = std::string(kCloseTutorial) + "press BotonCalcular\n";
+    const Picture neutral = Shoot("neutral", "1080x1920", kCloseTutorial);
+    const Picture tall = Shoot("tall", "1080x1920", std::string(kCloseTutorial) +
+                                                        "set CALCULAR.ladoA 8\nset CALCULAR.ladoB 2\npress BotonCalcular\n");
+    const Picture flat = Shoot("flat", "1080x1920", std::string(kCloseTutorial) +
+                                                        "set CALCULAR.ladoC 10\nset CALCULAR.anguloBeta 70\n"
+                                                        "press BotonCalcular\n");
+    EXPECT_NEAR(FigureAspect(neutral, r), 4.0f / 3.0f, 0.1f) << "before solving: the neutral 3 by 4 shape";
+    EXPECT_NEAR(FigureAspect(tall, r), 2.0f / 8.0f, 0.05f) << "legs a = 8 (upright), b = 2 (base)";
+    // c = 10, beta = 70: b = 9.397 along the base, a = 3.420 upright.
+    EXPECT_NEAR(FigureAspect(flat, r), 9.397f / 3.420f, 0.25f);
+}
+
+}  // namespace
