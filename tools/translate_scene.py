@@ -33,6 +33,9 @@ Rewrites SCENE.json in place (same indentation, nothing else reordered):
    carries all four languages and is not in the table (the language names) is
    kept as it is.
 
+A file that the main scene includes ({"objects": [...]}, no templates) gets
+only the translations.
+
 Running it twice changes nothing. When a fixed text has no translation, or a
 table entry lacks a language, it lists every such text, writes nothing and
 exits with status 1.
@@ -151,6 +154,8 @@ def add_menu(scene):
         if holder:
             break
     if holder is None:
+        if "templates" not in scene:
+            return  # a file of screens that the main scene includes: no menu of its own
         raise Failure("no GestorCanvas component in the scene: nowhere to put the side menu")
     gestor = next(c for c in holder["components"] if c.get("class") == "GestorCanvas")["fields"]
 

@@ -1,5 +1,6 @@
 #include "platform/scene_loader.h"
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -81,8 +82,32 @@ private:
         return j;
     }
 
+    // {"include": "name"} stands for the objects of the scene file name.json
+    // ({"objects": [...]}) beside the scene, so each screen can keep its
+    // objects in a file of its own.
+    void AddIncluded(GameObject& parent, const json& j, const std::string& where, const json* metrics) {
+        const std::string name = Str(j, "include", where);
+        if (!Engine::IsValidSceneName(name)) throw SceneError{where, "\"include\" takes a bare scene file name"};
+        if (includeDepth_ >= 8) throw SceneError{where, "includes nested too deep"};
+        const std::string file = engine_.scenesDir() + "/" + name + ".json";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw SceneError{where, "cannot read " + file};
+        try {
+            included_.push_back(json::parse(in));
+        } catch (const json::parse_error& e) {
+            throw SceneError{file, std::string("not valid JSON: ") + e.what()};
+        }
+        const json& objects = Member(included_.back(), "objects", file);
+        if (!objects.is_array()) throw SceneError{file, "\"objects\" must be an array"};
+        ++includeDepth_;
+        for (size_t i = 0; i < objects.size(); ++i)
+            AddObject(parent, objects[i], name + ".json objects[" + std::to_string(i) + "]", metrics);
+        --includeDepth_;
+    }
+
     void AddObject(GameObject& parent, const json& j, const std::string& where, const json* metrics) {
         if (!j.is_object()) throw SceneError{where, "an object must be a JSON object"};
+        if (j.contains("include")) return AddIncluded(parent, j, where, metrics);
         std::string name = Str(j, "name", where);
         if (name.empty()) throw SceneError{where, "an object needs a non-empty \"name\""};
         if (name.find('/') != std::string::npos) throw SceneError{where, "an object name may not contain '/'"};
@@ -306,6 +331,8 @@ private:
     Engine& engine_;
     const json& scene_;
     const json* templates_ = nullptr;
+    std::deque<json> included_;  // kept while the objects made from them are filled
+    int includeDepth_ = 0;
     std::vector<PendingComponent> components_;
     std::vector<PendingButton> buttons_;
 };
