@@ -2,6 +2,9 @@
 // single-instance records, queries and scene loading errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
@@ -258,6 +261,31 @@ TEST_F(EngineTest, MalformedScenesGiveAClearErrorNamingThePlace) {
         EXPECT_NE(errors.find(c.expected), std::string::npos) << c.name << ": " << errors;
         EXPECT_EQ(engine_.root(), nullptr);
     }
+}
+
+TEST(SceneIncludes, IncludedFilesAddTheirObjectsInPlace) {
+    char tmpl[] = "/tmp/orvandel-scenes-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    std::ofstream(dir + "/part.json") << R"({"objects": [{"name": "B", "kind": "text", "text": "from part"},
+                                                       {"name": "C"}]})";
+    std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "part"}, {"name": "D"},
+                                                       {"name": "E", "children": [{"include": "../part"}]}]})";
+    Log log;
+    Prefs prefs("", log);
+    Services services;
+    services.log = &log;
+    services.prefs = &prefs;
+    Registry registry;
+    Engine engine(services, registry, dir);
+    EXPECT_FALSE(engine.LoadSceneNow("main")) << "an include name cannot leave the folder";
+    std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "part"}, {"name": "D"}]})";
+    ASSERT_TRUE(engine.LoadSceneNow("main"));
+    std::string names;
+    for (const auto& c : engine.root()->children()) names += c->name();
+    EXPECT_EQ(names, "ABCD");
+    EXPECT_EQ(engine.Find("B")->Get<Text>()->text(), "from part");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, MissingOrBrokenSceneFileIsLoggedNotThrown) {
