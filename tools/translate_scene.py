@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Make the fixed texts of a scene translatable and add the side menu.
 
-Usage: tools/translate_scene.py SCENE.json TRANSLATIONS.json
+Usage: tools/translate_scene.py SCENE.json TRANSLATIONS.json [MORE_TRANSLATIONS.json ...]
 
 Rewrites SCENE.json in place (same indentation, nothing else reordered):
 
@@ -186,9 +186,11 @@ def add_menu(scene):
             },
         })
 
+    # The language button comes with the menu object: once a MenuManager
+    # exists, its button may live in an included file this script does not read.
     has_button = any(o.get("onClick") == "MenuManager.ChangeLanguage"
                      for _, objs in scopes(scene) for _, o in walk(objs, templates))
-    if not has_button:
+    if not has_button and not has_manager:
         panel = resolve(gestor.get("panelOpciones", ""))
         if panel is None:
             raise Failure("GestorCanvas.panelOpciones does not name an object")
@@ -264,14 +266,16 @@ def indentation(raw):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
-    scene_path, table_path = argv[1], argv[2]
+    scene_path = argv[1]
     with open(scene_path, encoding="utf-8") as f:
         raw = f.read()
-    with open(table_path, encoding="utf-8") as f:
-        table = json.load(f)
+    table = {}
+    for table_path in argv[2:]:  # several tables: one per screen, merged
+        with open(table_path, encoding="utf-8") as f:
+            table.update(json.load(f))
     scene = json.loads(raw)
     try:
         check_table(table)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -26,13 +27,21 @@ using test::SystemOptions;
 
 constexpr int En = 10, Fr = 14, Pt = 28, Es = 34;
 
+// The main scene and every file it may include: all the scene files.
 json SceneFile() {
-    const std::string path = ScenesDir() + "/main.json";
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return json::parse(ss.str(), nullptr, false);
+    json all = {{"objects", json::array()}};
+    for (const auto& entry : std::filesystem::directory_iterator(ScenesDir())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        json file = json::parse(ss.str(), nullptr, false);
+        EXPECT_FALSE(file.is_discarded()) << entry.path();
+        if (file.is_discarded()) continue;
+        if (file.contains("templates")) all["templates"] = file["templates"];
+        for (const auto& o : file.value("objects", json::array())) all["objects"].push_back(o);
+    }
+    return all;
 }
 
 // Every object of the scene file with its path, template objects once.
