@@ -198,11 +198,11 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
             };
             const FieldInfo* flag = info ? info->Field(StyleStr(o, "solved")) : nullptr;
             bool solved = c && flag && flag->kind == FieldKind::Bool && *static_cast<bool*>(flag->address(c));
-            float* targets[] = {&dv.a, &dv.b, &dv.c};
             const auto& names = o.style["values"];
-            for (size_t i = 0; i < names.size() && i < 3; ++i) {
-                if (!names[i].is_string() || !floatField(names[i].get<std::string>(), *targets[i])) solved = false;
-                else if (!(std::isfinite(*targets[i]) && *targets[i] > 0)) solved = false;
+            dv.values.assign(names.size(), 0.0f);
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (!names[i].is_string() || !floatField(names[i].get<std::string>(), dv.values[i])) solved = false;
+                else if (!(std::isfinite(dv.values[i]) && dv.values[i] > 0)) solved = false;
             }
             dv.solved = solved;
         }
@@ -329,78 +329,6 @@ void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {
                               current ? kTint : Rgb(0xF3F5FA), radius * 0.7f);
         dl->AddText(fonts_.body, fonts_.body->FontSize, V(row.x + pad, row.y + (rowH - fonts_.body->FontSize) / 2),
                     current ? kPrimary : kText, options[i].c_str());
-    }
-}
-
-void DrawFigure(const std::string& shape, Rect r, const DiagramValues& v, const Fonts& fonts, float scale,
-                bool labels) {
-    ImDrawList* dl = ImGui::GetWindowDrawList();
-    const float line = (labels ? 2.5f : 2.0f) * std::max(1.0f, scale * 0.6f);
-    const float margin = labels ? fonts.body->FontSize * 1.6f : 2.0f;
-    Rect in{r.x + margin, r.y + margin * 0.6f, r.w - 2 * margin, r.h - 1.4f * margin};
-    if (in.w <= 4 || in.h <= 4) return;
-    auto label = [&](const char* text, ImVec2 at, ImU32 color = kText) {
-        if (!labels) return;
-        const ImVec2 s = fonts.body->CalcTextSizeA(fonts.body->FontSize, FLT_MAX, 0, text);
-        dl->AddText(fonts.body, fonts.body->FontSize, V(at.x - s.x / 2, at.y - s.y / 2), color, text);
-    };
-    // Fits a w:h shape in the box, centred; returns its corner and size.
-    auto fit = [&](float w, float h) {
-        const float k = std::min(in.w / w, in.h / h);
-        const float fw = std::max(4.0f, w * k), fh = std::max(4.0f, h * k);
-        return Rect{in.x + (in.w - fw) / 2, in.y + (in.h - fh) / 2, fw, fh};
-    };
-    const float fs = fonts.body->FontSize;
-    if (shape == "right-triangle") {
-        // Right angle at the lower left: leg b along the base, leg a upright.
-        const float a = v.solved ? v.a : 3, b = v.solved ? v.b : 4;
-        const Rect t = fit(b, a);
-        const ImVec2 C = V(t.x, t.y + t.h), B = V(t.x + t.w, t.y + t.h), A = V(t.x, t.y);
-        dl->AddTriangleFilled(A, B, C, kFigureFill);
-        dl->AddTriangle(A, B, C, kFigureLine, line);
-        const float q = std::min({12 * scale, t.w * 0.3f, t.h * 0.3f});
-        dl->AddRect(V(C.x, C.y - q), V(C.x + q, C.y), kFigureLine, 0, 0, line * 0.6f);
-        label("a", V(C.x - fs * 0.7f, (A.y + C.y) / 2));
-        label("b", V((C.x + B.x) / 2, C.y + fs * 0.75f));
-        const float len = std::hypot(B.x - A.x, B.y - A.y);
-        const float nx = (B.y - A.y) / len, ny = -(B.x - A.x) / len;  // outward normal of the hypotenuse
-        label("c", V((A.x + B.x) / 2 - nx * fs * 0.8f, (A.y + B.y) / 2 - ny * fs * 0.8f));
-        label("γ", V(C.x + q + fs * 0.55f, C.y - q - fs * 0.45f), kAccent);
-        label("α", V(B.x - fs * 1.3f, B.y - fs * 0.55f), kAccent);
-        label("β", V(A.x + fs * 0.6f, A.y + fs * 1.4f), kAccent);
-        return;
-    }
-    if (shape == "equilateral-triangle" || shape == "isosceles-triangle" || shape == "scalene-triangle") {
-        const float h = shape == "equilateral-triangle" ? 0.866f : shape == "isosceles-triangle" ? 1.2f : 0.8f;
-        const Rect t = fit(1, h);
-        const float apex = shape == "scalene-triangle" ? 0.28f : 0.5f;
-        const ImVec2 A = V(t.x, t.y + t.h), B = V(t.x + t.w, t.y + t.h), C = V(t.x + t.w * apex, t.y);
-        dl->AddTriangleFilled(A, B, C, kFigureFill);
-        dl->AddTriangle(A, B, C, kFigureLine, line);
-        return;
-    }
-    if (shape == "rectangle" || shape == "square") {
-        const Rect t = shape == "square" ? fit(1, 1) : fit(1.6f, 1);
-        dl->AddRectFilled(V(t.x, t.y), V(t.x + t.w, t.y + t.h), kFigureFill);
-        dl->AddRect(V(t.x, t.y), V(t.x + t.w, t.y + t.h), kFigureLine, 0, 0, line);
-        return;
-    }
-    if (shape == "circle" || shape == "ellipse") {
-        const Rect t = shape == "circle" ? fit(1, 1) : fit(1.6f, 1);
-        const ImVec2 c = V(t.x + t.w / 2, t.y + t.h / 2);
-        if (shape == "circle") {
-            dl->AddCircleFilled(c, t.w / 2, kFigureFill, 48);
-            dl->AddCircle(c, t.w / 2, kFigureLine, 48, line);
-        } else {
-            // An ellipse as a polyline: ImGui 1.86 has no ellipse primitive.
-            ImVec2 pts[64];
-            for (int i = 0; i < 64; ++i) {
-                const float a = 6.2831853f * i / 64;
-                pts[i] = V(c.x + std::cos(a) * t.w / 2, c.y + std::sin(a) * t.h / 2);
-            }
-            dl->AddConvexPolyFilled(pts, 64, kFigureFill);
-            dl->AddPolyline(pts, 64, kFigureLine, ImDrawFlags_Closed, line);
-        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "app/gui/figures.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
 
@@ -43,13 +44,5 @@ private:
     GameObject* lastFocus_ = nullptr;
     std::string toast_;
 };
-
-// Figure drawings, in a box: the calculator diagrams and the picker icons.
-struct DiagramValues {
-    bool solved = false;
-    float a = 0, b = 0, c = 0;  // the figure's main lengths, when solved
-};
-void DrawFigure(const std::string& shape, Rect r, const DiagramValues& v, const Fonts& fonts, float scale,
-                bool labels);
 
 }  // namespace orv::gui
