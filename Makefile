@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev \
          libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3
 
-.PHONY: deps build run play test screenshots clean
+.PHONY: deps build run play test fuzz fuzz-asan screenshots clean
 
 deps:
 	@missing=""; \
@@ -40,6 +40,17 @@ screenshots: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-asan FUZZ_ACTIONS=200000
+
+# Random user actions under AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD   ?= build-asan
+FUZZ_ACTIONS ?= 2000000
+fuzz-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE=ON > /dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target orvandel-fuzz
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/orvandel-fuzz --actions $(FUZZ_ACTIONS) --seed 11
+
+fuzz: fuzz-asan
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
