@@ -1,53 +1,117 @@
-// Speed of the hot paths: number texts, number parsing, and a whole
-// calculate press on the real scene (write two fields, solve, fill the sheet).
+// Speed of what a user waits for: loading the scene, one calculate press on
+// each calculator screen in its most expensive case (every text write and the
+// formula sheet included), a unit switch, and number text / parse per call.
+// `make bench` runs them and writes bench/RESULTS.md next to the targets.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
 #include "app/cli/player.h"
 #include "platform/numbers.h"
+#include "platform/ui.h"
 
 namespace {
 
-void BM_NumberText(benchmark::State& state) {
-    float v = 0.1234567f;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(orv::NumberText(v));
-        v = v * 1.0001f + 0.5f;
+using namespace orv;
+
+Options MemoryStore() {
+    Options o;
+    o.prefsPath = "";
+    o.systemLanguage = 10;
+    return o;
+}
+
+void Run(Player& p, const std::string& line) {
+    std::ostringstream out, err;
+    p.Run(line, out, err);
+}
+
+// A screen's most expensive press: the commands that show it and fill it,
+// the button that calculates and the command that clears it again.
+struct Press {
+    const char* name;
+    std::vector<std::string> setup;
+    const char* button;
+    const char* clear;
+};
+
+const std::vector<Press>& Presses() {
+    static const std::vector<Press> presses = {
+        // "BC" computes both angles from the sides and writes beta twice.
+        {"right triangle BC", {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"}, "BotonCalcular",
+         "call CALCULAR.Limpiar"},
+    };
+    return presses;
+}
+
+Button* FindButton(GameObject& o, const std::string& name) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.name() == name)
+        if (auto* b = o.Get<Button>()) return b;
+    for (const auto& c : o.children())
+        if (Button* b = FindButton(*c, name)) return b;
+    return nullptr;
+}
+
+void BM_CalculatePress(benchmark::State& state, const Press& press) {
+    Player player(MemoryStore());
+    Run(player, "call CALCULAR.QuitarTutorialFinal");
+    Button* button = FindButton(*player.engine().root(), press.button);
+    if (!button) {
+        state.SkipWithError("no such button");
+        return;
     }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Run(player, press.clear);
+        for (const auto& cmd : press.setup) Run(player, cmd);
+        state.ResumeTiming();
+        button->Press();
+    }
+}
+
+void BM_UnitSwitch(benchmark::State& state) {
+    Player player(MemoryStore());
+    for (const char* cmd : {"set CALCULAR.ladoA 3", "set CALCULAR.ladoB 4", "press BotonCalcular"}) Run(player, cmd);
+    Dropdown* d = nullptr;
+    player.engine().ForEachComponent([&](Component& c) {
+        if (!d && c.gameObject().name() == "gradosORadianes" && c.gameObject().activeInHierarchy())
+            d = dynamic_cast<Dropdown*>(&c);
+    });
+    int option = 0;
+    for (auto _ : state) {
+        option = 1 - option;
+        d->SetValue(option);
+    }
+}
+BENCHMARK(BM_UnitSwitch);
+
+void BM_SceneLoad(benchmark::State& state) {
+    Player player(MemoryStore());
+    for (auto _ : state) benchmark::DoNotOptimize(player.engine().LoadSceneNow("main"));
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
+
+void BM_NumberText(benchmark::State& state) {
+    const float values[] = {5, 36.8699f, 0.1f, 1.5707964f, 12345678, 0.00001f, 2.5f, 1 / 3.0f};
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(NumberText(values[i++ % 8]));
 }
 BENCHMARK(BM_NumberText);
 
-void BM_ParseNumber(benchmark::State& state) {
+void BM_NumberParse(benchmark::State& state) {
     const char* texts[] = {"3", " 36.8699 ", "1,234.5", "1.234568E+07", "abc"};
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(orv::ParseNumber(texts[i++ % 5]));
+    for (auto _ : state) benchmark::DoNotOptimize(ParseNumber(texts[i++ % 5]));
 }
-BENCHMARK(BM_ParseNumber);
+BENCHMARK(BM_NumberParse);
 
-void BM_CalculatePress(benchmark::State& state) {
-    orv::Options o;
-    o.prefsPath = "";
-    orv::Player player(o);
-    std::ostringstream out, err;
-    int n = 0;
-    for (auto _ : state) {
-        player.Run("call CALCULAR.Limpiar", out, err);
-        player.Run("set CALCULAR.ladoA " + std::to_string(3 + (n++ % 50)), out, err);
-        player.Run("set CALCULAR.ladoB 4", out, err);
-        player.Run("press BotonCalcular", out, err);
-        out.str("");
-    }
-}
-BENCHMARK(BM_CalculatePress);
-
-void BM_LoadScene(benchmark::State& state) {
-    orv::Options o;
-    o.prefsPath = "";
-    orv::Player player(o);
-    for (auto _ : state) benchmark::DoNotOptimize(player.engine().LoadSceneNow("main"));
-}
-BENCHMARK(BM_LoadScene);
+const bool kRegistered = [] {
+    for (const Press& p : Presses())
+        benchmark::RegisterBenchmark((std::string("BM_CalculatePress/") + p.name).c_str(), BM_CalculatePress, p)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
 

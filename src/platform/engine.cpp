@@ -17,15 +17,19 @@ const Culture& Engine::culture() const {
 }
 
 bool Engine::Guard(const std::string& what, const std::function<void()>& fn) {
+    return Guard([&what] { return what; }, fn);
+}
+
+bool Engine::Guard(const std::function<std::string()>& what, const std::function<void()>& fn) {
     try {
         fn();
         return true;
     } catch (const EngineError& e) {
-        log().Error(what + ": " + e.what());
+        log().Error(what() + ": " + e.what());
     } catch (const std::exception& e) {
-        log().Error(what + ": unexpected failure: " + e.what());
+        log().Error(what() + ": unexpected failure: " + e.what());
     } catch (...) {
-        log().Error(what + ": unexpected failure");
+        log().Error(what() + ": unexpected failure");
     }
     return false;
 }
@@ -107,20 +111,22 @@ void Engine::Sync(GameObject& o) {
     std::vector<std::shared_ptr<Component>> list;
     CollectComponents(o, list);
     for (const auto& c : list) {
-        const std::string what = c->class_->name + " on " + c->object_->Path();
+        auto what = [&c](const char* call) {
+            return [&c, call] { return c->class_->name + " on " + c->object_->Path() + ": " + call; };
+        };
         bool active = c->object_->activeInHierarchy();
         if (active && !c->enabled_) {
             if (!c->awoken_) {
                 c->awoken_ = true;
-                Guard(what + ": Awake", [&] { c->Awake(); });
+                Guard(what("Awake"), [&] { c->Awake(); });
                 if (!c->object_->activeInHierarchy() || c->enabled_) continue;
             }
             c->enabled_ = true;
             if (!c->started_) startsPending_ = true;
-            Guard(what + ": OnEnable", [&] { c->OnEnable(); });
+            Guard(what("OnEnable"), [&] { c->OnEnable(); });
         } else if (!active && c->enabled_) {
             c->enabled_ = false;
-            Guard(what + ": OnDisable", [&] { c->OnDisable(); });
+            Guard(what("OnDisable"), [&] { c->OnDisable(); });
         }
     }
 }
@@ -136,7 +142,7 @@ void Engine::RunPendingStarts() {
         for (const auto& c : list) {
             if (!c->enabled_ || c->started_) continue;
             c->started_ = true;
-            Guard(c->class_->name + " on " + c->object_->Path() + ": Start", [&] { c->Start(); });
+            Guard([&c] { return c->class_->name + " on " + c->object_->Path() + ": Start"; }, [&] { c->Start(); });
         }
     }
 }

@@ -66,6 +66,8 @@ public:
     // The handler boundary: runs fn, logging any error instead of throwing.
     // Returns false when fn failed.
     bool Guard(const std::string& what, const std::function<void()>& fn);
+    // The same, with the label made only when something fails (hot paths).
+    bool Guard(const std::function<std::string()>& what, const std::function<void()>& fn);
 
     GameObject* root() { return root_.get(); }
     // Resolves "a/b/c" from the scene root.

@@ -1,6 +1,6 @@
 #include "platform/scene_loader.h"
 
-#include <deque>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -90,14 +90,18 @@ private:
         if (!Engine::IsValidSceneName(name)) throw SceneError{where, "\"include\" takes a bare scene file name"};
         if (includeDepth_ >= 8) throw SceneError{where, "includes nested too deep"};
         const std::string file = engine_.scenesDir() + "/" + name + ".json";
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw SceneError{where, "cannot read " + file};
-        try {
-            included_.push_back(json::parse(in));
-        } catch (const json::parse_error& e) {
-            throw SceneError{file, std::string("not valid JSON: ") + e.what()};
+        // Each layout copy includes the same files: read and parse each once.
+        auto cached = included_.find(name);
+        if (cached == included_.end()) {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) throw SceneError{where, "cannot read " + file};
+            try {
+                cached = included_.emplace(name, json::parse(in)).first;
+            } catch (const json::parse_error& e) {
+                throw SceneError{file, std::string("not valid JSON: ") + e.what()};
+            }
         }
-        const json& objects = Member(included_.back(), "objects", file);
+        const json& objects = Member(cached->second, "objects", file);
         if (!objects.is_array()) throw SceneError{file, "\"objects\" must be an array"};
         ++includeDepth_;
         for (size_t i = 0; i < objects.size(); ++i)
@@ -295,12 +299,18 @@ private:
 
     // The handler's component is the first instance of its class in the
     // button's own layout copy, else anywhere in the scene.
-    static Component* FindInstance(GameObject& where, const std::string& cls) {
+    static Component* Search(GameObject& where, const ClassInfo* cls) {
         for (const auto& c : where.components())
-            if (c->classInfo().name == cls) return c.get();
+            if (&c->classInfo() == cls) return c.get();
         for (const auto& ch : where.children())
-            if (Component* c = FindInstance(*ch, cls)) return c;
+            if (Component* c = Search(*ch, cls)) return c;
         return nullptr;
+    }
+    Component* FindInstance(GameObject& where, const ClassInfo* cls) {
+        auto key = std::make_pair(&where, cls);
+        auto it = instances_.find(key);
+        if (it == instances_.end()) it = instances_.emplace(key, Search(where, cls)).first;
+        return it->second;
     }
 
     void Bind(GameObject& root, PendingButton& b) {
@@ -317,8 +327,8 @@ private:
             b.button->onClick = [engine, h] { h->invokeClass(*engine, ""); };
             return;
         }
-        Component* target = FindInstance(*Scope(root, b.button->gameObject()), cls);
-        if (!target) target = FindInstance(root, cls);
+        Component* target = FindInstance(*Scope(root, b.button->gameObject()), info);
+        if (!target) target = FindInstance(root, info);
         if (!target) throw SceneError{b.where, "onClick: no " + cls + " in the scene"};
         auto weak = target->weak_from_this();
         b.button->onClick = [weak, h] {
@@ -331,7 +341,8 @@ private:
     Engine& engine_;
     const json& scene_;
     const json* templates_ = nullptr;
-    std::deque<json> included_;  // kept while the objects made from them are filled
+    std::map<std::pair<GameObject*, const ClassInfo*>, Component*> instances_;
+    std::map<std::string, json> included_;  // parsed include files, kept while the scene is built
     int includeDepth_ = 0;
     std::vector<PendingComponent> components_;
     std::vector<PendingButton> buttons_;

@@ -11,7 +11,7 @@ void InputField::SetText(const std::string& t) {
     for (size_t i = 0; i < listeners_.size(); ++i) {
         Listener l = listeners_[i];
         const std::string now = text_;
-        engine().Guard("value changed of " + gameObject().name(), [&] { l(now); });
+        engine().Guard([this] { return "value changed of " + gameObject().name(); }, [&] { l(now); });
     }
 }
 
@@ -20,7 +20,7 @@ void Dropdown::SetValue(int v) {
     value_ = v;
     for (size_t i = 0; i < listeners_.size(); ++i) {
         Listener l = listeners_[i];
-        engine().Guard("value changed of " + gameObject().name(), [&] { l(value_); });
+        engine().Guard([this] { return "value changed of " + gameObject().name(); }, [&] { l(value_); });
     }
 }
 

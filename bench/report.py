@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Writes bench/RESULTS.md from a Google Benchmark JSON file and the
+`/usr/bin/time -v` outputs of the player and of the window's first frame,
+each figure next to its target. Usage:
+  report.py BENCH.json PLAYER_TIME.txt WINDOW_TIME.txt OUT.md
+"""
+import json
+import platform
+import re
+import sys
+
+TARGETS_NS = {  # benchmark name prefix -> target in nanoseconds
+    "BM_SceneLoad": 20e6,
+    "BM_CalculatePress": 20e3,
+    "BM_UnitSwitch": 20e3,
+    "BM_NumberText": 200,
+    "BM_NumberParse": 200,
+}
+UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def time_v(path):
+    text = open(path).read()
+    wall = re.search(r"Elapsed \(wall clock\) time.*: (?:(\d+):)?(\d+)\.(\d+)", text)
+    seconds = (int(wall.group(1) or 0) * 60 + int(wall.group(2)) + float("0." + wall.group(3))) if wall else None
+    rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
+    return seconds, (int(rss.group(1)) / 1024 if rss else None)
+
+
+def fmt_ns(ns):
+    for unit, scale in (("ms", 1e6), ("µs", 1e3)):
+        if ns >= scale:
+            return "%.2f %s" % (ns / scale, unit)
+    return "%.0f ns" % ns
+
+
+def machine():
+    model = "unknown CPU"
+    try:
+        for line in open("/proc/cpuinfo"):
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    return "%s, %s, %s" % (model, platform.system(), platform.release())
+
+
+def main(bench_json, player_time, window_time, out_path):
+    data = json.load(open(bench_json))
+    rows, ok = [], True
+    for b in data["benchmarks"]:
+        ns = b["real_time"] * UNIT_NS[b.get("time_unit", "ns")]
+        target = next((t for prefix, t in TARGETS_NS.items() if b["name"].startswith(prefix)), None)
+        held = target is None or ns <= target
+        ok &= held
+        rows.append((b["name"], fmt_ns(ns), fmt_ns(target) if target else "-", "yes" if held else "NO"))
+    for label, path, wall_target, rss_target in (("player, 20-command script", player_time, 0.050, 20),
+                                                  ("window, start to first frame (offscreen)", window_time, 0.300, 80)):
+        wall, rss = time_v(path)
+        held = wall is not None and rss is not None and wall <= wall_target and rss <= rss_target
+        ok &= held
+        rows.append((label + ": wall", "%.0f ms" % (wall * 1000) if wall is not None else "?",
+                     "%.0f ms" % (wall_target * 1000), "yes" if wall is not None and wall <= wall_target else "NO"))
+        rows.append((label + ": peak RSS", "%.1f MB" % rss if rss is not None else "?", "%d MB" % rss_target,
+                     "yes" if rss is not None and rss <= rss_target else "NO"))
+    lines = ["# Benchmark results", "", "Machine: " + machine() + ", one core per benchmark.", "",
+             "| measure | figure | target | held |", "|---|---|---|---|"]
+    lines += ["| %s | %s | %s | %s |" % r for r in rows]
+    lines += ["", "All targets hold." if ok else "Some targets are missed: see the rows marked NO.", ""]
+    open(out_path, "w").write("\n".join(lines))
+    print("\n".join(lines))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(*sys.argv[1:]))
