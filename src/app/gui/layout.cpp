@@ -40,6 +40,23 @@ float Padding(const GameObject& o, const Metrics& m) {
     return m.pad * m.scale;
 }
 
+// Widths of a row's children: fixed ones take their dp, the rest share what
+// is left by weight.
+std::vector<float> RowWidths(const std::vector<GameObject*>& kids, float width, const Metrics& m) {
+    const float gap = m.gap * m.scale;
+    float fixed = 0, weights = 0;
+    for (GameObject* k : kids) {
+        if (k->rect.is_object() && k->rect.contains("w")) fixed += Num(k->rect, "w", 0) * m.scale;
+        else weights += Num(k->rect, "weight", 1);
+    }
+    const float free = std::max(0.0f, width - fixed - gap * static_cast<float>(kids.size() - 1));
+    std::vector<float> out;
+    for (GameObject* k : kids)
+        out.push_back(k->rect.is_object() && k->rect.contains("w") ? Num(k->rect, "w", 0) * m.scale
+                                                                    : free * Num(k->rect, "weight", 1) / weights);
+    return out;
+}
+
 bool IsOverlayPanel(const GameObject& o) { return o.kind != "canvas" && Role(o) == "overlay"; }
 
 // Shown, and for a plain group: holding something shown.
@@ -145,9 +162,13 @@ float Layouter::Height(GameObject& o, float w, const Metrics& m) {
         const float tile = m.button * 2.0f * m.scale;
         return 2 * pad + rows * tile + std::max(0, rows - 1) * m.gap * m.scale;
     }
-    for (const auto& c : o.children()) {
-        if (!Visible(*c) || IsOverlay(*c)) continue;
-        const float h = Height(*c, inner, m);
+    std::vector<GameObject*> kids;
+    for (const auto& c : o.children())
+        if (Visible(*c) && !IsOverlay(*c)) kids.push_back(c.get());
+    const std::vector<float> widths =
+        layout == "row" && !kids.empty() ? RowWidths(kids, inner, m) : std::vector<float>(kids.size(), inner);
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const float h = Height(*kids[i], widths[i], m);
         total = layout == "row" ? std::max(total, h) : total + h;
         ++shown;
     }
@@ -177,18 +198,11 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
         return;
     }
     if (layout == "row") {
-        float fixed = 0, weights = 0;
-        for (GameObject* k : kids) {
-            if (k->rect.is_object() && k->rect.contains("w")) fixed += Num(k->rect, "w", 0) * m.scale;
-            else weights += Num(k->rect, "weight", 1);
-        }
-        const float free = std::max(0.0f, in.w - fixed - gap * (kids.size() - 1));
+        const std::vector<float> widths = RowWidths(kids, in.w, m);
         float x = in.x;
-        for (GameObject* k : kids) {
-            const float w = k->rect.is_object() && k->rect.contains("w") ? Num(k->rect, "w", 0) * m.scale
-                                                                          : free * Num(k->rect, "weight", 1) / weights;
-            Place(*k, Rect{x, in.y, w, in.h}, m, layer, f);
-            x += w + gap;
+        for (size_t i = 0; i < kids.size(); ++i) {
+            Place(*kids[i], Rect{x, in.y, widths[i], in.h}, m, layer, f);
+            x += widths[i] + gap;
         }
         return;
     }
