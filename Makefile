@@ -4,9 +4,9 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev \
-         libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3
+         libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time
 
-.PHONY: deps build run play test fuzz fuzz-asan screenshots clean
+.PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean
 
 deps:
 	@missing=""; \
@@ -51,6 +51,13 @@ fuzz-asan: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/orvandel-fuzz --actions $(FUZZ_ACTIONS) --seed 11
 
 fuzz: fuzz-asan
+
+# Speed and memory against their targets; writes bench/RESULTS.md.
+bench: build
+	$(BUILD)/orvandel-bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	/usr/bin/time -v -o $(BUILD)/player-time.txt $(BUILD)/orvandel-cli --prefs "" --script bench/script20.txt > /dev/null
+	$(SHOT_ENV) /usr/bin/time -v -o $(BUILD)/window-time.txt $(BUILD)/orvandel --prefs "" --first-frame
+	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt bench/RESULTS.md
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -26,10 +26,11 @@ void Run(Player& p, const std::string& line) {
     p.Run(line, out, err);
 }
 
-// A screen's most expensive press: the commands that show it and fill it,
-// the button that calculates and the command that clears it again.
+// A screen's most expensive press: the command that shows the screen, the
+// commands that fill it, the button that calculates and the clear command.
 struct Press {
     const char* name;
+    const char* show;
     std::vector<std::string> setup;
     const char* button;
     const char* clear;
@@ -38,8 +39,28 @@ struct Press {
 const std::vector<Press>& Presses() {
     static const std::vector<Press> presses = {
         // "BC" computes both angles from the sides and writes beta twice.
-        {"right triangle BC", {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"}, "BotonCalcular",
-         "call CALCULAR.Limpiar"},
+        {"right triangle BC", "call GestorCanvas.ActivarCanvasTrianguloRectangulo",
+         {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"}, "BotonCalcular", "call CALCULAR.Limpiar"},
+        // Three sides: three laws of cosines, the height and the whole sheet.
+        {"scalene ABC", "call GestorCanvas.ActivarCanvasTrianguloEscaleno",
+         {"set CalcularEscaleno.ladoA 4", "set CalcularEscaleno.ladoB 5", "set CalcularEscaleno.ladoC 6"},
+         "BotonCalcularEscaleno", "call CalcularEscaleno.Limpiar"},
+        {"isosceles AB", "call GestorCanvas.ActivarCanvasTrianguloIsosceles",
+         {"set calcularIsosceles.ladoA 5", "set calcularIsosceles.ladoB 6"}, "BotonCalcularIsosceles",
+         "call calcularIsosceles.Limpiar"},
+        {"equilateral h", "call GestorCanvas.ActivarCanvasTrianguloEquilatero",
+         {"set CalcularTrianguloEquilatero.ladoh 3"}, "BotonCalcularEquilatero",
+         "call CalcularTrianguloEquilatero.Limpiar"},
+        {"circle R", "call GestorCanvas.ActivarCanvasCirculo", {"set CalcularCirculo.ladoR 2.5"},
+         "BotonCalcularCirculo", "call CalcularCirculo.Limpiar"},
+        {"square A", "call GestorCanvas.ActivarCanvasCuadrado", {"set Cuadrado.ladoA 2.5"}, "BotonCalcularCuadrado",
+         "call Cuadrado.Limpiar"},
+        {"rectangle AB", "call GestorCanvas.ActivarCanvasRectangulo",
+         {"set CalcularNoTrianRectangulo.ladoA 3", "set CalcularNoTrianRectangulo.ladoB 4"},
+         "BotonCalcularRectangulo", "call CalcularNoTrianRectangulo.Limpiar"},
+        {"compact right triangle", "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto",
+         {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4"}, "BotonCalcularCompacto",
+         "call CalcularRectangulo.Limpiar"},
     };
     return presses;
 }
@@ -56,6 +77,7 @@ Button* FindButton(GameObject& o, const std::string& name) {
 void BM_CalculatePress(benchmark::State& state, const Press& press) {
     Player player(MemoryStore());
     Run(player, "call CALCULAR.QuitarTutorialFinal");
+    Run(player, press.show);
     Button* button = FindButton(*player.engine().root(), press.button);
     if (!button) {
         state.SkipWithError("no such button");
@@ -68,6 +90,11 @@ void BM_CalculatePress(benchmark::State& state, const Press& press) {
         state.ResumeTiming();
         button->Press();
     }
+    // A press that did not solve measured the wrong thing.
+    std::ostringstream out, err;
+    player.Run(std::string("get ") + std::string(press.clear).substr(5, std::string(press.clear).find('.') - 5) +
+                   ".calculado", out, err);
+    if (out.str() != "true\n") state.SkipWithError("the press did not solve the screen");
 }
 
 void BM_UnitSwitch(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "app/host.h"
 
 #include "app/registry.h"
+#include "platform/consent.h"
 
 namespace orv {
 
@@ -25,8 +26,21 @@ Host::Host(const Options& options, Kind kind)
     services_.screenWidth = options.screenWidth;
     services_.screenHeight = options.screenHeight;
     engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
+    if (options.consentFile) {
+        std::string error;
+        if (auto profile = ConsentProfile::FromFile(*options.consentFile, error))
+            PlatformsOf(*engine_).simulated.SetProfile(std::move(*profile));
+        else
+            log_.Error("Consent profile not used: " + error);
+    }
     engine_->LoadSceneNow("main");
+    // The platforms answer within moments of the start: by the time a
+    // front-end takes over, the start-up flow is through (a bounded number of
+    // frames, since every answer may ask for another).
+    for (int i = 0; i < 16 && CallbacksPending(); ++i) engine_->Frame();
 }
+
+bool Host::CallbacksPending() { return PlatformsOf(*engine_).simulated.Pending() > 0; }
 
 Host::~Host() = default;
 

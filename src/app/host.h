@@ -1,6 +1,7 @@
 // Hosts the app: the platform services chosen for a front-end (headless ones
-// that record, or desktop ones), the engine with the app's classes, and the
-// loaded scene. Front-ends drive it; it draws nothing.
+// that record, or desktop ones), the consent and ads platforms' profile, the
+// engine with the app's classes, and the loaded scene. Front-ends drive it; it
+// draws nothing.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,9 @@ class Host {
 public:
     enum class Kind { Headless, Desktop };
 
-    // Sets up the services from the options and loads the scene.
+    // Sets up the services from the options, loads the scene and runs the
+    // frames that deliver the start-up answers of the consent and ads
+    // platforms (a required consent form stays open for the user).
     Host(const Options& options, Kind kind);
     ~Host();
 
@@ -29,6 +32,10 @@ public:
     RecordingShareSheet& recordedShares() { return recordedShares_; }
     // The desktop share sheet, set by the window (clipboard + notice).
     void SetShareSheet(ShareSheet* share) { services_.share = share ? share : &recordedShares_; }
+
+    // Platform callbacks are waiting for a frame: a front-end that sleeps
+    // between events runs another frame first.
+    bool CallbacksPending();
 
     // The live instance of a class: its single-instance record when that holds
     // a live object, else the first instance in scene order in the shown

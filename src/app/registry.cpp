@@ -1,8 +1,18 @@
 #include "app/registry.h"
 
 #include "calculators/calcular.h"
+#include "calculators/calcular_escaleno.h"
+#include "calculators/calcular_isosceles.h"
+#include "calculators/calcular_circulo.h"
+#include "calculators/calcular_no_trian_rectangulo.h"
+#include "calculators/calcular_rectangulo.h"
+#include "calculators/calcular_triangulo_equilatero.h"
+#include "calculators/cuadrado.h"
+#include "consent/gdpr.h"
+#include "engagement/compartir.h"
 #include "localization/multi_language_manager.h"
 #include "localization/multi_language_text.h"
+#include "platform/consent.h"
 #include "shell/controlador_canvas.h"
 #include "shell/elipse.h"
 #include "shell/gestor_canvas.h"
@@ -17,9 +27,19 @@ const Registry& AppRegistry() {
         r.Add(GestorCanvas::Class());
         r.Add(Elipse::Class());
         r.Add(CALCULAR::Class());
+        r.Add(CalcularEscaleno::Class());
+        r.Add(CalcularCirculo::Class());
+        r.Add(Cuadrado::Class());
+        r.Add(CalcularNoTrianRectangulo::Class());
+        r.Add(CalcularRectangulo::Class());
+        r.Add(calcularIsosceles::Class());
+        r.Add(CalcularTrianguloEquilatero::Class());
         r.Add(MenuManager::Class());
         r.Add(MultiLanguageText::Class());
         r.Add(MultiLanguageManager::Class());
+        r.Add(compartir::Class());
+        r.Add(Gdpr::Class());
+        r.Add(ConsentForm::Class());
         return r;
     }();
     return registry;

@@ -24,7 +24,7 @@ struct SceneError {
 struct PendingComponent {
     Component* component;
     const ClassInfo* info;
-    json fields;
+    const json* fields;  // into the scene's parsed files, which outlive the build
     std::string where;
 };
 
@@ -95,8 +95,10 @@ private:
         if (cached == included_.end()) {
             std::ifstream in(file, std::ios::binary);
             if (!in) throw SceneError{where, "cannot read " + file};
+            // Parsing from memory is several times faster than from the stream.
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             try {
-                cached = included_.emplace(name, json::parse(in)).first;
+                cached = included_.emplace(name, json::parse(text)).first;
             } catch (const json::parse_error& e) {
                 throw SceneError{file, std::string("not valid JSON: ") + e.what()};
             }
@@ -134,7 +136,7 @@ private:
         struct Listed {
             std::shared_ptr<Component> component;
             const ClassInfo* info;
-            json fields;
+            const json* fields;
             std::string where;
         };
         std::vector<Listed> listed;
@@ -150,16 +152,17 @@ private:
                 if (!info->create) throw SceneError{cw, "class \"" + cls + "\" has only class-wide members"};
                 auto c = info->create();
                 if (!ownText) ownText = dynamic_cast<Text*>(c.get());
-                json fields = list[i].contains("fields") ? list[i]["fields"] : json::object();
-                if (!fields.is_object()) throw SceneError{cw, "\"fields\" must be an object"};
-                listed.push_back({std::move(c), info, std::move(fields), cw + " " + cls});
+                static const json kNoFields = json::object();
+                const json* fields = list[i].contains("fields") ? &list[i]["fields"] : &kNoFields;
+                if (!fields->is_object()) throw SceneError{cw, "\"fields\" must be an object"};
+                listed.push_back({std::move(c), info, fields, cw + " " + cls});
             }
         }
         AddUi(*o, j, here, ownText);
         for (auto& l : listed) {
             Component* raw = l.component.get();
             o->AddComponent(std::move(l.component), *l.info);
-            components_.push_back({raw, l.info, std::move(l.fields), std::move(l.where)});
+            components_.push_back({raw, l.info, l.fields, std::move(l.where)});
         }
 
         if (j.contains("instance")) {
@@ -227,7 +230,8 @@ private:
     }
 
     void FillFields(GameObject& root, PendingComponent& p) {
-        for (auto it = p.fields.begin(); it != p.fields.end(); ++it)
+        const json& fields = *p.fields;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
             if (!p.info->Field(it.key()) || p.info->Field(it.key())->classWide)
                 throw SceneError{p.where, "no field \"" + it.key() + "\""};
         for (const FieldInfo& f : p.info->fields) {
@@ -235,8 +239,9 @@ private:
             void* addr = f.address(p.component);
             const std::string fw = p.where + " fields." + f.name;
             if (f.kind == FieldKind::Ref) RefAccess::SetLabel(*static_cast<RefBase*>(addr), p.info->name + "." + f.name);
-            if (!p.fields.contains(f.name)) continue;
-            const json& v = p.fields[f.name];
+            const auto found = fields.find(f.name);
+            if (found == fields.end()) continue;
+            const json& v = *found;
             switch (f.kind) {
                 case FieldKind::Ref: {
                     if (v.is_null()) break;

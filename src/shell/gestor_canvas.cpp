@@ -21,6 +21,7 @@ const ClassInfo& GestorCanvas::Class() {
         .Field("canvasRating", &G::canvasRating)
         .Field("panelOpciones", &G::panelOpciones)
         .Field("panelInfoMenu", &G::panelInfoMenu)
+        .Field("canvasTrianguloRectanguloCompacto", &G::canvasTrianguloRectanguloCompacto)
         .Handler("ActivarCanvasTrianguloRectangulo", &G::ActivarCanvasTrianguloRectangulo)
         .Handler("ActivarCanvasTrianguloEquilatero", &G::ActivarCanvasTrianguloEquilatero)
         .Handler("ActivarCanvasTrianguloIsosceles", &G::ActivarCanvasTrianguloIsosceles)
@@ -29,6 +30,7 @@ const ClassInfo& GestorCanvas::Class() {
         .Handler("ActivarCanvasCuadrado", &G::ActivarCanvasCuadrado)
         .Handler("ActivarCanvasElipse", &G::ActivarCanvasElipse)
         .Handler("ActivarCanvasCirculo", &G::ActivarCanvasCirculo)
+        .Handler("ActivarCanvasTrianguloRectanguloCompacto", &G::ActivarCanvasTrianguloRectanguloCompacto)
         .Handler("ActivarCanvasMenu", &G::ActivarCanvasMenu)
         .Handler("CerrarCanvasMenu", &G::CerrarCanvasMenu)
         .Handler("ActivarCanvasCrossPromo", &G::ActivarCanvasCrossPromo)
@@ -52,7 +54,8 @@ void GestorCanvas::ShowFigure(const Ref<GameObject>& shown) {
     const Ref<GameObject>* order[] = {&canvasTrianguloRectangulo, &canvasTrianguloEquilatero,
                                       &canvasTrianguloIsosceles,  &canvasTrianguloEscaleno,
                                       &canvasRectangulo,          &canvasCirculo,
-                                      &canvasCuadrado,            &canvasElipse};
+                                      &canvasCuadrado,            &canvasElipse,
+                                      &canvasTrianguloRectanguloCompacto};
     for (const Ref<GameObject>* r : order) (*r)->SetActive(r == &shown);
     canvasFiguras->SetActive(false);
 }
@@ -65,6 +68,7 @@ void GestorCanvas::ActivarCanvasRectangulo() { ShowFigure(canvasRectangulo); }
 void GestorCanvas::ActivarCanvasCuadrado() { ShowFigure(canvasCuadrado); }
 void GestorCanvas::ActivarCanvasElipse() { ShowFigure(canvasElipse); }
 void GestorCanvas::ActivarCanvasCirculo() { ShowFigure(canvasCirculo); }
+void GestorCanvas::ActivarCanvasTrianguloRectanguloCompacto() { ShowFigure(canvasTrianguloRectanguloCompacto); }
 
 void GestorCanvas::ActivarCanvasMenu() {
     canvasTrianguloRectangulo->SetActive(false);
@@ -76,6 +80,7 @@ void GestorCanvas::ActivarCanvasMenu() {
     canvasMenu->SetActive(true);
     canvasCuadrado->SetActive(false);
     canvasElipse->SetActive(false);
+    canvasTrianguloRectanguloCompacto->SetActive(false);
 }
 
 void GestorCanvas::CerrarCanvasMenu() {
@@ -88,6 +93,7 @@ void GestorCanvas::CerrarCanvasMenu() {
     canvasMenu->SetActive(false);
     canvasCuadrado->SetActive(false);
     canvasElipse->SetActive(false);
+    canvasTrianguloRectanguloCompacto->SetActive(false);
 }
 
 void GestorCanvas::ActivarCanvasCrossPromo() { canvasCrossPromo->SetActive(true); }

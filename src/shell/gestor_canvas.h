@@ -24,6 +24,7 @@ public:
     void ActivarCanvasCuadrado();
     void ActivarCanvasElipse();
     void ActivarCanvasCirculo();
+    void ActivarCanvasTrianguloRectanguloCompacto();
     void ActivarCanvasMenu();
     void CerrarCanvasMenu();
     void ActivarCanvasCrossPromo();
@@ -51,9 +52,12 @@ public:
     Ref<GameObject> canvasRating;
     Ref<GameObject> panelOpciones;
     Ref<GameObject> panelInfoMenu;
+    // The compact right-triangle canvas: a ninth figure canvas, set last in
+    // every fixed order so the order of the other eight stays as it was.
+    Ref<GameObject> canvasTrianguloRectanguloCompacto;
 
 private:
-    // Shows `shown` among the eight figure canvases (in their fixed order) and
+    // Shows `shown` among the nine figure canvases (in their fixed order) and
     // hides the others, then hides the figure picker.
     void ShowFigure(const Ref<GameObject>& shown);
 };

@@ -106,7 +106,12 @@ TEST_F(PlayerScript, JsonTextsLogAndUnitSwitch) {
         "get CALCULAR.anguloGamma\nget CALCULAR.anguloGammaFloat\nget CALCULAR.formatoGrados\n"
         "get CALCULAR.gradosORadianes\nopened\nshared\nhelp\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    std::istringstream lines(r.out);
+    // Start-up information (the ads platform's) is not what this test reads.
+    std::string shown;
+    std::istringstream all(r.out);
+    for (std::string line; std::getline(all, line);)
+        if (line.rfind("info ", 0) != 0) shown += line + "\n";
+    std::istringstream lines(shown);
     std::string first, second, third;
     std::getline(lines, first);
     std::getline(lines, second);

@@ -96,6 +96,16 @@ inline std::string RunCmd(Player& player, const std::string& line) {
     return s;
 }
 
+// The lines of a `log` answer that are warnings or errors (start-up
+// information, such as the ads platform's, left out).
+inline std::string WarningsAndErrors(const std::string& log) {
+    std::string out;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("info ", 0) != 0) out += line + "\n";
+    return out;
+}
+
 inline Options SystemOptions(int systemLanguage) {
     Options o = MemoryOptions();
     o.systemLanguage = systemLanguage;

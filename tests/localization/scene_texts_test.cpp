@@ -24,6 +24,7 @@ using test::CaptionOf;
 using test::ExpectEveryShownTextIn;
 using test::RunCmd;
 using test::SystemOptions;
+using test::WarningsAndErrors;
 
 constexpr int En = 10, Fr = 14, Pt = 28, Es = 34;
 
@@ -126,6 +127,7 @@ void ExpectEveryCanvasIn(Player& p, int language) {
                            "ActivarCanvasTrianguloIsosceles", "ActivarCanvasTrianguloEscaleno",
                            "ActivarCanvasRectangulo",      "ActivarCanvasCuadrado",
                            "ActivarCanvasCirculo",         "ActivarCanvasElipse",
+                           "ActivarCanvasTrianguloRectanguloCompacto",
                            "ActivarCanvasTrianguloRectangulo", "ActivarCanvasMenu",
                            "AbrirPanelOpciones",           "AbrirPanelInfoMenu",
                            "ActivarCanvasCrossPromo",      "AbrirCanvasRating"};
@@ -151,7 +153,7 @@ TEST(SceneLanguage, SystemLanguageDecidesTheStartOnEveryCanvas) {
         EXPECT_EQ(CaptionOf(p.engine(), "BotonCalcular"), calculate);
         ExpectEveryShownTextIn(p.engine(), expected);
         ExpectEveryCanvasIn(p, expected);
-        EXPECT_EQ(RunCmd(p, "log"), "") << "no text lacks the language";
+        EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")), "") << "no text lacks the language";
         EXPECT_EQ(RunCmd(p, "pref Language"), "null") << "nothing is stored without a choice";
     }
 }

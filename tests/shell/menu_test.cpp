@@ -21,6 +21,7 @@ using test::Label;
 using test::RunCmd;
 using test::SmallApp;
 using test::SystemOptions;
+using test::WarningsAndErrors;
 
 constexpr int En = 10, Fr = 14, De = 15, Pt = 28, Es = 34;
 
@@ -231,7 +232,7 @@ TEST(SceneMenu, LanguageButtonCyclesTheListAndEveryShownTextFollows) {
         RunCmd(p, "press BotonIdioma");
         RunCmd(p, "press BotonCerrarMenu");
         ExpectEveryShownTextIn(p.engine(), c.presses.front());
-        EXPECT_EQ(RunCmd(p, "log"), "") << "no warning, no error";
+        EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")), "") << "no warning, no error";
     }
 }
 

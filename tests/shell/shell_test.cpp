@@ -54,7 +54,7 @@ protected:
         std::string s;
         for (const char* f : {"canvasTrianguloRectangulo", "canvasTrianguloEquilatero", "canvasTrianguloIsosceles",
                               "canvasTrianguloEscaleno", "canvasRectangulo", "canvasCirculo", "canvasCuadrado",
-                              "canvasElipse"})
+                              "canvasElipse", "canvasTrianguloRectanguloCompacto"})
             s += Get(std::string("GestorCanvas.") + f) == "true" ? '1' : '0';
         return s;
     }
@@ -62,17 +62,18 @@ protected:
 };
 
 TEST_F(ScreenSwitching, RightTriangleIsTheHomeScreen) {
-    EXPECT_EQ(Figures(), "10000000");
+    EXPECT_EQ(Figures(), "100000000");
     EXPECT_FALSE(Shown("canvasMenu"));
     EXPECT_FALSE(Shown("canvasFiguras"));
 }
 
 TEST_F(ScreenSwitching, EachFigureHandlerShowsOnlyItsCanvasAndClosesThePicker) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ActivarCanvasTrianguloEquilatero", "01000000"}, {"ActivarCanvasTrianguloIsosceles", "00100000"},
-        {"ActivarCanvasTrianguloEscaleno", "00010000"},   {"ActivarCanvasRectangulo", "00001000"},
-        {"ActivarCanvasCirculo", "00000100"},             {"ActivarCanvasCuadrado", "00000010"},
-        {"ActivarCanvasElipse", "00000001"},              {"ActivarCanvasTrianguloRectangulo", "10000000"},
+        {"ActivarCanvasTrianguloEquilatero", "010000000"}, {"ActivarCanvasTrianguloIsosceles", "001000000"},
+        {"ActivarCanvasTrianguloEscaleno", "000100000"},   {"ActivarCanvasRectangulo", "000010000"},
+        {"ActivarCanvasCirculo", "000001000"},             {"ActivarCanvasCuadrado", "000000100"},
+        {"ActivarCanvasElipse", "000000010"},              {"ActivarCanvasTrianguloRectanguloCompacto", "000000001"},
+        {"ActivarCanvasTrianguloRectangulo", "100000000"},
     };
     Call("GestorCanvas.ActivarCanvasMenu");
     for (const auto& [handler, expected] : cases) {
@@ -85,14 +86,21 @@ TEST_F(ScreenSwitching, EachFigureHandlerShowsOnlyItsCanvasAndClosesThePicker) {
 }
 
 TEST_F(ScreenSwitching, MenuHidesFiguresAndClosingItReturnsHome) {
+    Call("GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto");
+    Press("BotonMenu");
+    EXPECT_EQ(Figures(), "000000000") << "the menu hides the compact canvas too";
+    Press("BotonCerrarMenu");
+    EXPECT_EQ(Figures(), "100000000");
+    Call("GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto");
     Call("GestorCanvas.ActivarCanvasCuadrado");
+    EXPECT_EQ(Figures(), "000000100") << "another figure hides the compact canvas";
     Call("GestorCanvas.AbrirCanvasFiguras");
     Call("GestorCanvas.ActivarCanvasMenu");
-    EXPECT_EQ(Figures(), "00000000");
+    EXPECT_EQ(Figures(), "000000000");
     EXPECT_TRUE(Shown("canvasMenu"));
     EXPECT_TRUE(Shown("canvasFiguras")) << "the picker is left as it was";
     Press("BotonCerrarMenu");
-    EXPECT_EQ(Figures(), "10000000");
+    EXPECT_EQ(Figures(), "100000000");
     EXPECT_FALSE(Shown("canvasMenu"));
     EXPECT_TRUE(Shown("canvasFiguras"));
 }
@@ -108,11 +116,11 @@ TEST_F(ScreenSwitching, OverlaysAndPanelsChangeNothingElse) {
     for (const auto& [open, close, field] : cases) {
         Call(std::string("GestorCanvas.") + open);
         EXPECT_TRUE(Shown(field)) << open;
-        EXPECT_EQ(Figures(), "10000000") << open;
+        EXPECT_EQ(Figures(), "100000000") << open;
         EXPECT_FALSE(Shown("canvasMenu")) << open;
         Call(std::string("GestorCanvas.") + close);
         EXPECT_FALSE(Shown(field)) << close;
-        EXPECT_EQ(Figures(), "10000000") << close;
+        EXPECT_EQ(Figures(), "100000000") << close;
     }
 }
 
@@ -120,10 +128,14 @@ TEST_F(ScreenSwitching, FigurePickerButtonsAreBoundToTheirHandlers) {
     Press("BotonFiguras");
     EXPECT_TRUE(Shown("canvasFiguras"));
     Press("BotonFiguraCirculo");
-    EXPECT_EQ(Figures(), "00000100");
+    EXPECT_EQ(Figures(), "000001000");
     Press("BotonFiguras");
     Press("BotonFiguraTrianguloRectangulo");
-    EXPECT_EQ(Figures(), "10000000");
+    EXPECT_EQ(Figures(), "100000000");
+    Press("BotonFiguras");
+    Press("BotonFiguraTrianguloRectanguloCompacto");
+    EXPECT_EQ(Figures(), "000000001");
+    EXPECT_FALSE(Shown("canvasFiguras"));
 }
 
 }  // namespace

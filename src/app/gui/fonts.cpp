@@ -40,13 +40,12 @@ bool Fonts::Load(const Metrics& m, std::string& error) {
         return false;
     }
     if (boldFile.empty()) boldFile = regular;
-    // Latin-1, Greek, super/subscripts, math operators, geometric shapes.
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0370, 0x03FF, 0x2070, 0x209F,
-                                     0x2200, 0x22FF, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0x2630, 0x2637, 0};
+    // Latin-1 (ß, º, ²), Greek, super/subscripts, math operators (√).
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0370, 0x03FF, 0x2070, 0x209F, 0x2200, 0x22FF, 0};
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     ImFontConfig cfg;
-    cfg.OversampleH = 2;
+    cfg.OversampleH = 1;  // sizes are exact pixels already; keeps the atlas small
     cfg.OversampleV = 1;
     auto add = [&](const std::string& file, float dp) {
         return io.Fonts->AddFontFromFileTTF(file.c_str(), dp * m.scale, &cfg, ranges);

@@ -7,11 +7,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // The window's own options; the rest are the player's start-up options.
     std::string layoutDump;
-    bool screenGiven = false;
+    bool screenGiven = false, firstFrame = false;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--layout-dump" && i + 1 < args.size()) {
             layoutDump = args[++i];
+            continue;
+        }
+        if (args[i] == "--first-frame") {
+            firstFrame = true;
             continue;
         }
         if (args[i] == "--screen") screenGiven = true;
@@ -26,8 +30,8 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << "orvandel [--screen WxH] [--prefs FILE] [--system-language N] [--culture NAME]\n"
-                     "         [--script FILE] [--screenshot OUT.png] [--layout-dump OUT.json]\n";
+                     "         [--script FILE] [--screenshot OUT.png] [--layout-dump OUT.json] [--first-frame]\n";
         return 0;
     }
-    return orv::gui::RunWindow(*options, layoutDump);
+    return orv::gui::RunWindow(*options, layoutDump, firstFrame);
 }

@@ -19,12 +19,14 @@
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
 #include "app/host.h"
+#include "localization/multi_language_manager.h"
 
 namespace orv::gui {
 
 namespace {
 
 constexpr Uint32 kToastDone = 1;
+constexpr Uint32 kWake = 2;  // platform callbacks wait for a frame
 
 Uint32 PushToastDone(Uint32, void*) {
     SDL_Event e{};
@@ -34,18 +36,36 @@ Uint32 PushToastDone(Uint32, void*) {
     return 0;
 }
 
+void PushWake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    e.user.code = kWake;
+    SDL_PushEvent(&e);
+}
+
+// The clipboard notice in the interface's current language.
+const char* CopiedNotice(int language) {
+    switch (language) {
+        case lang::French: return "Copié dans le presse-papiers";
+        case lang::Portuguese: return "Copiado para a área de transferência";
+        case lang::Spanish: return "Copiado al portapapeles";
+        default: return "Copied to clipboard";
+    }
+}
+
 // The desktop share sheet: the text goes to the clipboard, a notice says so.
 class ClipboardShareSheet : public ShareSheet {
 public:
-    explicit ClipboardShareSheet(Renderer& r) : renderer_(r) {}
+    ClipboardShareSheet(Renderer& r, Engine& engine) : renderer_(r), engine_(engine) {}
     void Share(const std::string& text) override {
         SDL_SetClipboardText(text.c_str());
-        renderer_.Toast("Copied to the clipboard");
+        renderer_.Toast(CopiedNotice(*MultiLanguageManager::CurrentLanguage(engine_)));
         SDL_AddTimer(2500, PushToastDone, nullptr);
     }
 
 private:
     Renderer& renderer_;
+    Engine& engine_;
 };
 
 class Window {
@@ -91,7 +111,7 @@ public:
         const Metrics m = Metrics::From(copy_->metrics, options_.screenWidth, options_.screenHeight);
         if (!fonts_.Load(m, error)) return false;
         draw_ = std::make_unique<Renderer>(host_, fonts_);
-        share_ = std::make_unique<ClipboardShareSheet>(*draw_);
+        share_ = std::make_unique<ClipboardShareSheet>(*draw_, host_.engine());
         host_.SetShareSheet(share_.get());
         if (host_.engine().services().sleepTimeout == -1) SDL_DisableScreenSaver();
         Refresh();
@@ -107,6 +127,9 @@ public:
     void Render(std::vector<unsigned char>* pixels = nullptr) {
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        // The font atlas now lives in the renderer's texture: free our copy.
+        if (ImGui::GetIO().Fonts->TexPixelsAlpha8 || ImGui::GetIO().Fonts->TexPixelsRGBA32)
+            ImGui::GetIO().Fonts->ClearTexData();
         ImGui::NewFrame();
         int mx = -1, my = -1;
         const Uint32 buttons = SDL_GetMouseState(&mx, &my);
@@ -151,6 +174,7 @@ public:
 
     void Loop() {
         Render();
+        if (host_.CallbacksPending()) PushWake();
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -159,6 +183,7 @@ public:
                 running = Handle(e) && running;
             } while (SDL_PollEvent(&e));
             host_.engine().Frame();
+            if (host_.CallbacksPending()) PushWake();
             Refresh();
             // Two frames: the second shows what ImGui settled in the first
             // (focus moves, hover after a layout change).
@@ -235,8 +260,8 @@ private:
 
 }  // namespace
 
-int RunWindow(const Options& options, const std::string& layoutDump) {
-    const bool screenshot = options.screenshot.has_value();
+int RunWindow(const Options& options, const std::string& layoutDump, bool firstFrameOnly) {
+    const bool screenshot = options.screenshot.has_value() || firstFrameOnly;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     auto noDisplay = [](const std::string& why) {
         std::cerr << "orvandel: no display to open a window on (" << why
@@ -260,7 +285,10 @@ int RunWindow(const Options& options, const std::string& layoutDump) {
     {
         Host host(options, screenshot ? Host::Kind::Headless : Host::Kind::Desktop);
         if (!host.sceneLoaded()) {
-            std::cerr << "orvandel: the scene could not be loaded\n";
+            // The reason names the file and the place; the desktop log has
+            // printed it already, the headless one keeps it for us.
+            for (const auto& line : host.log().Take())
+                if (line.level == LogLevel::Error) std::cerr << "orvandel: " << line.text << "\n";
             SDL_Quit();
             return 2;
         }
@@ -280,6 +308,9 @@ int RunWindow(const Options& options, const std::string& layoutDump) {
         if (!window.Open(screenshot, error)) {
             std::cerr << "orvandel: " << error << "\n";
             status = 1;
+        } else if (firstFrameOnly) {
+            window.Refresh();
+            window.Render();
         } else if (screenshot) {
             if (!window.Screenshot(*options.screenshot, layoutDump, error)) {
                 std::cerr << "orvandel: " << error << "\n";

@@ -7,7 +7,8 @@
 
 namespace orv::gui {
 
-// Returns the process exit status.
-int RunWindow(const Options& options, const std::string& layoutDump);
+// Returns the process exit status. firstFrameOnly: open, draw one frame and
+// end (how start-up time and memory are measured).
+int RunWindow(const Options& options, const std::string& layoutDump, bool firstFrameOnly);
 
 }  // namespace orv::gui

@@ -1,0 +1,262 @@
+#include "calculators/calcular_escaleno.h"
+
+#include "calculators/common.h"
+#include "calculators/scalene_sheet.h"
+#include "calculators/scalene_solver.h"
+#include "platform/engine.h"
+#include "platform/numbers.h"
+
+namespace orv {
+
+std::weak_ptr<CalcularEscaleno> CalcularEscaleno::sharedInstance;
+
+const ClassInfo& CalcularEscaleno::Class() {
+    using C = CalcularEscaleno;
+    static const ClassInfo info = ClassBuilder<C>("CalcularEscaleno")
+        .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Field("ladoC", &C::ladoC).Field("ladoH", &C::ladoH)
+        .Field("anguloAlpha", &C::anguloAlpha).Field("anguloBeta", &C::anguloBeta)
+        .Field("anguloGamma", &C::anguloGamma)
+        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoBFloat", &C::ladoBFloat)
+        .Field("ladoCFloat", &C::ladoCFloat).Field("ladoHFloat", &C::ladoHFloat)
+        .Field("anguloAlphaFloat", &C::anguloAlphaFloat).Field("anguloBetaFloat", &C::anguloBetaFloat)
+        .Field("anguloGammaFloat", &C::anguloGammaFloat)
+        .Field("areaFloat", &C::areaFloat).Field("alturaFloat", &C::alturaFloat)
+        .Field("perimetroFloat", &C::perimetroFloat).Field("n", &C::n)
+        .Field("textError", &C::textError)
+        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
+        .Field("resultadoC", &C::resultadoC).Field("resultadoH", &C::resultadoH)
+        .Field("resultadoAlpha", &C::resultadoAlpha).Field("resultadoBeta", &C::resultadoBeta)
+        .Field("resultadoGamma", &C::resultadoGamma)
+        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
+        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
+        .Field("formula4", &C::formula4).Field("formula5", &C::formula5).Field("formula6", &C::formula6)
+        .Field("resultadoAFormulas", &C::resultadoAFormulas)
+        .Field("resultadoBFormulas", &C::resultadoBFormulas)
+        .Field("resultadoCFormulas", &C::resultadoCFormulas)
+        .Field("resultadoHFormulas", &C::resultadoHFormulas)
+        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
+        .Field("resultadoBetaFormulas", &C::resultadoBetaFormulas)
+        .Field("resultadoGammaFormulas", &C::resultadoGammaFormulas)
+        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
+        .Field("canvasFormulasTrianguloEscaleno", &C::canvasFormulasTrianguloEscaleno)
+        .Field("canvasTrianguloEscaleno", &C::canvasTrianguloEscaleno)
+        .Field("botonFormulas", &C::botonFormulas)
+        .Field("textErrorIrresoluble", &C::textErrorIrresoluble)
+        .Field("panelAreaDiam", &C::panelAreaDiam)
+        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
+        .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
+        .Handler("CalcularTrianguloEscaleno", &C::CalcularTrianguloEscaleno)
+        .Handler("Limpiar", &C::Limpiar)
+        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
+        .Handler("LimpiadorCambioLadoB", &C::LimpiadorCambioLadoB)
+        .Handler("LimpiadorCambioLadoC", &C::LimpiadorCambioLadoC)
+        .Handler("LimpiadorCambioLadoH", &C::LimpiadorCambioLadoH)
+        .Handler("LimpiadorCambioAnguloAlpha", &C::LimpiadorCambioAnguloAlpha)
+        .Handler("LimpiadorCambioAnguloBeta", &C::LimpiadorCambioAnguloBeta)
+        .Handler("LimpiadorCambioAnguloGamma", &C::LimpiadorCambioAnguloGamma)
+        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
+        .Handler("MostrarFormulasTrianguloEscaleno", &C::MostrarFormulasTrianguloEscaleno)
+        .Handler("CerrarFormulasTrianguloEscaleno", &C::CerrarFormulasTrianguloEscaleno)
+        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
+        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
+        .Handler("SumarRating", &C::SumarRating)
+        .Shared(&C::sharedInstance)
+        .Build();
+    return info;
+}
+
+void CalcularEscaleno::Awake() { ClaimSharedInstance(sharedInstance, this); }
+
+void CalcularEscaleno::Start() {
+    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
+    ladoB->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoB(); });
+    ladoC->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoC(); });
+    ladoH->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoH(); });
+    anguloAlpha->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloAlpha(); });
+    anguloBeta->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloBeta(); });
+    anguloGamma->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloGamma(); });
+    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
+    formatoGrados = true;
+}
+
+const Ref<InputField>& CalcularEscaleno::FieldRef(int field) const {
+    const Ref<InputField>* fields[] = {&ladoA, &ladoB, &ladoC, &ladoH, &anguloAlpha, &anguloBeta, &anguloGamma};
+    return *fields[field];
+}
+
+const Ref<Text>& CalcularEscaleno::ResultRef(int field) const {
+    const Ref<Text>* results[] = {&resultadoA,     &resultadoB,    &resultadoC,    &resultadoH,
+                                  &resultadoAlpha, &resultadoBeta, &resultadoGamma};
+    return *results[field];
+}
+
+float& CalcularEscaleno::FloatOf(int field) {
+    float* floats[] = {&ladoAFloat,       &ladoBFloat,      &ladoCFloat,      &ladoHFloat,
+                       &anguloAlphaFloat, &anguloBetaFloat, &anguloGammaFloat};
+    return *floats[field];
+}
+
+void CalcularEscaleno::CalcularTrianguloEscaleno() {
+    textError->SetText("");
+    textErrorFaltaDatos->SetActive(false);
+    textErrorIrresoluble->SetActive(false);
+    SumarRating();
+    if (calculado) return;
+
+    bool filled[scalene::kFieldCount];
+    for (int i = 0; i < scalene::kFieldCount; ++i) filled[i] = !FieldRef(i)->text().empty();
+    const scalene::Choice choice = scalene::ChooseCase(filled);
+    if (choice.kind == scalene::Choice::Kind::Unsolvable) {
+        textErrorIrresoluble->SetActive(true);
+        return;
+    }
+    if (choice.kind == scalene::Choice::Kind::Missing) {
+        textErrorFaltaDatos->SetActive(true);
+        return;
+    }
+    const scalene::Case c = choice.c;
+    const std::vector<scalene::Field> given = scalene::Given(c);
+    for (scalene::Field f : given) calc::ApplyDecimalComma(FieldRef(static_cast<int>(f)));
+    for (scalene::Field f : given) FloatOf(static_cast<int>(f)) = calc::ParseField(FieldRef(static_cast<int>(f)));
+
+    scalene::Values v{ladoAFloat,      ladoBFloat, ladoCFloat,     ladoHFloat, anguloAlphaFloat,
+                      anguloBetaFloat, anguloGammaFloat, areaFloat, perimetroFloat, n};
+    const auto code = scalene::Solve(c, formatoGrados, engine().culture(), v);
+    ladoAFloat = v.a, ladoBFloat = v.b, ladoCFloat = v.c, ladoHFloat = v.h;
+    anguloAlphaFloat = v.alpha, anguloBetaFloat = v.beta, anguloGammaFloat = v.gamma;
+    areaFloat = v.area, perimetroFloat = v.perimeter, n = v.n;
+    if (code) {
+        textError->SetText(*code);
+        return;
+    }
+    // Values that pass the checks but make no triangle are not shown as a solve.
+    if (!scalene::IsTriangle(v)) {
+        textErrorIrresoluble->SetActive(true);
+        return;
+    }
+
+    for (scalene::Field f : scalene::Written(c)) {
+        const int i = static_cast<int>(f);
+        FieldRef(i)->SetText(NumberText(FloatOf(i)));
+    }
+    area->SetText(NumberText(areaFloat));
+    perimetro->SetText(NumberText(perimetroFloat));
+    altura->SetText(NumberText(ladoHFloat));
+
+    textError->SetText("");
+    textErrorFaltaDatos->SetActive(false);
+    calculado = true;
+    botonFormulas->SetActive(true);
+    for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText(FieldRef(i)->text());
+    TipoFormula = scalene::CaseKey(c);
+    RellenarCanvasConFormulas();
+    ActivarPanelArea();
+}
+
+void CalcularEscaleno::Limpiar() {
+    for (int i = 0; i < scalene::kFieldCount; ++i) FieldRef(i)->SetText("");
+    for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText("");
+    area->SetText("");
+    altura->SetText("");
+    perimetro->SetText("");
+    textError->SetText("");
+    textErrorFaltaDatos->SetActive(false);
+    calculado = false;
+    botonFormulas->SetActive(false);
+    textErrorIrresoluble->SetActive(false);
+    panelAreaDiam->SetActive(false);
+    ladoAFloat = ladoBFloat = ladoCFloat = ladoHFloat = 0;
+    anguloAlphaFloat = anguloBetaFloat = anguloGammaFloat = 0;
+    areaFloat = alturaFloat = perimetroFloat = 0;
+}
+
+void CalcularEscaleno::ClearOnEdit(int edited) {
+    if (!calculado) return;
+    calculado = false;
+    for (int i = 0; i < scalene::kFieldCount; ++i)
+        if (i != edited) FieldRef(i)->SetText("");
+    area->SetText("");
+    altura->SetText("");
+    perimetro->SetText("");
+    textError->SetText("");
+    for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText("");
+    textErrorFaltaDatos->SetActive(false);
+    panelAreaDiam->SetActive(false);
+    botonFormulas->SetActive(false);
+    textErrorIrresoluble->SetActive(false);
+}
+
+void CalcularEscaleno::LimpiadorCambioLadoA() { ClearOnEdit(0); }
+void CalcularEscaleno::LimpiadorCambioLadoB() { ClearOnEdit(1); }
+void CalcularEscaleno::LimpiadorCambioLadoC() { ClearOnEdit(2); }
+void CalcularEscaleno::LimpiadorCambioLadoH() { ClearOnEdit(3); }
+void CalcularEscaleno::LimpiadorCambioAnguloAlpha() { ClearOnEdit(4); }
+void CalcularEscaleno::LimpiadorCambioAnguloBeta() { ClearOnEdit(5); }
+void CalcularEscaleno::LimpiadorCambioAnguloGamma() { ClearOnEdit(6); }
+
+void CalcularEscaleno::ConvertAngle(int field, float factor, bool solved) {
+    const Ref<InputField>& input = FieldRef(field);
+    if (input->text().empty()) return;
+    float& value = FloatOf(field);
+    if (solved) {
+        value = value * factor;
+    } else {
+        // Not solved: the typed text is the angle, read as calculate would.
+        auto typed = ParseNumber(DecimalCommaRule(input->text()));
+        if (!typed) return;
+        value = *typed * factor;
+    }
+    calculado = false;
+    input->SetText(NumberText(value));
+    ResultRef(field)->SetText(NumberText(value));
+    calculado = solved;
+}
+
+void CalcularEscaleno::RevisarGradosORadianes() {
+    const int option = gradosORadianes->value();
+    float factor;
+    if (option == 0) {
+        formatoGrados = true;
+        factor = calc::kRadToDeg;
+    } else if (option == 1) {
+        formatoGrados = false;
+        factor = calc::kDegToRad;
+    } else {
+        return;
+    }
+    const bool solved = calculado;
+    for (int field : {4, 5, 6}) ConvertAngle(field, factor, solved);
+    RellenarCanvasConFormulas();
+}
+
+void CalcularEscaleno::MostrarFormulasTrianguloEscaleno() {
+    canvasTrianguloEscaleno->SetActive(false);
+    canvasFormulasTrianguloEscaleno->SetActive(true);
+}
+
+void CalcularEscaleno::CerrarFormulasTrianguloEscaleno() {
+    canvasTrianguloEscaleno->SetActive(true);
+    canvasFormulasTrianguloEscaleno->SetActive(false);
+}
+
+void CalcularEscaleno::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
+
+void CalcularEscaleno::RellenarCanvasConFormulas() {
+    const scalene::Values v{ladoAFloat,      ladoBFloat,       ladoCFloat, ladoHFloat,     anguloAlphaFloat,
+                            anguloBetaFloat, anguloGammaFloat, areaFloat,  perimetroFloat, n};
+    if (auto texts = scalene::FormulaTexts(TipoFormula, formatoGrados, v, engine().culture())) {
+        const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5, &formula6};
+        for (int i = 0; i < 6; ++i) (*lines[i])->SetText((*texts)[i]);
+    }
+    resultadoAFormulas->SetText(NumberText(ladoAFloat));
+    resultadoBFormulas->SetText(NumberText(ladoBFloat));
+    resultadoCFormulas->SetText(NumberText(ladoCFloat));
+    resultadoHFormulas->SetText(NumberText(ladoHFloat));
+    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
+    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
+    resultadoGammaFormulas->SetText(NumberText(anguloGammaFloat));
+}
+
+void CalcularEscaleno::SumarRating() { calc::SumarRating(engine()); }
+
+}  // namespace orv

@@ -1,0 +1,68 @@
+// The isosceles-triangle calculator screen: reads its five input fields, solves
+// the case they make (arithmetic in isosceles_solver, sheet texts in
+// isosceles_sheet), writes results, the formula sheet and the error line in the
+// screen's fixed order, and keeps the solved flag that guards re-entrant edits.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "platform/reflection.h"
+
+namespace orv {
+
+class calcularIsosceles : public Component {
+public:
+    static const ClassInfo& Class();
+    static std::weak_ptr<calcularIsosceles> sharedInstance;
+
+    void Awake() override;
+    void Start() override;
+
+    void CalcularTriangulo();
+    void Limpiar();
+    void LimpiadorCambioLadoA();
+    void LimpiadorCambioLadoB();
+    void LimpiadorCambioLadoh();
+    void LimpiadorCambioAnguloAlpha();
+    void LimpiadorCambioAnguloBeta();
+    void RevisarGradosORadianes();
+    void MostrarFormulasTrianguloIsosceles();
+    void CerrarFormulasTrianguloIsosceles();
+    void ActivarPanelArea();
+    void RellenarCanvasConFormulas();
+    void SumarRating();
+
+    Ref<InputField> ladoA, ladoB, ladoh, anguloAlpha, anguloBeta;
+    float ladoAFloat = 0, ladoBFloat = 0, ladohFloat = 0, anguloAlphaFloat = 0, anguloBetaFloat = 0;
+    float areaFloat = 0, alturaFloat = 0, perimetroFloat = 0;
+    Ref<Text> textError;
+    Ref<Text> resultadoA, resultadoB, resultadoA2, resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2;
+    Ref<Text> perimetro, area, altura;
+    Ref<Text> formula1, formula2, formula3, formula4, formula5;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
+        resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas;
+    Ref<GameObject> textErrorFaltaDatos;
+    Ref<GameObject> canvasFormulasTrianguloIsosceles;
+    Ref<GameObject> canvasTrianguloIsosceles;
+    Ref<GameObject> botonFormulas;
+    Ref<GameObject> panelAreaDiam;
+    bool calculado = false;
+    bool formatoGrados = true;
+    std::string TipoFormula;
+    Ref<Dropdown> gradosORadianes;
+
+private:
+    const Ref<InputField>& FieldRef(int field) const;
+    float& FloatOf(int field);
+    void ResetFloats();
+    // Clear-on-edit: `others` are emptied in the given order.
+    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others);
+    // One angle field of the unit switch; the sheet is refilled whenever the
+    // field holds text.
+    void ConvertAngle(const Ref<InputField>& field, float& value, std::initializer_list<const Ref<Text>*> results,
+                      float factor, bool solved);
+};
+
+}  // namespace orv

@@ -1,0 +1,31 @@
+// The rectangle's checks, arithmetic and formula-sheet texts as plain
+// functions over 32-bit floats; the screen (CalcularNoTrianRectangulo) reads
+// the fields with the culture's parse and writes everything else.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/culture.h"
+
+namespace orv::rectangle {
+
+// a < 0, b < 0, b = 0, a = 0 in this order; nullopt when both sides pass.
+std::optional<std::string> Check(float a, float b);
+
+struct Values {
+    float perimeter;  // (a + b) + (a + b)
+    float area;       // a * b
+};
+Values Solve(float a, float b);
+
+// The angle α: 90, or 90 × 0.017453292 in radians.
+float RightAngle(bool degrees);
+
+// formula1, formula2 for case key "AB" as local number texts; nullopt for any
+// other key (the sheet keeps its lines).
+std::optional<std::array<std::string, 2>> FormulaTexts(const std::string& caseKey, float a, float b, float area,
+                                                       float perimeter, const Culture& culture);
+
+}  // namespace orv::rectangle

@@ -1,0 +1,34 @@
+// The square's case table, checks, arithmetic and formula-sheet texts as plain
+// functions over 32-bit floats. Reading and writing fields, and the fixed
+// right-angle text, are the screen's job (Cuadrado).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace orv::square {
+
+enum class Case { A, D };
+
+// "A", "D".
+const char* CaseKey(Case c);
+
+// a filled and d empty: "A"; a empty and d filled: "D"; otherwise nullopt.
+std::optional<Case> ChooseCase(bool aFilled, bool dFilled);
+
+// "< 0" before "= 0"; nullopt when the given value passes.
+std::optional<std::string> Check(Case c, float given);
+
+struct Values {
+    float a, d, perimeter, area;
+};
+
+// From the given side (case "A") or diagonal (case "D").
+Values Solve(Case c, float given);
+
+// formula1..formula3 for a case key, numbers as number texts; nullopt for any
+// other key (the sheet keeps its lines).
+std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Values& v);
+
+}  // namespace orv::square

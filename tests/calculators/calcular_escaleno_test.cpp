@@ -1,0 +1,324 @@
+// The scalene calculator screen through the real scene: which fields a solve
+// writes, the notices, the error line, the solved flag that guards re-entrant
+// edits, clear, clear-on-edit and the unit switch. The arithmetic has its own
+// tests; here values are checked for being written consistently.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/app_fixture.h"
+
+namespace orv {
+namespace {
+
+using test::MemoryOptions;
+
+const char* const kInputs[] = {"ladoA", "ladoB", "ladoC", "ladoH", "anguloAlpha", "anguloBeta", "anguloGamma"};
+const char* const kResults[] = {"resultadoA",     "resultadoB",    "resultadoC",    "resultadoH",
+                                "resultadoAlpha", "resultadoBeta", "resultadoGamma"};
+const char* const kFloats[] = {"ladoAFloat",      "ladoBFloat",      "ladoCFloat",      "ladoHFloat",
+                               "anguloAlphaFloat", "anguloBetaFloat", "anguloGammaFloat"};
+
+class Scalene {
+public:
+    explicit Scalene(const Options& options = MemoryOptions()) : player_(options) {
+        Cmd("call GestorCanvas.ActivarCanvasTrianguloEscaleno");
+    }
+
+    std::string Cmd(const std::string& line) {
+        std::ostringstream out, err;
+        player_.Run(line, out, err);
+        EXPECT_EQ(err.str(), "") << "command: " << line;
+        std::string s = out.str();
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    }
+    std::string Raw(const std::string& field) { return Cmd("get CalcularEscaleno." + field); }
+    std::string Text(const std::string& field) {
+        auto j = nlohmann::json::parse(Raw(field), nullptr, false);
+        EXPECT_TRUE(j.is_string()) << field;
+        return j.is_string() ? j.get<std::string>() : std::string("<not a string>");
+    }
+    float Float(const std::string& field) { return std::strtof(Raw(field).c_str(), nullptr); }
+    bool Flag(const std::string& field) { return Raw(field) == "true"; }
+    void Type(const std::string& field, const std::string& text) {
+        Cmd("set CalcularEscaleno." + field + " " + nlohmann::json(text).dump());
+    }
+    void Unit(int option) { Cmd("select CalcularEscaleno.gradosORadianes " + std::to_string(option)); }
+    void Calculate() { Cmd("press BotonCalcularEscaleno"); }
+    void Clear() { Cmd("press BotonLimpiarEscaleno"); }
+    void Fill(const std::map<std::string, std::string>& given) {
+        for (const auto& [f, t] : given) Type(f, t);
+    }
+    std::vector<std::string> Errors() {
+        std::vector<std::string> out;
+        std::istringstream in(Cmd("log"));
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("error ", 0) == 0) out.push_back(l);
+        return out;
+    }
+    // Every input, result and derived text.
+    std::map<std::string, std::string> Texts() {
+        std::map<std::string, std::string> t;
+        for (const char* f : kInputs) t[f] = Text(f);
+        for (const char* f : kResults) t[f] = Text(f);
+        for (const char* f : {"area", "perimetro", "altura", "textError"}) t[f] = Text(f);
+        return t;
+    }
+
+private:
+    Player player_;
+};
+
+TEST(CalcularEscalenoSolve, WritesComputedFieldsResultsDerivedTextsAndTheSheet) {
+    Scalene s;
+    s.Fill({{"ladoA", "3"}, {"ladoB", "4,0"}, {"anguloBeta", "90"}});
+    s.Calculate();
+    ASSERT_TRUE(s.Flag("calculado"));
+    EXPECT_EQ(s.Text("TipoFormula"), "ABBeta");
+    EXPECT_EQ(s.Text("ladoB"), "4.0") << "decimal comma rule; a given field this case does not write back";
+    EXPECT_EQ(s.Text("ladoC"), "5");
+    EXPECT_EQ(s.Text("ladoH"), "4");
+    EXPECT_EQ(s.Text("anguloGamma"), "36.8699");
+    EXPECT_EQ(s.Text("anguloAlpha"), "53.1301");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.Text(kResults[i]), s.Text(kInputs[i])) << kResults[i];
+    EXPECT_EQ(s.Text("area"), "6");
+    EXPECT_EQ(s.Text("perimetro"), "12");
+    EXPECT_EQ(s.Text("altura"), "4");
+    EXPECT_TRUE(s.Flag("botonFormulas"));
+    EXPECT_TRUE(s.Flag("panelAreaDiam"));
+    EXPECT_EQ(s.Text("formula1").rfind("c = √", 0), 0u);
+    EXPECT_EQ(s.Text("resultadoCFormulas"), "5");
+    EXPECT_EQ(s.Text("resultadoHFormulas"), "4");
+
+    s.Cmd("press botonFormulas");
+    EXPECT_FALSE(s.Flag("canvasTrianguloEscaleno"));
+    EXPECT_TRUE(s.Flag("canvasFormulasTrianguloEscaleno"));
+    s.Cmd("press BotonCerrarFormulasEscaleno");
+    EXPECT_TRUE(s.Flag("canvasTrianguloEscaleno"));
+    EXPECT_FALSE(s.Flag("canvasFormulasTrianguloEscaleno"));
+}
+
+TEST(CalcularEscalenoSolve, WhichGivenFieldsComeBackAsNumberText) {
+    struct Row {
+        std::map<std::string, std::string> given;
+        std::map<std::string, std::string> after;
+    };
+    const Row rows[] = {
+        {{{"ladoA", "3.0"}, {"ladoB", "4.0"}, {"ladoC", "5.0"}}, {{"ladoA", "3.0"}, {"ladoC", "5.0"}, {"ladoH", "4"}}},
+        {{{"ladoA", "6.0"}, {"ladoB", "5.0"}, {"ladoH", "3.0"}}, {{"ladoA", "6.0"}, {"ladoH", "3.0"}}},
+        {{{"ladoA", "2.50"}, {"ladoB", "2.50"}, {"anguloAlpha", "40.0"}}, {{"ladoA", "2.50"}, {"anguloAlpha", "40"}}},
+        {{{"ladoB", "5.0"}, {"ladoH", "3,0"}, {"anguloGamma", "100.0"}},
+         {{"ladoB", "5"}, {"ladoH", "3"}, {"anguloGamma", "100"}}},
+    };
+    for (const Row& row : rows) {
+        Scalene s;
+        s.Fill(row.given);
+        s.Calculate();
+        ASSERT_TRUE(s.Flag("calculado"));
+        for (const auto& [f, t] : row.after) EXPECT_EQ(s.Text(f), t) << f;
+    }
+}
+
+TEST(CalcularEscalenoSolve, NoticesForMissingAndUnsolvableInput) {
+    struct Row {
+        const char* name;
+        std::map<std::string, std::string> given;
+        bool unsolvable;
+    };
+    const Row rows[] = {
+        {"two values", {{"ladoA", "3"}, {"ladoB", "4"}}, false},
+        {"four values", {{"ladoA", "3"}, {"ladoB", "4"}, {"ladoC", "5"}, {"ladoH", "2"}}, false},
+        {"three angles", {{"anguloAlpha", "60"}, {"anguloBeta", "60"}, {"anguloGamma", "60"}}, true},
+        {"a, h, gamma", {{"ladoA", "3"}, {"ladoH", "2"}, {"anguloGamma", "60"}}, true},
+        {"b, h, beta", {{"ladoB", "3"}, {"ladoH", "2"}, {"anguloBeta", "60"}}, true},
+        {"c, h, alpha", {{"ladoC", "3"}, {"ladoH", "2"}, {"anguloAlpha", "60"}}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scalene s;
+        s.Fill(row.given);
+        const auto before = s.Texts();
+        s.Calculate();
+        EXPECT_EQ(s.Flag("textErrorIrresoluble"), row.unsolvable);
+        EXPECT_EQ(s.Flag("textErrorFaltaDatos"), !row.unsolvable);
+        EXPECT_EQ(s.Texts(), before);
+        EXPECT_FALSE(s.Flag("calculado"));
+        // The next press hides the notice before it decides again.
+        for (const char* f : kInputs) s.Type(f, "");
+        s.Fill({{"ladoA", "3"}, {"ladoB", "4"}, {"ladoC", "5"}});
+        s.Calculate();
+        EXPECT_FALSE(s.Flag("textErrorIrresoluble"));
+        EXPECT_FALSE(s.Flag("textErrorFaltaDatos"));
+        EXPECT_TRUE(s.Flag("calculado"));
+    }
+}
+
+// Values that pass the checks but make no triangle: the unsolvable notice, no
+// writes, not solved; the floats keep what was computed.
+TEST(CalcularEscalenoSolve, ImpossibleDataShowsTheUnsolvableNoticeAndWritesNothing) {
+    struct Row {
+        const char* name;
+        std::map<std::string, std::string> given;
+    };
+    const Row rows[] = {
+        {"obtuse gamma opposite the shorter side", {{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "160"}}},
+        {"h above b", {{"ladoB", "2"}, {"ladoH", "3"}, {"anguloAlpha", "40"}}},
+        {"negative angle", {{"ladoA", "2"}, {"anguloAlpha", "-20"}, {"anguloBeta", "50"}}},
+        {"not a number typed", {{"ladoA", "NaN"}, {"ladoB", "2"}, {"ladoC", "2"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scalene s;
+        s.Fill(row.given);
+        const auto before = s.Texts();
+        s.Calculate();
+        EXPECT_TRUE(s.Flag("textErrorIrresoluble"));
+        EXPECT_FALSE(s.Flag("calculado"));
+        EXPECT_FALSE(s.Flag("botonFormulas"));
+        EXPECT_FALSE(s.Flag("panelAreaDiam"));
+        EXPECT_EQ(s.Texts(), before);
+        EXPECT_EQ(s.Text("TipoFormula"), "");
+        EXPECT_EQ(s.Text("formula1"), "");
+    }
+    Scalene s;
+    s.Fill({{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "160"}});
+    s.Calculate();
+    EXPECT_LT(s.Float("anguloBetaFloat"), 0.0f) << "the computed floats stay";
+}
+
+TEST(CalcularEscalenoErrors, AFailingCheckWritesOnlyTheErrorLine) {
+    Scalene s;
+    s.Fill({{"ladoB", "5"}, {"ladoH", "3"}, {"anguloGamma", "150"}});
+    const auto before = s.Texts();
+    s.Calculate();
+    auto after = s.Texts();
+    EXPECT_EQ(after["textError"].rfind("ERR γ >= 143.13", 0), 0u) << after["textError"];
+    after["textError"] = "";
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_NEAR(s.Float("n"), 143.13f, 0.01f);
+    EXPECT_NEAR(s.Float("anguloBetaFloat"), 36.87f, 0.01f) << "β is taken before the checks";
+
+    s.Type("anguloGamma", "100");
+    s.Calculate();
+    EXPECT_EQ(s.Text("textError"), "");
+    EXPECT_TRUE(s.Flag("calculado"));
+}
+
+TEST(CalcularEscalenoErrors, LimitAngleCodesUseTheCulturesNumberFormat) {
+    Options fr = MemoryOptions();
+    fr.culture = "fr-FR";
+    Options us = MemoryOptions();
+    us.culture = "en-US";
+    for (const auto& [options, code] : {std::pair{us, "ERR β >= n 2.617994"}, std::pair{fr, "ERR β >= n 2,617994"}}) {
+        Scalene s(options);
+        s.Unit(1);
+        s.Fill({{"ladoC", "2"}, {"ladoH", "1"}, {"anguloBeta", "2.7"}});
+        s.Calculate();
+        EXPECT_EQ(s.Text("textError"), code) << options.culture.value_or("");
+        EXPECT_EQ(s.Text("anguloBeta"), "2.7") << "fields keep the invariant number text";
+    }
+}
+
+TEST(CalcularEscalenoErrors, TextThatIsNotANumberEndsTheHandlerWithALoggedError) {
+    Scalene s;
+    s.Fill({{"ladoA", "3,5"}, {"ladoB", "x"}, {"ladoC", "4"}});
+    s.Errors();
+    s.Calculate();
+    EXPECT_EQ(s.Text("ladoA"), "3.5") << "every given field gets the decimal comma rule before any parse";
+    const auto errors = s.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("ladoB"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\\\"x\\\""), std::string::npos) << errors[0];
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_EQ(s.Text("textError"), "");
+}
+
+TEST(CalcularEscalenoEdits, EditingASolvedScreenEmptiesEverythingElseAndClearResets) {
+    for (int edited = 0; edited < 7; ++edited) {
+        SCOPED_TRACE(kInputs[edited]);
+        Scalene s;
+        s.Fill({{"ladoA", "5"}, {"ladoB", "6"}, {"ladoC", "7"}});
+        s.Calculate();
+        ASSERT_TRUE(s.Flag("calculado"));
+        s.Type(kInputs[edited], "9");
+        EXPECT_FALSE(s.Flag("calculado"));
+        for (const auto& [name, text] : s.Texts())
+            EXPECT_EQ(text, name == kInputs[edited] ? "9" : "") << name;
+        EXPECT_FALSE(s.Flag("panelAreaDiam"));
+        EXPECT_FALSE(s.Flag("botonFormulas"));
+        EXPECT_EQ(s.Text("TipoFormula"), "ABC") << "the case key stays";
+    }
+
+    Scalene s;
+    s.Fill({{"ladoA", "5"}, {"ladoB", "6"}, {"ladoC", "7"}});
+    s.Calculate();
+    const float n = s.Float("n");
+    s.Clear();
+    for (const auto& [name, text] : s.Texts()) EXPECT_EQ(text, "") << name;
+    for (const char* f : kFloats) EXPECT_EQ(s.Raw(f), "0") << f;
+    for (const char* f : {"areaFloat", "alturaFloat", "perimetroFloat"}) EXPECT_EQ(s.Raw(f), "0") << f;
+    EXPECT_EQ(s.Float("n"), n) << "n stays";
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_FALSE(s.Flag("panelAreaDiam"));
+    EXPECT_EQ(s.Text("TipoFormula"), "ABC");
+}
+
+TEST(CalcularEscalenoEdits, ASolvedScreenIgnoresCalculateButCountsIt) {
+    Scalene s;
+    s.Fill({{"ladoA", "5"}, {"ladoB", "6"}, {"ladoC", "7"}});
+    s.Calculate();
+    const auto before = s.Texts();
+    s.Calculate();
+    EXPECT_EQ(s.Texts(), before);
+    EXPECT_EQ(s.Cmd("pref Rating"), "2");
+}
+
+TEST(CalcularEscalenoUnits, SwitchOnASolvedScreenConvertsTheStoredAnglesAndRefillsTheSheet) {
+    Scalene s;
+    s.Fill({{"ladoA", "3"}, {"ladoB", "4"}, {"ladoC", "5"}});
+    s.Calculate();
+    const float beta = s.Float("anguloBetaFloat");
+    s.Unit(1);
+    EXPECT_TRUE(s.Flag("calculado")) << "stays solved";
+    EXPECT_FALSE(s.Flag("formatoGrados"));
+    EXPECT_EQ(s.Float("anguloBetaFloat"), beta * 0.017453292f);
+    for (const char* f : {"anguloAlpha", "anguloBeta", "anguloGamma"}) {
+        const std::string r = std::string("resultado") + (f + 6);
+        EXPECT_EQ(s.Text(f), s.Text(r)) << f;
+    }
+    EXPECT_EQ(s.Text("ladoA"), "3") << "sides untouched";
+    EXPECT_EQ(s.Text("resultadoBetaFormulas"), s.Text("anguloBeta"));
+    EXPECT_NE(s.Text("formula4").find("\n\nβ = " + s.Text("anguloBeta")), std::string::npos) << "sheet refilled";
+    s.Unit(0);
+    EXPECT_EQ(s.Text("anguloBeta"), "90");
+}
+
+TEST(CalcularEscalenoUnits, SwitchBeforeASolveConvertsTheTypedAngles) {
+    Scalene s;
+    s.Fill({{"ladoA", "3"}, {"anguloAlpha", "90"}, {"anguloBeta", "abc"}});
+    s.Unit(1);
+    EXPECT_EQ(s.Text("anguloAlpha"), "1.570796");
+    EXPECT_EQ(s.Text("resultadoAlpha"), "1.570796");
+    EXPECT_EQ(s.Float("anguloAlphaFloat"), 1.5707964f);
+    EXPECT_EQ(s.Text("anguloBeta"), "abc") << "a text that does not parse stays";
+    EXPECT_EQ(s.Text("anguloGamma"), "") << "an empty field stays empty";
+    EXPECT_FALSE(s.Flag("calculado"));
+    s.Type("anguloBeta", "");
+    s.Type("anguloGamma", "0.5");
+    s.Type("anguloAlpha", "");
+    s.Type("anguloBeta", "1");
+    s.Calculate();
+    EXPECT_TRUE(s.Flag("calculado")) << "the screen still solves after a switch";
+    EXPECT_EQ(s.Text("TipoFormula"), "ABetaGamma");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,253 @@
+// The consent flow at start, the privacy-options button and form, and the
+// support mail: through the real scene with the simulated platforms on a
+// profile, and in small scenes where frame timing or a missing button matters.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/registry.h"
+#include "consent/gdpr.h"
+#include "orvandel_settings.h"
+#include "platform/consent.h"
+#include "platform/engine.h"
+#include "support/app_fixture.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        static int counter = 0;
+        dir_ = fs::temp_directory_path() / ("orv-consent-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    fs::path dir_;
+};
+
+// A player on a consent profile; `prefs` empty keeps the store in memory.
+Options ProfileOptions(const TempDir& dir, const std::string& profile, const std::string& prefs = "") {
+    Options o = test::MemoryOptions();
+    o.consentFile = dir.Write("profile.json", profile);
+    if (!prefs.empty()) o.prefsPath = dir.Path(prefs);
+    return o;
+}
+
+std::string Cmd(Player& p, const std::string& line) {
+    std::ostringstream out, err;
+    p.Run(line, out, err);
+    EXPECT_EQ(err.str(), "") << line;
+    std::string s = out.str();
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+const char kInitializing[] = "info \"Google Mobile Ads Initializing.\"";
+const char kComplete[] = "info \"Google Mobile Ads initialization complete.\"";
+const char kFailed[] = "error \"Google Mobile Ads initialization failed.\"";
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += (out.empty() ? "" : "\n") + l;
+    return out;
+}
+
+TEST(ConsentFlow, StartUpPathsByProfile) {
+    struct Row {
+        const char* name;
+        const char* profile;
+        std::vector<std::string> press;  // buttons pressed after the start
+        std::vector<std::string> log;    // everything logged, in order
+        const char* initialized;
+        const char* privacyButton;
+    };
+    const Row rows[] = {
+        {"update error: flow ends, button untouched", R"({"updateError": "Consent info unavailable", "privacyOptions": 2})",
+         {}, {"error \"Consent info unavailable\""}, "null", "false"},
+        {"no form, requests allowed", "{}", {}, {kInitializing, kComplete}, "true", "false"},
+        {"adapters in the map's order", R"({"adapters": [["B.Adapter", 1], ["A.Adapter", 0]]})", {},
+         {kInitializing, "info \"Adapter B.Adapter is Ready\"", "info \"Adapter A.Adapter is NotReady\"", kComplete},
+         "true", "false"},
+        {"requests not allowed: nothing happens", R"({"canRequestAds": false, "privacyOptions": 2})", {}, {}, "null",
+         "false"},
+        {"form declined", R"({"formRequired": true, "privacyOptions": 2})", {"BotonRechazarConsentimiento"}, {},
+         "null", "false"},
+        {"form accepted", R"({"formRequired": true, "canRequestAds": false, "privacyOptions": 2})",
+         {"BotonAceptarConsentimiento"}, {kInitializing, kComplete}, "true", "true"},
+        {"form error", R"({"formRequired": true, "formError": "Form failed to load", "privacyOptions": 2})", {},
+         {"error \"Form failed to load\""}, "null", "false"},
+        {"initialisation fails", R"({"adsInit": "fail", "privacyOptions": 2})", {}, {kInitializing, kFailed}, "null",
+         "false"},
+        {"privacy status 0: hidden", R"({"privacyOptions": 0})", {}, {kInitializing, kComplete}, "true", "false"},
+        {"privacy status 1: hidden", R"({"privacyOptions": 1})", {}, {kInitializing, kComplete}, "true", "false"},
+        {"privacy status 2: shown", R"({"privacyOptions": 2})", {}, {kInitializing, kComplete}, "true", "true"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        Player p(ProfileOptions(dir, row.profile));
+        for (const auto& button : row.press) {
+            EXPECT_EQ(Cmd(p, "get ConsentForm.panel"), "true") << "the form waits for the answer";
+            EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), "null");
+            Cmd(p, "press " + button);
+        }
+        Cmd(p, "frames 4");
+        EXPECT_EQ(Cmd(p, "log"), Join(row.log));
+        EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), row.initialized);
+        EXPECT_EQ(Cmd(p, "get Gdpr._privacyButton"), row.privacyButton);
+        EXPECT_EQ(Cmd(p, "get ConsentForm.panel"), "false");
+    }
+}
+
+TEST(ConsentFlow, FailedInitialisationIsRetriedAtTheNextSceneStartAndSuccessIsKept) {
+    TempDir dir;
+    Player p(ProfileOptions(dir, R"({"adsInit": "fail"})"));
+    EXPECT_EQ(Cmd(p, "log"), Join({kInitializing, kFailed}));
+
+    ConsentProfile ok;
+    PlatformsOf(p.engine()).simulated.SetProfile(ok);
+    Cmd(p, "call MenuManager.LoadScene main");
+    Cmd(p, "frames 4");
+    EXPECT_EQ(Cmd(p, "log"), Join({kInitializing, kComplete}));
+    EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), "true");
+
+    Cmd(p, "call MenuManager.LoadScene main");
+    Cmd(p, "frames 4");
+    EXPECT_EQ(Cmd(p, "log"), "") << "initialised once per run";
+    EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), "true");
+}
+
+// Two consent objects start in one scene: each callback lands a frame later,
+// and the flag set before initialising keeps the second from starting another.
+TEST(ConsentFlow, CallbacksComeOnLaterFramesAndOnlyOneInitialisationRuns) {
+    Log log;
+    Prefs prefs("", log);
+    RecordingUrlOpener urls;
+    Services services;
+    services.log = &log;
+    services.prefs = &prefs;
+    services.urls = &urls;
+    Engine engine(services, AppRegistry(), "/nonexistent");
+    const nlohmann::json gdpr = {{"class", "Gdpr"}};
+    ASSERT_TRUE(engine.LoadSceneJson({{"objects", {{{"name", "A"}, {"components", {gdpr}}},
+                                                   {{"name", "B"}, {"components", {gdpr}}}}}},
+                                     "test"));
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& l : log.Take()) out.push_back(l.text);
+        return out;
+    };
+    std::optional<bool>& flag = *Gdpr::IsInitialized(engine);
+    EXPECT_TRUE(texts().empty());
+    engine.Frame();  // the consent-information updates
+    EXPECT_TRUE(texts().empty());
+    EXPECT_FALSE(flag.has_value());
+    engine.Frame();  // the forms (not required)
+    EXPECT_EQ(texts(), std::vector<std::string>{"Google Mobile Ads Initializing."});
+    EXPECT_EQ(flag, std::optional<bool>(false));
+    engine.Frame();  // the initialisation; no privacy button to set
+    EXPECT_EQ(texts(), std::vector<std::string>{"Google Mobile Ads initialization complete."});
+    EXPECT_EQ(flag, std::optional<bool>(true));
+    engine.Frame();
+    EXPECT_TRUE(texts().empty()) << "no error for the unset button, nothing more";
+    EXPECT_EQ(PlatformsOf(engine).simulated.Pending(), 0);
+}
+
+TEST(PrivacyOptions, FormErrorIsLoggedWithItsMessage) {
+    TempDir dir;
+    Player p(ProfileOptions(dir, R"({"privacyOptions": 2, "privacyFormError": "No form to show"})"));
+    Cmd(p, "log");
+    Cmd(p, "press BotonMenu");
+    Cmd(p, "press BotonPrivacidad");
+    Cmd(p, "frames 2");
+    EXPECT_EQ(Cmd(p, "log"), "info \"Showing privacy options form.\"\n"
+                             "error \"Error showing privacy options form with error: No form to show\"");
+    EXPECT_EQ(Cmd(p, "get ConsentForm.panel"), "false");
+}
+
+// The consent answer is kept in the store: the form is not asked again, and
+// the privacy-options form changes it for the next start.
+TEST(PrivacyOptions, TheAnswerPersistsAndCanBeChanged) {
+    TempDir dir;
+    const char* profile = R"({"formRequired": true, "privacyOptions": 2})";
+    {
+        Player p(ProfileOptions(dir, profile, "prefs.txt"));
+        Cmd(p, "press BotonAceptarConsentimiento");
+        Cmd(p, "frames 3");
+        EXPECT_EQ(Cmd(p, "pref ConsentAdsAllowed"), "1");
+        EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), "true");
+        Cmd(p, "press BotonMenu");
+        Cmd(p, "press BotonPrivacidad");
+        EXPECT_EQ(Cmd(p, "get ConsentForm.optionsTitle"), "true");
+        EXPECT_EQ(Cmd(p, "get ConsentForm.consentTitle"), "false");
+        Cmd(p, "press BotonRechazarConsentimiento");
+        Cmd(p, "frames 2");
+        EXPECT_EQ(Cmd(p, "pref ConsentAdsAllowed"), "0");
+        Cmd(p, "log");
+    }
+    Player again(ProfileOptions(dir, profile, "prefs.txt"));
+    EXPECT_EQ(Cmd(again, "get ConsentForm.panel"), "false") << "answered before: no form";
+    Cmd(again, "frames 3");
+    EXPECT_EQ(Cmd(again, "log"), "") << "declined: no initialisation";
+    EXPECT_EQ(Cmd(again, "get Gdpr._isInitialized"), "null");
+}
+
+TEST(SupportMail, EscapesBlanksAsPercentTwentyAndKeepsPlusEscaped) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Orvandel", "Orvandel"},   {"a b", "a%20b"},          {"+", "%2B"},
+        {"a+b c", "a%2Bb%20c"},     {"ñ€", "%C3%B1%E2%82%AC"}, {"", ""},
+        {"x-y_z.~", "x-y_z.~"},     {"?&=", "%3F%26%3D"},
+    };
+    for (const auto& [text, escaped] : rows) EXPECT_EQ(Gdpr::MyEscapeURL(text), escaped) << text;
+}
+
+TEST(SupportMail, LinkAndTrackingWarning) {
+    Player p(test::MemoryOptions());
+    Cmd(p, "log");
+    Cmd(p, "press BotonMenu");
+    Cmd(p, "press BotonSoporte");
+    EXPECT_EQ(Cmd(p, "opened"), nlohmann::json("mailto:" + std::string(settings::kSupportMail) + "?subject=Orvandel").dump());
+    Cmd(p, "call Gdpr.PedirATT");
+    EXPECT_EQ(Cmd(p, "log"), "warning \"The App Tracking Transparency dialog can only be requested on iOS.\"");
+    EXPECT_EQ(Cmd(p, "opened"), "");
+}
+
+TEST(ConsentProfileFile, KeysAreCheckedAndMissingOnesKeepTheDefaults) {
+    std::string error;
+    auto p = ConsentProfile::FromJson(nlohmann::json::parse(R"({"formRequired": true, "updateError": null,
+        "adapters": [["X", 1]], "adsInit": "fail", "privacyOptions": 0})"), error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_TRUE(p->formRequired);
+    EXPECT_TRUE(p->canRequestAds);
+    EXPECT_FALSE(p->adsInitOk);
+    EXPECT_EQ(p->privacyOptions, 0);
+    ASSERT_TRUE(p->adapters);
+    EXPECT_EQ(p->adapters->size(), 1u);
+    const char* bad[] = {R"({"formRequierd": true})", R"({"privacyOptions": 3})", R"({"adsInit": "maybe"})",
+                         R"({"adapters": [["X", 2]]})", R"({"canRequestAds": "yes"})", "[]"};
+    for (const char* text : bad) {
+        error.clear();
+        EXPECT_FALSE(ConsentProfile::FromJson(nlohmann::json::parse(text), error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace orv

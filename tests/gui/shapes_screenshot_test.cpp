@@ -1,0 +1,160 @@
+// The circle, square, rectangle and compact right-triangle screens in the
+// window: each fits every layout copy without scrolling when solved, and the
+// rectangle and compact diagrams take the solved proportions in the picture.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <stb_image.h>
+
+#include "app/cli/player.h"
+#include "app/gui/layout.h"
+#include "app/host.h"
+#include "support/app_fixture.h"
+
+namespace orv::gui {
+namespace {
+
+// Text measured as 0.55 em per character, wrapped to whole lines.
+std::pair<float, float> FakeMeasure(const std::string& s, float px, float wrap) {
+    const float w = 0.55f * px * static_cast<float>(s.size());
+    const float lines = wrap > 0 ? std::max(1.0f, std::ceil(w / wrap)) : 1.0f;
+    return {std::min(w, wrap > 0 ? wrap : w), lines * px};
+}
+
+struct ScreenCase {
+    const char* canvas;
+    const char* open;
+    std::vector<std::string> solve;
+};
+
+const ScreenCase kScreens[] = {
+    {"CanvasCirculo", "ActivarCanvasCirculo", {"set CalcularCirculo.ladoR 2.5", "press BotonCalcularCirculo"}},
+    {"CanvasCuadrado", "ActivarCanvasCuadrado", {"set Cuadrado.ladoA 3.5", "press BotonCalcularCuadrado"}},
+    {"CanvasRectangulo", "ActivarCanvasRectangulo",
+     {"set CalcularNoTrianRectangulo.ladoA 2.5", "set CalcularNoTrianRectangulo.ladoB 4",
+      "press BotonCalcularRectangulo"}},
+    {"CanvasTrianguloRectanguloCompacto", "ActivarCanvasTrianguloRectanguloCompacto",
+     {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4", "press BotonCalcularCompacto"}},
+};
+
+TEST(ShapesLayoutFit, EachScreenFitsEveryLayoutCopyWhenSolved) {
+    const std::tuple<int, int, const char*> copies[] = {{768, 1024, "canvas1coma3"}, {800, 1280, "canvas1coma6"},
+                                                        {1080, 1920, "canvas1coma8"}, {1125, 2436, "canvas2coma07"}};
+    for (const ScreenCase& screen : kScreens) {
+        for (const auto& [w, h, name] : copies) {
+            SCOPED_TRACE(std::string(screen.canvas) + " in " + name);
+            Host host(test::MemoryOptions(w, h), Host::Kind::Headless);
+            ASSERT_EQ(host.ShownLayoutCopy()->name(), name);
+            GameObject* copy = host.ShownLayoutCopy();
+            copy->Find("CanvasTrianguloRectangulo/panelTutorial")->SetActive(false);
+            Player player(host);
+            std::ostringstream out, err;
+            player.Run(std::string("call GestorCanvas.") + screen.open, out, err);
+            for (const std::string& cmd : screen.solve) player.Run(cmd, out, err);
+            EXPECT_EQ(err.str(), "");
+            ASSERT_TRUE(copy->Find(std::string(screen.canvas) + "/FilaResultados/panelAreaDiam")->activeSelf());
+            Layouter layouter(FakeMeasure);
+            const Frame f = layouter.Compute(*copy, w, h);
+            ASSERT_EQ(f.layers.size(), 1u);
+            EXPECT_LE(f.layers[0].content, f.layers[0].viewport.h + 0.5f) << "needs no scrolling";
+            for (const Box& b : f.boxes) EXPECT_LE(b.rect.x + b.rect.w, f.width + 0.5f) << b.object->Path();
+            const Box* diagram = f.Find(copy->Find(std::string(screen.canvas) + "/Diagrama"));
+            ASSERT_NE(diagram, nullptr);
+            EXPECT_GT(diagram->rect.h, 60 * f.metrics.scale) << "leaves room for the diagram";
+        }
+    }
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    nlohmann::json layout;
+};
+
+class ShapesScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/orvandel-shapes-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    Picture Shoot(const std::string& name, const std::string& script) {
+        const std::string base = dir_ + "/" + name;
+        std::ofstream(base + ".txt") << "call CALCULAR.QuitarTutorialFinal\n" << script;
+        const std::string cmd =
+            "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" ORV_GUI
+            "' --prefs '' --system-language 10 --screen 1080x1920 --script '" + base + ".txt' --screenshot '" +
+            base + ".png' --layout-dump '" + base + ".json' 2>'" + base + ".err'";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+        Picture p;
+        int channels = 0;
+        unsigned char* data = stbi_load((base + ".png").c_str(), &p.w, &p.h, &channels, 4);
+        if (!data) {
+            ADD_FAILURE() << "no picture from " << cmd;
+            return p;
+        }
+        p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
+        stbi_image_free(data);
+        std::ifstream in(base + ".json");
+        p.layout = nlohmann::json::parse(in, nullptr, false);
+        return p;
+    }
+
+    // Width / height of the figure's fill colour inside a laid-out box.
+    static float FigureRatio(const Picture& p, const std::string& path) {
+        if (!p.layout.is_object() || !p.layout["boxes"].contains(path)) {
+            ADD_FAILURE() << path << " is not laid out";
+            return 0;
+        }
+        const auto& box = p.layout["boxes"][path];
+        int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
+        for (int y = static_cast<int>(box[1].get<float>()); y < box[1].get<float>() + box[3].get<float>(); ++y)
+            for (int x = static_cast<int>(box[0].get<float>()); x < box[0].get<float>() + box[2].get<float>(); ++x) {
+                if (x < 0 || y < 0 || x >= p.w || y >= p.h) continue;
+                const unsigned char* c = &p.rgba[(static_cast<size_t>(y) * p.w + x) * 4];
+                if (c[0] == 0xDC && c[1] == 0xE3 && c[2] == 0xFF)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        return x1 < 0 ? 0.0f : static_cast<float>(x1 - x0 + 1) / static_cast<float>(y1 - y0 + 1);
+    }
+
+    std::string dir_;
+};
+
+TEST_F(ShapesScreenshot, DiagramsDrawAndFollowTheSolvedValues) {
+    const std::string rect = "canvas1coma8/CanvasRectangulo/Diagrama";
+    const Picture neutral = Shoot("rect-neutral", "call GestorCanvas.ActivarCanvasRectangulo\n");
+    const Picture wide = Shoot("rect-wide", "call GestorCanvas.ActivarCanvasRectangulo\n"
+                                            "set CalcularNoTrianRectangulo.ladoA 1\n"
+                                            "set CalcularNoTrianRectangulo.ladoB 4\npress BotonCalcularRectangulo\n");
+    EXPECT_NEAR(FigureRatio(neutral, rect), 3.0f / 2.0f, 0.1f) << "unsolved: the neutral shape";
+    EXPECT_NEAR(FigureRatio(wide, rect), 4.0f, 0.3f) << "b = 4 along the base, a = 1 upright";
+
+    const std::string compact = "canvas1coma8/CanvasTrianguloRectanguloCompacto/Diagrama";
+    const Picture tall = Shoot("compact", "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto\n"
+                                          "set CalcularRectangulo.ladoA 8\nset CalcularRectangulo.ladoB 2\n"
+                                          "press BotonCalcularCompacto\n");
+    EXPECT_NEAR(FigureRatio(tall, compact), 2.0f / 8.0f, 0.05f) << "its own values, not the home screen's";
+
+    for (const auto& [canvas, open] : {std::pair{"CanvasCirculo", "ActivarCanvasCirculo"},
+                                       {"CanvasCuadrado", "ActivarCanvasCuadrado"}}) {
+        const Picture p = Shoot(canvas, std::string("call GestorCanvas.") + open + "\n");
+        EXPECT_NEAR(FigureRatio(p, std::string("canvas1coma8/") + canvas + "/Diagrama"), 1.0f, 0.05f)
+            << canvas << " draws its figure";
+    }
+}
+
+}  // namespace
+}  // namespace orv::gui
