@@ -4,17 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "calculators/circle_solver.h"
 #include "platform/culture.h"
 #include "platform/numbers.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
@@ -26,42 +22,11 @@ const char* const kSix[] = {"ladoRFloat", "ladoLFloat", "ladoDFloat", "areaFloat
 const char* const kResults[] = {"resultadoR", "resultadoD", "resultadoL", "area", "longitud", "diametro",
                                 "textError"};
 
-Options Culture(const char* name) {
-    Options o = MemoryOptions();
-    o.culture = name;
-    return o;
-}
-
-class Circle {
+class Circle : public test::ScreenDriver {
 public:
-    explicit Circle(const Options& o = MemoryOptions()) : player_(o) {
-        Cmd("call CALCULAR.QuitarTutorialFinal");
-        Cmd("call GestorCanvas.ActivarCanvasCirculo");
-    }
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& f) { return Cmd("get CalcularCirculo." + f); }
-    std::string Text(const std::string& f) {
-        auto j = nlohmann::json::parse(Raw(f), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << f;
-        return j.is_string() ? j.get<std::string>() : "<not a string>";
-    }
-    float Float(const std::string& f) { return std::strtof(Raw(f).c_str(), nullptr); }
-    bool Flag(const std::string& f) { return Raw(f) == "true"; }
-    void Type(const std::string& f, const std::string& t) {
-        Cmd("set CalcularCirculo." + f + " " + nlohmann::json(t).dump());
-    }
-    void Calculate() { Cmd("press BotonCalcularCirculo"); }
+    explicit Circle(const Options& o = MemoryOptions())
+        : ScreenDriver({"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"}, o) {}
     void Clear() { Cmd("press BotonLimpiarCirculo"); }
-
-private:
-    Player player_;
 };
 
 TEST(CircleSolver, EachCaseComputesItsThreeValuesAndLeavesTheOthers) {
@@ -161,7 +126,7 @@ TEST(CircleScreen, SheetChainsOfEachCase) {
 }
 
 TEST(CircleScreen, SheetUsesTheCultureWhileTheScreenWritesInvariantTexts) {
-    Circle s(Culture("fr-FR"));
+    Circle s(test::WithCulture("fr-FR"));
     s.Type("ladoR", "2,5");
     s.Calculate();
     ASSERT_TRUE(s.Flag("calculado"));

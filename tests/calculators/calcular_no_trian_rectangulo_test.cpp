@@ -4,53 +4,21 @@
 // each keep (the α field, resultadoC, the d field).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "calculators/rectangle_solver.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
 
 using test::MemoryOptions;
+using test::WithCulture;
 
-Options WithCulture(const char* name) {
-    Options o = MemoryOptions();
-    o.culture = name;
-    return o;
-}
-
-class Rect {
+class Rect : public test::ScreenDriver {
 public:
-    explicit Rect(const Options& o = MemoryOptions()) : player_(o) {
-        Cmd("call CALCULAR.QuitarTutorialFinal");
-        Cmd("call GestorCanvas.ActivarCanvasRectangulo");
-    }
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& f) { return Cmd("get CalcularNoTrianRectangulo." + f); }
-    std::string Text(const std::string& f) {
-        auto j = nlohmann::json::parse(Raw(f), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << f;
-        return j.is_string() ? j.get<std::string>() : "<not a string>";
-    }
-    float Float(const std::string& f) { return std::strtof(Raw(f).c_str(), nullptr); }
-    bool Flag(const std::string& f) { return Raw(f) == "true"; }
-    void Type(const std::string& f, const std::string& t) {
-        Cmd("set CalcularNoTrianRectangulo." + f + " " + nlohmann::json(t).dump());
-    }
-    void Unit(int option) { Cmd("select CalcularNoTrianRectangulo.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Cmd("press BotonCalcularRectangulo"); }
+    explicit Rect(const Options& o = MemoryOptions())
+        : ScreenDriver({"CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo"}, o) {}
     void Clear() { Cmd("press BotonLimpiarRectangulo"); }
     void Solve(const char* a, const char* b) {
         Type("ladoA", a);
@@ -58,9 +26,6 @@ public:
         Calculate();
         ASSERT_TRUE(Flag("calculado"));
     }
-
-private:
-    Player player_;
 };
 
 TEST(RectangleSolver, ChecksInTheirOrderAndTheArithmetic) {

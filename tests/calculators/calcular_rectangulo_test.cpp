@@ -4,55 +4,24 @@
 // while the sheet is open, and clear versus clear-on-edit.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "calculators/compact_right_solver.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
 
 using test::MemoryOptions;
+using test::WithCulture;
 
 const char* const kInputs[] = {"ladoA", "ladoB", "ladoD", "anguloAlpha", "anguloBeta"};
 
-Options WithCulture(const char* name) {
-    Options o = MemoryOptions();
-    o.culture = name;
-    return o;
-}
-
-class Compact {
+class Compact : public test::ScreenDriver {
 public:
-    explicit Compact(const Options& o = MemoryOptions()) : player_(o) {
-        Cmd("call CALCULAR.QuitarTutorialFinal");
-        Cmd("call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto");
-    }
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& f) { return Cmd("get CalcularRectangulo." + f); }
-    std::string Text(const std::string& f) {
-        auto j = nlohmann::json::parse(Raw(f), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << f;
-        return j.is_string() ? j.get<std::string>() : "<not a string>";
-    }
-    float Float(const std::string& f) { return std::strtof(Raw(f).c_str(), nullptr); }
-    bool Flag(const std::string& f) { return Raw(f) == "true"; }
-    void Type(const std::string& f, const std::string& t) {
-        Cmd("set CalcularRectangulo." + f + " " + nlohmann::json(t).dump());
-    }
-    void Unit(int option) { Cmd("select CalcularRectangulo.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Cmd("press BotonCalcularCompacto"); }
+    explicit Compact(const Options& o = MemoryOptions())
+        : ScreenDriver({"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
+                       o) {}
     void Clear() { Cmd("press BotonLimpiarCompacto"); }
     void Solve(const char* a, const char* b) {
         Type("ladoA", a);
@@ -60,9 +29,6 @@ public:
         Calculate();
         ASSERT_TRUE(Flag("calculado"));
     }
-
-private:
-    Player player_;
 };
 
 TEST(CompactSolver, LegsGiveTheHypotenuseAnglesPerimeterAndArea) {

@@ -4,53 +4,22 @@
 // arithmetic alone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "calculators/square_solver.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
-
-using test::MemoryOptions;
 
 const char* const kTexts[] = {"area", "altura", "perimetro", "textError", "resultadoA", "resultadoA2",
                               "resultadoD"};
 const char* const kFloats[] = {"ladoAFloat", "ladoDFloat", "areaFloat", "perimetroFloat"};
 
-class Square {
+class Square : public test::ScreenDriver {
 public:
-    Square() : player_(MemoryOptions()) {
-        Cmd("call CALCULAR.QuitarTutorialFinal");
-        Cmd("call GestorCanvas.ActivarCanvasCuadrado");
-    }
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& f) { return Cmd("get Cuadrado." + f); }
-    std::string Text(const std::string& f) {
-        auto j = nlohmann::json::parse(Raw(f), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << f;
-        return j.is_string() ? j.get<std::string>() : "<not a string>";
-    }
-    float Float(const std::string& f) { return std::strtof(Raw(f).c_str(), nullptr); }
-    bool Flag(const std::string& f) { return Raw(f) == "true"; }
-    void Type(const std::string& f, const std::string& t) { Cmd("set Cuadrado." + f + " " + nlohmann::json(t).dump()); }
-    void Unit(int option) { Cmd("select Cuadrado.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Cmd("press BotonCalcularCuadrado"); }
+    Square() : ScreenDriver({"Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado"}) {}
     void Clear() { Cmd("press BotonLimpiarCuadrado"); }
-
-private:
-    Player player_;
 };
 
 TEST(SquareSolver, SideAndDiagonalCases) {

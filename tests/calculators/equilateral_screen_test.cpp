@@ -4,55 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "calculators/equilateral_solver.h"
 #include "platform/numbers.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
 
 const std::string kRadText = NumberText(1.0471976f);
 
-// One headless player on the real scene, showing the equilateral screen. The
-// screens record themselves class-wide, so only one lives at a time.
-class Equi {
+// The equilateral screen, shown with the start tutorial left open.
+class Equi : public test::ScreenDriver {
 public:
-    Equi() : player_(test::MemoryOptions()) { Cmd("call GestorCanvas.ActivarCanvasTrianguloEquilatero"); }
-
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << "command: " << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& f) { return Cmd("get CalcularTrianguloEquilatero." + f); }
-    std::string Text(const std::string& f) {
-        auto j = nlohmann::json::parse(Raw(f), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << f;
-        return j.is_string() ? j.get<std::string>() : "<not a string>";
-    }
-    float Float(const std::string& f) { return std::strtof(Raw(f).c_str(), nullptr); }
-    bool Flag(const std::string& f) { return Raw(f) == "true"; }
-    void Type(const std::string& f, const std::string& t) {
-        Cmd("set CalcularTrianguloEquilatero." + f + " " + nlohmann::json(t).dump());
-    }
-    void Unit(int option) { Cmd("select CalcularTrianguloEquilatero.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Cmd("press BotonCalcularEquilatero"); }
+    Equi()
+        : ScreenDriver({"CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero", "BotonCalcularEquilatero",
+                        /*closeTutorial=*/false}) {}
     void Clear() { Cmd("press BotonLimpiarEquilatero"); }
     std::string AnglesText() {
         const std::string a = Text("resultadoAlpha");
         return a == Text("resultadoBeta") && a == Text("resultadoGamma") ? a : "<angles differ>";
     }
-
-private:
-    Player player_;
 };
 
 class EquilateralScreen : public ::testing::Test, public Equi {};

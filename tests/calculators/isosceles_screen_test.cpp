@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "calculators/isosceles_sheet.h"
 #include "platform/numbers.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
@@ -28,35 +26,12 @@ const char* const kFormulas[] = {"formula1", "formula2", "formula3", "formula4",
 const char* const kTexts[] = {"resultadoA", "resultadoB", "resultadoA2", "resultadoh", "resultadoAlpha",
                               "resultadoBeta", "resultadoAlpha2", "perimetro", "area", "altura", "textError"};
 
-// One headless player on the real scene, showing the isosceles screen. The
-// screens record themselves class-wide, so only one lives at a time.
-class Iso {
+// The isosceles screen, shown with the start tutorial left open.
+class Iso : public test::ScreenDriver {
 public:
-    Iso() : player_(test::MemoryOptions()) { Cmd("call GestorCanvas.ActivarCanvasTrianguloIsosceles"); }
-
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << "command: " << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Get(const std::string& target) { return Cmd("get " + target); }
-    void Set(const std::string& target, const std::string& text) { Cmd("set " + target + " " + text); }
-    void Press(const std::string& button) { Cmd("press " + button); }
-
-    std::string Raw(const std::string& f) { return Get("calcularIsosceles." + f); }
-    std::string Text(const std::string& f) {
-        auto j = nlohmann::json::parse(Raw(f), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << f;
-        return j.is_string() ? j.get<std::string>() : "<not a string>";
-    }
-    float Float(const std::string& f) { return std::strtof(Raw(f).c_str(), nullptr); }
-    bool Flag(const std::string& f) { return Raw(f) == "true"; }
-    void Type(const std::string& f, const std::string& t) { Set("calcularIsosceles." + f, nlohmann::json(t).dump()); }
-    void Unit(int option) { Cmd("select calcularIsosceles.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Press("BotonCalcularIsosceles"); }
+    Iso()
+        : ScreenDriver({"calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles",
+                        /*closeTutorial=*/false}) {}
     void Solve(const std::map<std::string, std::string>& given) {
         for (const auto& [f, t] : given) Type(f, t);
         Calculate();
@@ -83,9 +58,6 @@ public:
             if (l.rfind("error ", 0) == 0) out.push_back(l);
         return out;
     }
-
-private:
-    Player player_;
 };
 
 class IsoscelesScreen : public ::testing::Test, public Iso {};

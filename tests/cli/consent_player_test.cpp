@@ -1,55 +1,29 @@
 // The consent flow through the built orvandel-cli with --consent profiles.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/cli_runner.h"
+
 namespace {
 
-struct Outcome {
-    std::string out, err;
-    int status = -1;
-};
+using orv::test::Outcome;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-class ConsentPlayer : public ::testing::Test {
+class ConsentPlayer : public orv::test::CliRunner {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/orvandel-consent-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    ConsentPlayer() : CliRunner("orvandel-consent") {}
 
     // Runs a script; `profile` (when not empty) is passed with --consent.
     Outcome Play(const std::string& script, const std::string& profile = "") {
-        std::ofstream(dir_ + "/script.txt", std::ios::binary) << script;
         std::string consent;
         if (!profile.empty()) {
             std::ofstream(dir_ + "/profile.json", std::ios::binary) << profile;
-            consent = " --consent '" + dir_ + "/profile.json'";
+            consent = "--consent '" + dir_ + "/profile.json'";
         }
-        const std::string cmd = "'" ORV_CLI "' --prefs '" + dir_ + "/prefs.txt' --system-language 10" + consent +
-                                " --script '" + dir_ + "/script.txt' >'" + dir_ + "/out' 2>'" + dir_ + "/err'";
-        Outcome r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir_ + "/out");
-        r.err = Slurp(dir_ + "/err");
-        return r;
+        return CliRunner::Play(script, consent);
     }
-
-    std::string dir_;
 };
 
 TEST_F(ConsentPlayer, DefaultProfileInitialisesAtStart) {

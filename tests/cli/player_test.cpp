@@ -1,51 +1,16 @@
 // The headless player end to end: scripts run through the built orvandel-cli.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/cli_runner.h"
+
 namespace {
 
-struct Outcome {
-    std::string out, err;
-    int status = -1;
-};
+using orv::test::Outcome;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-class PlayerScript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/orvandel-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    Outcome Play(const std::string& script, const std::string& extra = "", const std::string& env = "") {
-        std::ofstream(dir_ + "/script.txt", std::ios::binary) << script;
-        const std::string cmd = env + " '" ORV_CLI "' --prefs '" + dir_ + "/prefs.txt' --system-language 10 " +
-                                extra + " --script '" + dir_ + "/script.txt' >'" + dir_ + "/out' 2>'" + dir_ +
-                                "/err'";
-        Outcome r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir_ + "/out");
-        r.err = Slurp(dir_ + "/err");
-        return r;
-    }
-
-    std::string dir_;
-};
+using PlayerScript = orv::test::CliRunner;
 
 TEST_F(PlayerScript, SolvesTheThreeFourFiveTriangle) {
     Outcome r = Play(

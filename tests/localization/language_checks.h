@@ -1,7 +1,8 @@
 // Helpers shared by the language and side-menu tests: a small engine on JSON
 // scenes with the app's classes, a translatable label for such scenes, a
-// player command runner, a preference file that outlives one start of the
-// app, and the check that every shown translatable text is in one language.
+// preference file that outlives one start of the app, and the check that every
+// shown translatable text is in one language. The player command runner,
+// RunCmd, comes from support/app_fixture.h.
 #pragma once
 
 #include <unistd.h>
@@ -85,16 +86,6 @@ struct SmallApp {
     Services services;
     Engine engine{services, AppRegistry(), "/nonexistent"};
 };
-
-// Runs a player command; fails the test on an "error:" answer.
-inline std::string RunCmd(Player& player, const std::string& line) {
-    std::ostringstream out, err;
-    player.Run(line, out, err);
-    EXPECT_EQ(err.str(), "") << "command: " << line;
-    std::string s = out.str();
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-}
 
 // The lines of a `log` answer that are warnings or errors (start-up
 // information, such as the ads platform's, left out).

@@ -22,20 +22,22 @@ inline Options MemoryOptions(int width = 1080, int height = 1920) {
     return o;
 }
 
+// Runs one command on `player`; fails the test on an "error:" answer. Returns
+// the output without its final line break.
+inline std::string RunCmd(Player& player, const std::string& line) {
+    std::ostringstream out, err;
+    player.Run(line, out, err);
+    EXPECT_EQ(err.str(), "") << "command: " << line;
+    std::string s = out.str();
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
 class AppFixture : public ::testing::Test {
 protected:
     explicit AppFixture(Options options = MemoryOptions()) : player_(options) {}
 
-    // Runs one command; fails the test on an "error:" answer. Returns the
-    // output without its final line break.
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << "command: " << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
+    std::string Cmd(const std::string& line) { return RunCmd(player_, line); }
     // `get C.f` of a text: the JSON string, quotes included.
     std::string Get(const std::string& target) { return Cmd("get " + target); }
     void Set(const std::string& target, const std::string& text) { Cmd("set " + target + " " + text); }
