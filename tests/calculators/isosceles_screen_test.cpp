@@ -208,7 +208,9 @@ TEST(IsoscelesScreenTable, RefusedChecksShowOnlyTheirCode) {
         for (int i = 0; i < 5; ++i) {
             const std::string typed = DecimalCommaRule(row.given[i]);
             EXPECT_EQ(s.Text(kInputs[i]), typed) << kInputs[i];
-            if (!typed.empty()) EXPECT_EQ(s.Float(kFloats[i]), std::strtof(typed.c_str(), nullptr)) << kFloats[i];
+            if (!typed.empty()) {
+                EXPECT_EQ(s.Float(kFloats[i]), std::strtof(typed.c_str(), nullptr)) << kFloats[i];
+            }
         }
         for (const char* t : {"resultadoA", "resultadoB", "area", "perimetro", "altura"}) EXPECT_EQ(s.Text(t), "");
     }
