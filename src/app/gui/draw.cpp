@@ -164,7 +164,19 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         std::string align = StyleStr(o, "align");
         if (align.empty()) align = role == "value" ? "right" : "left";
         ImFont* font = role == "title" ? fonts_.title : (role == "value" ? fonts_.bold : fonts_.ForPx(px));
-        DrawText(dl, font, px, t->text(), r, color, align);
+        float size = px;
+        if (role == "value" && !t->text().empty()) {
+            // One line: a number too wide for its cell is drawn smaller, not broken.
+            const float w = font->CalcTextSizeA(px, FLT_MAX, 0, t->text().c_str()).x;
+            if (w > r.w && w > 0) size = std::max(px * 0.55f, px * r.w / w);
+            const float lineW = font->CalcTextSizeA(size, FLT_MAX, 0, t->text().c_str()).x;
+            float x = r.x;
+            if (align == "center") x = r.x + (r.w - lineW) / 2;
+            else if (align == "right") x = r.x + r.w - lineW;
+            dl->AddText(font, size, V(x, r.y + std::max(0.0f, (r.h - size) / 2)), color, t->text().c_str());
+            return;
+        }
+        DrawText(dl, font, size, t->text(), r, color, align);
         return;
     }
     if (o.kind == "input") return DrawInput(f, b, live, input);

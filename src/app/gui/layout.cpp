@@ -136,7 +136,10 @@ float Layouter::Height(GameObject& o, float w, const Metrics& m) {
         const Text* t = o.Get<Text>();
         const float font = FontPx(o, m);
         const std::string& s = t ? t->text() : kEmpty;
-        const float h = s.empty() ? font * 1.25f : measure_(s, font, w).second;
+        // Values stay on one line (a number is never broken): the window
+        // shrinks their font to fit instead.
+        const float wrap = Role(o) == "value" ? 0.0f : w;
+        const float h = s.empty() ? font * 1.25f : measure_(s, font, wrap).second;
         return h + font * 0.3f;
     }
     if (o.kind == "input" || o.kind == "dropdown") return m.row * m.scale;
