@@ -1,6 +1,9 @@
 #include "calculators/calcular_escaleno.h"
 
+#include <algorithm>
+
 #include "calculators/common.h"
+#include "calculators/scalene_second.h"
 #include "calculators/scalene_sheet.h"
 #include "calculators/scalene_solver.h"
 #include "platform/engine.h"
@@ -45,6 +48,21 @@ const ClassInfo& CalcularEscaleno::Class() {
         .Field("panelAreaDiam", &C::panelAreaDiam)
         .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
         .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
+        .Field("panelSegundoTriangulo", &C::panelSegundoTriangulo)
+        .Field("resultadoSegundoTriangulo", &C::resultadoSegundoTriangulo)
+        .Field("resultadoSegundoMedidas", &C::resultadoSegundoMedidas)
+        .Field("diagramaPrimerTriangulo", &C::diagramaPrimerTriangulo)
+        .Field("diagramaSegundoTriangulo", &C::diagramaSegundoTriangulo)
+        .Field("botonVerSegundoTriangulo", &C::botonVerSegundoTriangulo)
+        .Field("botonVerPrimerTriangulo", &C::botonVerPrimerTriangulo)
+        .Field("avisoSegundoTriangulo", &C::avisoSegundoTriangulo)
+        .Field("segundoLadoAFloat", &C::segundoLadoAFloat).Field("segundoLadoBFloat", &C::segundoLadoBFloat)
+        .Field("segundoLadoCFloat", &C::segundoLadoCFloat).Field("segundoLadoHFloat", &C::segundoLadoHFloat)
+        .Field("segundoAnguloAlphaFloat", &C::segundoAnguloAlphaFloat)
+        .Field("segundoAnguloBetaFloat", &C::segundoAnguloBetaFloat)
+        .Field("segundoAnguloGammaFloat", &C::segundoAnguloGammaFloat)
+        .Field("segundoAreaFloat", &C::segundoAreaFloat).Field("segundoPerimetroFloat", &C::segundoPerimetroFloat)
+        .Field("segundoTriangulo", &C::segundoTriangulo).Field("verSegundoTriangulo", &C::verSegundoTriangulo)
         .Handler("CalcularTrianguloEscaleno", &C::CalcularTrianguloEscaleno)
         .Handler("Limpiar", &C::Limpiar)
         .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
@@ -60,6 +78,7 @@ const ClassInfo& CalcularEscaleno::Class() {
         .Handler("ActivarPanelArea", &C::ActivarPanelArea)
         .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
         .Handler("SumarRating", &C::SumarRating)
+        .Handler("AlternarSegundoTriangulo", &C::AlternarSegundoTriangulo)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -151,6 +170,7 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
     TipoFormula = scalene::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    ShowSecondTriangle();
 }
 
 void CalcularEscaleno::Limpiar() {
@@ -168,6 +188,7 @@ void CalcularEscaleno::Limpiar() {
     ladoAFloat = ladoBFloat = ladoCFloat = ladoHFloat = 0;
     anguloAlphaFloat = anguloBetaFloat = anguloGammaFloat = 0;
     areaFloat = alturaFloat = perimetroFloat = 0;
+    HideSecondTriangle();
 }
 
 void CalcularEscaleno::ClearOnEdit(int edited) {
@@ -184,6 +205,7 @@ void CalcularEscaleno::ClearOnEdit(int edited) {
     panelAreaDiam->SetActive(false);
     botonFormulas->SetActive(false);
     textErrorIrresoluble->SetActive(false);
+    HideSecondTriangle();
 }
 
 void CalcularEscaleno::LimpiadorCambioLadoA() { ClearOnEdit(0); }
@@ -227,6 +249,10 @@ void CalcularEscaleno::RevisarGradosORadianes() {
     const bool solved = calculado;
     for (int field : {4, 5, 6}) ConvertAngle(field, factor, solved);
     RellenarCanvasConFormulas();
+    if (solved && segundoTriangulo) {
+        for (int field : {4, 5, 6}) SecondFloatOf(field) = SecondFloatOf(field) * factor;
+        WriteSecondTriangle();
+    }
 }
 
 void CalcularEscaleno::MostrarFormulasTrianguloEscaleno() {
@@ -258,5 +284,66 @@ void CalcularEscaleno::RellenarCanvasConFormulas() {
 }
 
 void CalcularEscaleno::SumarRating() { calc::SumarRating(engine()); }
+
+float& CalcularEscaleno::SecondFloatOf(int field) {
+    float* floats[] = {&segundoLadoAFloat,       &segundoLadoBFloat,      &segundoLadoCFloat,
+                       &segundoLadoHFloat,       &segundoAnguloAlphaFloat, &segundoAnguloBetaFloat,
+                       &segundoAnguloGammaFloat};
+    return *floats[field];
+}
+
+void CalcularEscaleno::ShowSecondTriangle() {
+    const auto c = scalene::CaseFromKey(TipoFormula);
+    if (!c) return;
+    const scalene::Values first{ladoAFloat,      ladoBFloat,       ladoCFloat, ladoHFloat,     anguloAlphaFloat,
+                                anguloBetaFloat, anguloGammaFloat, areaFloat,  perimetroFloat, n};
+    const auto second = scalene::SecondTriangle(*c, formatoGrados, first);
+    if (!second) return;
+    segundoLadoAFloat = second->a, segundoLadoBFloat = second->b;
+    segundoLadoCFloat = second->c, segundoLadoHFloat = second->h;
+    segundoAnguloAlphaFloat = second->alpha, segundoAnguloBetaFloat = second->beta;
+    segundoAnguloGammaFloat = second->gamma;
+    segundoAreaFloat = second->area, segundoPerimetroFloat = second->perimeter;
+    segundoTriangulo = true;
+    WriteSecondTriangle();
+    ShowDiagram(false);
+    panelSegundoTriangulo->SetActive(true);
+}
+
+void CalcularEscaleno::HideSecondTriangle() {
+    segundoTriangulo = false;
+    panelSegundoTriangulo->SetActive(false);
+    ShowDiagram(false);
+}
+
+void CalcularEscaleno::WriteSecondTriangle() {
+    static const char* const kNames[] = {"a", "b", "c", "h", "α", "β", "γ"};
+    const auto c = scalene::CaseFromKey(TipoFormula);
+    const std::vector<scalene::Field> given = c ? scalene::Given(*c) : std::vector<scalene::Field>{};
+    std::string lines;
+    for (int i = 0; i < scalene::kFieldCount; ++i) {
+        if (std::find(given.begin(), given.end(), static_cast<scalene::Field>(i)) != given.end()) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += std::string(kNames[i]) + " = " + NumberText(SecondFloatOf(i));
+    }
+    resultadoSegundoTriangulo->SetText(lines);
+    resultadoSegundoMedidas->SetText(NumberText(segundoAreaFloat) + "\n" + NumberText(segundoPerimetroFloat));
+}
+
+void CalcularEscaleno::ShowDiagram(bool second) {
+    verSegundoTriangulo = second;
+    diagramaPrimerTriangulo->SetActive(!second);
+    diagramaSegundoTriangulo->SetActive(second);
+    // The drawing of the second triangle carries its values and the way back,
+    // so the note row steps aside for it.
+    avisoSegundoTriangulo->SetActive(!second);
+    botonVerSegundoTriangulo->SetActive(!second);
+    botonVerPrimerTriangulo->SetActive(second);
+}
+
+void CalcularEscaleno::AlternarSegundoTriangulo() {
+    if (!segundoTriangulo) return;
+    ShowDiagram(!verSegundoTriangulo);
+}
 
 }  // namespace orv

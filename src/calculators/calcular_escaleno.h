@@ -2,6 +2,8 @@
 // the case any three of them make (arithmetic in scalene_solver, sheet texts in
 // scalene_sheet), writes fields, results, the sheet and the error line in the
 // screen's fixed order, and keeps the solved flag that guards re-entrant edits.
+// When the data fit a second triangle (scalene_second) it lists that one in a
+// panel of its own and can draw it in place of the first.
 #pragma once
 
 #include <memory>
@@ -34,6 +36,8 @@ public:
     void ActivarPanelArea();
     void RellenarCanvasConFormulas();
     void SumarRating();
+    // Draws the second triangle in place of the first, or the first again.
+    void AlternarSegundoTriangulo();
 
     Ref<InputField> ladoA, ladoB, ladoC, ladoH, anguloAlpha, anguloBeta, anguloGamma;
     float ladoAFloat = 0, ladoBFloat = 0, ladoCFloat = 0, ladoHFloat = 0;
@@ -57,6 +61,21 @@ public:
     bool formatoGrados = true;
     Ref<Dropdown> gradosORadianes;
 
+    // The second triangle of ambiguous data: its panel, its values (angles in
+    // the current unit) and the diagram toggle. segundoTriangulo is true only
+    // while the screen is solved and a second triangle exists.
+    Ref<GameObject> panelSegundoTriangulo;
+    Ref<Text> resultadoSegundoTriangulo;  // the values that were not given, one "x = value" a line
+    Ref<Text> resultadoSegundoMedidas;    // area and perimeter, one a line
+    Ref<GameObject> diagramaPrimerTriangulo, diagramaSegundoTriangulo;
+    Ref<GameObject> botonVerSegundoTriangulo, botonVerPrimerTriangulo;
+    Ref<GameObject> avisoSegundoTriangulo;  // the panel's note, hidden while the second drawing is shown
+    float segundoLadoAFloat = 0, segundoLadoBFloat = 0, segundoLadoCFloat = 0, segundoLadoHFloat = 0;
+    float segundoAnguloAlphaFloat = 0, segundoAnguloBetaFloat = 0, segundoAnguloGammaFloat = 0;
+    float segundoAreaFloat = 0, segundoPerimetroFloat = 0;
+    bool segundoTriangulo = false;
+    bool verSegundoTriangulo = false;
+
 private:
     // Field i in declared order (a, b, c, h, α, β, γ) and its float companion.
     const Ref<InputField>& FieldRef(int field) const;
@@ -66,6 +85,12 @@ private:
     void ClearOnEdit(int edited);
     // One angle field of the unit switch.
     void ConvertAngle(int field, float factor, bool solved);
+    float& SecondFloatOf(int field);
+    // After a solve of case key TipoFormula: shows the panel when a second triangle fits.
+    void ShowSecondTriangle();
+    void HideSecondTriangle();
+    void WriteSecondTriangle();
+    void ShowDiagram(bool second);
 };
 
 }  // namespace orv

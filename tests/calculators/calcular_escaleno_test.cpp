@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/numbers.h"
 #include "support/app_fixture.h"
 
 namespace orv {
@@ -318,6 +319,119 @@ TEST(CalcularEscalenoUnits, SwitchBeforeASolveConvertsTheTypedAngles) {
     s.Calculate();
     EXPECT_TRUE(s.Flag("calculado")) << "the screen still solves after a switch";
     EXPECT_EQ(s.Text("TipoFormula"), "ABetaGamma");
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The panel of the second triangle that ambiguous data fit.
+TEST(CalcularEscalenoSecondTriangle, AmbiguousDataShowThePanelAndLeaveTheFirstTriangleAsItWas) {
+    Scalene s;
+    s.Fill({{"ladoA", "2"}, {"ladoB", "1.5"}, {"anguloAlpha", "30"}});
+    s.Calculate();
+    ASSERT_TRUE(s.Flag("calculado"));
+    EXPECT_EQ(s.Text("ladoC"), "2.850085") << "the first triangle takes the acute γ";
+    EXPECT_EQ(s.Text("anguloGamma"), "41.81032");
+    EXPECT_TRUE(s.Flag("panelSegundoTriangulo"));
+    EXPECT_TRUE(s.Flag("segundoTriangulo"));
+    EXPECT_EQ(s.Text("resultadoSegundoTriangulo"), "c = 0.614017\nh = 0.3070085\nβ = 11.81032\nγ = 138.1897")
+        << "the values that were not given, in field order";
+    EXPECT_EQ(s.Text("resultadoSegundoMedidas"), "0.3070085\n4.114017");
+    EXPECT_EQ(s.Float("segundoLadoAFloat"), 2.0f);
+
+    // The diagram toggle swaps the drawings and the two buttons, and back.
+    EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo"));
+    EXPECT_FALSE(s.Flag("diagramaSegundoTriangulo"));
+    s.Cmd("press BotonVerSegundoTriangulo");
+    EXPECT_TRUE(s.Flag("verSegundoTriangulo"));
+    EXPECT_FALSE(s.Flag("diagramaPrimerTriangulo"));
+    EXPECT_TRUE(s.Flag("diagramaSegundoTriangulo"));
+    EXPECT_FALSE(s.Flag("botonVerSegundoTriangulo"));
+    EXPECT_TRUE(s.Flag("botonVerPrimerTriangulo"));
+    EXPECT_TRUE(s.Flag("calculado")) << "the toggle changes no value";
+    EXPECT_EQ(s.Text("ladoC"), "2.850085");
+    s.Cmd("press BotonVerPrimerTriangulo");
+    EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo"));
+    EXPECT_FALSE(s.Flag("diagramaSegundoTriangulo"));
+    EXPECT_TRUE(s.Flag("botonVerSegundoTriangulo"));
+}
+
+TEST(CalcularEscalenoSecondTriangle, DataThatFitOneTriangleShowNoPanel) {
+    const std::map<std::string, std::string> rows[] = {
+        {{"ladoA", "6"}, {"ladoB", "5"}, {"ladoH", "5"}},                // right angle at β: one triangle
+        {{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "30"}},         // right angle at α
+        {{"ladoA", "3"}, {"ladoB", "2"}, {"anguloGamma", "100"}},        // obtuse angle opposite the longer side
+        {{"ladoA", "2"}, {"ladoB", "3"}, {"anguloAlpha", "40"}},         // the angle faces the longer side
+        {{"ladoA", "5"}, {"ladoB", "6"}, {"ladoC", "7"}},                // three sides
+    };
+    for (const auto& given : rows) {
+        SCOPED_TRACE(given.begin()->second + " " + std::next(given.begin())->second);
+        Scalene s;
+        s.Fill(given);
+        s.Calculate();
+        ASSERT_TRUE(s.Flag("calculado"));
+        EXPECT_FALSE(s.Flag("panelSegundoTriangulo"));
+        EXPECT_FALSE(s.Flag("segundoTriangulo"));
+        s.Cmd("call CalcularEscaleno.AlternarSegundoTriangulo");
+        EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo")) << "no second drawing to show";
+    }
+}
+
+TEST(CalcularEscalenoSecondTriangle, UnitSwitchConvertsThePanelsAngles) {
+    {
+        Scalene s;
+        s.Fill({{"ladoA", "2"}, {"ladoB", "1.5"}, {"anguloAlpha", "30"}});
+        s.Calculate();
+        const float beta = s.Float("segundoAnguloBetaFloat"), gamma = s.Float("segundoAnguloGammaFloat");
+        s.Unit(1);
+        EXPECT_EQ(s.Float("segundoAnguloBetaFloat"), beta * 0.017453292f);
+        EXPECT_EQ(s.Float("segundoAnguloGammaFloat"), gamma * 0.017453292f);
+        EXPECT_EQ(s.Float("segundoAnguloAlphaFloat"), s.Float("anguloAlphaFloat")) << "the given angle, converted";
+        EXPECT_EQ(s.Text("resultadoSegundoTriangulo"), "c = 0.614017\nh = 0.3070085\nβ = " +
+                                                           NumberText(beta * 0.017453292f) +
+                                                           "\nγ = " + NumberText(gamma * 0.017453292f));
+        EXPECT_TRUE(s.Flag("panelSegundoTriangulo"));
+        s.Unit(0);
+        EXPECT_NEAR(s.Float("segundoAnguloGammaFloat"), 138.1897f, 1e-3f);
+    }
+    // Solved in radians from the start: the same second triangle.
+    Scalene r;
+    r.Unit(1);
+    r.Fill({{"ladoA", "2"}, {"ladoB", "1.5"}, {"anguloAlpha", "0.5235988"}});
+    r.Calculate();
+    EXPECT_TRUE(r.Flag("panelSegundoTriangulo"));
+    EXPECT_NEAR(r.Float("segundoAnguloGammaFloat"), 138.1897f * 0.017453292f, 1e-5f);
+    EXPECT_NEAR(r.Float("segundoLadoCFloat"), 0.614017f, 1e-5f);
+}
+
+TEST(CalcularEscalenoSecondTriangle, ClearAndEditsHideThePanel) {
+    for (const char* action : {"clear", "edit", "recalculate"}) {
+        SCOPED_TRACE(action);
+        Scalene s;
+        s.Fill({{"ladoA", "6"}, {"ladoB", "5"}, {"ladoH", "3"}});
+        s.Calculate();
+        ASSERT_TRUE(s.Flag("panelSegundoTriangulo"));
+        s.Cmd("press BotonVerSegundoTriangulo");
+        if (std::string(action) == "clear") {
+            s.Clear();
+        } else {
+            s.Type("ladoH", "5");
+            if (std::string(action) == "recalculate") {
+                s.Fill({{"ladoA", "6"}, {"ladoB", "5"}});
+                s.Calculate();
+                ASSERT_TRUE(s.Flag("calculado")) << "h = b: a right angle, one triangle";
+            }
+        }
+        EXPECT_FALSE(s.Flag("panelSegundoTriangulo"));
+        EXPECT_FALSE(s.Flag("segundoTriangulo"));
+        EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo")) << "the first drawing is back";
+        EXPECT_FALSE(s.Flag("diagramaSegundoTriangulo"));
+        s.Unit(1);
+        EXPECT_FALSE(s.Flag("panelSegundoTriangulo")) << "the switch never shows it on its own";
+    }
 }
 
 }  // namespace

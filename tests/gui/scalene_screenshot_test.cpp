@@ -74,6 +74,52 @@ TEST(ScaleneLayoutFit, TheScreenFitsEveryLayoutCopyAndTheSheetScrolls) {
     }
 }
 
+// Ambiguous data: the note of the second triangle and, toggled, its drawing
+// with the values beside it; in every language the screen still fits.
+TEST(ScaleneLayoutFit, TheSecondTrianglesPanelFitsOpenAndToggledInEveryLanguage) {
+    const struct {
+        int width, height;
+        const char* copy;
+    } cases[] = {{768, 1024, "canvas1coma3"},
+                 {800, 1280, "canvas1coma6"},
+                 {1080, 1920, "canvas1coma8"},
+                 {1125, 2436, "canvas2coma07"}};
+    for (const auto& c : cases) {
+        for (const char* language : {"10", "14", "28", "34"}) {
+            SCOPED_TRACE(std::string(c.copy) + " language " + language);
+            Host host(test::MemoryOptions(c.width, c.height), Host::Kind::Headless);
+            GameObject* copy = host.ShownLayoutCopy();
+            Player player(host);
+            std::ostringstream out, err;
+            const std::string commands[] = {"call CALCULAR.QuitarTutorialFinal",
+                                            std::string("call MultiLanguageManager.SetLanguage ") + language,
+                                            "call GestorCanvas.ActivarCanvasTrianguloEscaleno",
+                                            "set CalcularEscaleno.ladoA 2",
+                                            "set CalcularEscaleno.ladoB 5",
+                                            "set CalcularEscaleno.ladoH 3",
+                                            "press BotonCalcularEscaleno"};
+            for (const std::string& cmd : commands)
+                player.Run(cmd, out, err);
+            ASSERT_EQ(err.str(), "");
+            ASSERT_TRUE(copy->Find("CanvasTrianguloEscaleno/panelSegundoTriangulo")->activeInHierarchy());
+            for (const char* toggle : {"", "press BotonVerSegundoTriangulo"}) {
+                SCOPED_TRACE(*toggle ? "second drawing" : "first drawing");
+                if (*toggle) player.Run(toggle, out, err);
+                ASSERT_EQ(err.str(), "");
+                Layouter layouter(FakeMeasure);
+                const Frame f = layouter.Compute(*copy, c.width, c.height);
+                EXPECT_LE(f.layers[0].content, f.layers[0].viewport.h + 0.5f) << "needs no scrolling";
+                for (const Box& b : f.boxes) EXPECT_LE(b.rect.x + b.rect.w, f.width + 0.5f) << b.object->Path();
+                const char* shown = *toggle ? "CanvasTrianguloEscaleno/DiagramaSegundo/ColumnaFigura/Figura"
+                                            : "CanvasTrianguloEscaleno/Diagrama";
+                const Box* diagram = f.Find(copy->Find(shown));
+                ASSERT_NE(diagram, nullptr);
+                EXPECT_GE(diagram->rect.h, 40 * f.metrics.scale) << "leaves room for the drawing";
+            }
+        }
+    }
+}
+
 struct Picture {
     int w = 0, h = 0;
     std::vector<unsigned char> rgba;
