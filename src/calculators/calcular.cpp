@@ -203,17 +203,10 @@ void CALCULAR::ConvertAngle(const Ref<InputField>& field, float& value, const Re
 }
 
 void CALCULAR::RevisarGradosORadianes() {
-    const int option = gradosORadianes->value();
-    float factor;
-    if (option == 0) {
-        formatoGrados = true;
-        factor = calc::kRadToDeg;
-    } else if (option == 1) {
-        formatoGrados = false;
-        factor = calc::kDegToRad;
-    } else {
-        return;
-    }
+    const auto unit = calc::UnitForOption(gradosORadianes->value());
+    if (!unit) return;
+    formatoGrados = unit->degrees;
+    const float factor = unit->factor;
     const bool solved = calculado;
     ConvertAngle(anguloAlpha, anguloAlphaFloat, resultadoAlpha, factor, solved);
     ConvertAngle(anguloBeta, anguloBetaFloat, resultadoBeta, factor, solved);

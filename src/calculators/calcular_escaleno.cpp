@@ -235,17 +235,10 @@ void CalcularEscaleno::ConvertAngle(int field, float factor, bool solved) {
 }
 
 void CalcularEscaleno::RevisarGradosORadianes() {
-    const int option = gradosORadianes->value();
-    float factor;
-    if (option == 0) {
-        formatoGrados = true;
-        factor = calc::kRadToDeg;
-    } else if (option == 1) {
-        formatoGrados = false;
-        factor = calc::kDegToRad;
-    } else {
-        return;
-    }
+    const auto unit = calc::UnitForOption(gradosORadianes->value());
+    if (!unit) return;
+    formatoGrados = unit->degrees;
+    const float factor = unit->factor;
     const bool solved = calculado;
     for (int field : {4, 5, 6}) ConvertAngle(field, factor, solved);
     RellenarCanvasConFormulas();

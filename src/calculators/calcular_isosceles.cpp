@@ -197,17 +197,10 @@ void calcularIsosceles::ConvertAngle(const Ref<InputField>& field, float& value,
 }
 
 void calcularIsosceles::RevisarGradosORadianes() {
-    const int option = gradosORadianes->value();
-    float factor;
-    if (option == 0) {
-        formatoGrados = true;
-        factor = calc::kRadToDeg;
-    } else if (option == 1) {
-        formatoGrados = false;
-        factor = calc::kDegToRad;
-    } else {
-        return;
-    }
+    const auto unit = calc::UnitForOption(gradosORadianes->value());
+    if (!unit) return;
+    formatoGrados = unit->degrees;
+    const float factor = unit->factor;
     const bool solved = calculado;
     ConvertAngle(anguloAlpha, anguloAlphaFloat, {&resultadoAlpha, &resultadoAlpha2}, factor, solved);
     ConvertAngle(anguloBeta, anguloBetaFloat, {&resultadoBeta}, factor, solved);

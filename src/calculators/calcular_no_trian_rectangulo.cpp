@@ -134,17 +134,10 @@ void CalcularNoTrianRectangulo::LimpiadorCambioLadoB() { ClearOnEdit({&ladoA, &l
 void CalcularNoTrianRectangulo::LimpiadorCambioLadoD() { ClearOnEdit({&ladoA, &ladoB}); }
 
 void CalcularNoTrianRectangulo::RevisarGradosORadianes() {
-    const int option = gradosORadianes->value();
-    float factor;
-    if (option == 1) {
-        formatoGrados = false;
-        factor = calc::kDegToRad;
-    } else if (option == 0) {
-        formatoGrados = true;
-        factor = calc::kRadToDeg;
-    } else {
-        return;
-    }
+    const auto unit = calc::UnitForOption(gradosORadianes->value());
+    if (!unit) return;
+    formatoGrados = unit->degrees;
+    const float factor = unit->factor;
     if (!anguloAlpha->text().empty()) {
         const bool solved = calculado;
         bool convert = true;

@@ -155,17 +155,10 @@ void CalcularTrianguloEquilatero::LimpiadorCambioLadoAEquilatero() { ClearOnEdit
 void CalcularTrianguloEquilatero::LimpiadorCambioLadohEquilatero() { ClearOnEdit(ladoA); }
 
 void CalcularTrianguloEquilatero::RevisarGradosORadianes() {
-    const int option = gradosORadianes->value();
-    float factor;
-    if (option == 1) {
-        formatoGrados = false;
-        factor = calc::kDegToRad;
-    } else if (option == 0) {
-        formatoGrados = true;
-        factor = calc::kRadToDeg;
-    } else {
-        return;
-    }
+    const auto unit = calc::UnitForOption(gradosORadianes->value());
+    if (!unit) return;
+    formatoGrados = unit->degrees;
+    const float factor = unit->factor;
     if (anguloGamma->text().empty()) return;
     // The angle display is a label: it raises no edit events, but the flag is
     // handled as around any write of the switch.

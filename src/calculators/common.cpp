@@ -23,6 +23,12 @@ void SumarRating(Engine& engine) {
     prefs.SetInt("Rating", next);
 }
 
+std::optional<AngleUnit> UnitForOption(int option) {
+    if (option == 0) return AngleUnit{true, kRadToDeg};
+    if (option == 1) return AngleUnit{false, kDegToRad};
+    return std::nullopt;
+}
+
 void ApplyDecimalComma(const Ref<InputField>& field) { field->SetText(DecimalCommaRule(field->text())); }
 
 namespace {

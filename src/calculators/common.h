@@ -3,6 +3,7 @@
 // the handler with an error naming the field and the text).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ref.h"
@@ -28,6 +29,14 @@ float ParseField(const Ref<InputField>& field);
 
 // The field's text by the current culture's number parse.
 float ParseFieldCulture(const Ref<InputField>& field, Engine& engine);
+
+// The unit dropdown's option: 0 is degrees, 1 radians, each with the factor
+// that turns the stored angles into the new unit; any other option is none.
+struct AngleUnit {
+    bool degrees;
+    float factor;
+};
+std::optional<AngleUnit> UnitForOption(int option);
 
 // Unit switch factors and right angles, as 32-bit floats.
 constexpr float kRadToDeg = 57.29578f;
