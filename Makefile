@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev \
          libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time
 
-.PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean
+.PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test
 
 deps:
 	@missing=""; \
@@ -41,6 +41,41 @@ screenshots: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-asan FUZZ_ACTIONS=200000
+	@$(MAKE) --no-print-directory web-test
+
+# The browser build: the same engine and screens compiled to WebAssembly with
+# Debian's emscripten, and the page around it. Node and npm may come from
+# another apt source than Debian's own, so they are looked for as commands.
+WEB_BUILD := build-web
+WEB_PKGS  := emscripten chromium
+export NODE_PATH := /usr/share/nodejs
+web-deps:
+	@missing=""; \
+	for p in $(WEB_PKGS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update && \
+	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+web-core: deps web-deps
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target orvandel-core
+
+web: web-core
+	node web/tools/assemble.mjs $(WEB_BUILD)/site $(WEB_BUILD)
+
+# Serves the page on http://127.0.0.1:8080/ (PORT=... for another port).
+PORT ?= 8080
+serve: web
+	node web/tools/serve.mjs --root $(WEB_BUILD)/site --port $(PORT)
+
+# The web core against the native player, and the page in headless Chromium.
+web-test: build web-core
+	python3 tests/web/parity.py $(BUILD)/orvandel-cli $(WEB_BUILD)
 
 # Random user actions under AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD   ?= build-asan
@@ -60,4 +95,4 @@ bench: build
 	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt bench/RESULTS.md
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -23,6 +23,21 @@ Host::Host(const Options& options, Kind kind)
         if (const Culture* c = FindCulture(*options.culture)) services_.culture = c;
         else log_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
     }
+    Start(options);
+}
+
+Host::Host(const Options& options, const OwnServices& own) : log_(Log::Sink::Buffer) {
+    prefs_ = own.makePrefs(log_);
+    services_.log = &log_;
+    services_.prefs = prefs_.get();
+    services_.urls = own.urls ? own.urls : &recordedUrls_;
+    services_.share = own.share ? own.share : &recordedShares_;
+    services_.systemLanguage = own.systemLanguage;
+    services_.culture = own.culture ? own.culture : &InvariantCulture();
+    Start(options, own.beforeLoad);
+}
+
+void Host::Start(const Options& options, const std::function<void(Engine&)>& beforeLoad) {
     services_.screenWidth = options.screenWidth;
     services_.screenHeight = options.screenHeight;
     engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
@@ -33,6 +48,7 @@ Host::Host(const Options& options, Kind kind)
         else
             log_.Error("Consent profile not used: " + error);
     }
+    if (beforeLoad) beforeLoad(*engine_);
     engine_->LoadSceneNow("main");
     // The platforms answer within moments of the start: by the time a
     // front-end takes over, the start-up flow is through (a bounded number of

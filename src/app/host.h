@@ -4,6 +4,7 @@
 // draws nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,20 @@ public:
     // frames that deliver the start-up answers of the consent and ads
     // platforms (a required consent form stays open for the user).
     Host(const Options& options, Kind kind);
+
+    // Services that a front-end brings itself (the browser page): its
+    // preference store (made with the host's log), URL opener, share sheet,
+    // language and culture. The log is buffered for the front-end to take.
+    struct OwnServices {
+        std::function<std::unique_ptr<Prefs>(Log&)> makePrefs;
+        UrlOpener* urls = nullptr;
+        ShareSheet* share = nullptr;
+        int systemLanguage = 10;
+        const Culture* culture = nullptr;
+        // Runs once the engine exists, before the scene loads.
+        std::function<void(Engine&)> beforeLoad;
+    };
+    Host(const Options& options, const OwnServices& own);
     ~Host();
 
     Engine& engine() { return *engine_; }
@@ -45,6 +60,8 @@ public:
     GameObject* ShownLayoutCopy();
 
 private:
+    void Start(const Options& options, const std::function<void(Engine&)>& beforeLoad = {});
+
     Log log_;
     std::unique_ptr<Prefs> prefs_;
     RecordingUrlOpener recordedUrls_;

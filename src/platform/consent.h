@@ -111,7 +111,6 @@ private:
     Engine& engine_;
     ConsentProfile profile_;
     std::shared_ptr<int> inFlight_ = std::make_shared<int>(0);
-    bool formShown_ = false;
 };
 
 // The platforms an engine's app talks to: made on first use, holding the

@@ -58,8 +58,9 @@ void Engine::AdoptScene(std::unique_ptr<GameObject> root, std::string name) {
     sceneName_ = std::move(name);
 }
 
+// A scene that cannot be loaded leaves the current one running: the app stays
+// usable rather than turning blank.
 bool Engine::LoadSceneNow(const std::string& name) {
-    Unload();
     if (!IsValidSceneName(name)) {
         log().Error("LoadScene: not a scene name: \"" + name + "\"");
         return false;
@@ -70,18 +71,19 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 bool Engine::LoadSceneJson(const nlohmann::json& scene, const std::string& name) {
-    Unload();
     std::string error;
     auto root = BuildScene(*this, scene, name, error);
     return Begin(std::move(root), name, error);
 }
 
-// Awake and OnEnable in scene order for everything active, then Start.
+// Replaces the current scene; then Awake and OnEnable in scene order for
+// everything active, then Start.
 bool Engine::Begin(std::unique_ptr<GameObject> root, const std::string& name, const std::string& error) {
     if (!root) {
         log().Error(error);
         return false;
     }
+    Unload();
     AdoptScene(std::move(root), name);
     Sync(*root_);
     RunPendingStarts();

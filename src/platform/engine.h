@@ -48,7 +48,7 @@ public:
 
     // Loads a scene file now, replacing the current scene, and runs its
     // lifecycle up to Start. Returns false (and logs why) when the file is
-    // missing or malformed; the old scene is gone either way.
+    // missing or malformed; the current scene then stays as it is.
     bool LoadSceneNow(const std::string& name);
     // Loads a scene at the end of the current frame. Only bare names (letters,
     // digits, '-', '_') are accepted; anything else is logged and ignored.

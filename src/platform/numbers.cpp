@@ -1,7 +1,7 @@
 // Number texts (general format, 7 significant digits) and number parsing of
 // 32-bit floats: white space, sign, digits with skipped group separators,
 // decimal separator and exponent. The rounding in both directions is left to
-// std::to_chars / std::from_chars (correctly rounded).
+// the correctly rounded conversions of float_chars.h.
 #include "platform/numbers.h"
 
 #include <charconv>
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+
+#include "platform/float_chars.h"
 
 namespace orv {
 namespace {
@@ -32,10 +34,8 @@ std::string ExponentText(int exponent) {
 // Text of a finite, non-zero float in the general format.
 std::string FiniteText(float v) {
     // "d.dddddde+XX": the digits and the exponent after rounding to 7 places.
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                                   kSignificantDigits - 1);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::string sciText = ScientificText(std::fabs(v), kSignificantDigits - 1);
+    const std::string_view sci(sciText);
     const std::size_t e = sci.find('e');
 
     std::string digits;
@@ -96,7 +96,7 @@ constexpr std::size_t kMaxDigits = 768;
 constexpr std::int64_t kExponentLimit = 1000000000000000;  // 1e15
 
 // Decimal exponents (of 0.ddd x 10^E) beyond which a float surely overflows or
-// is surely zero; between them std::from_chars decides.
+// is surely zero; between them the correctly rounded read decides.
 constexpr std::int64_t kOverflowExponent = 40;
 constexpr std::int64_t kUnderflowExponent = -47;
 
@@ -236,12 +236,12 @@ std::optional<float> ParseDecimal(std::string_view text, const Culture& culture)
     clean += std::to_string(exponent);
 
     float value = 0.0f;
-    const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
+    const DecimalResult res = ReadDecimal(clean, value);
+    if (res == DecimalResult::OutOfRange) {
         if (scale > 0) return std::nullopt;  // beyond the float range
         return zero;                         // rounds to zero
     }
-    if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) return std::nullopt;
+    if (res != DecimalResult::Ok) return std::nullopt;
     if (std::isinf(value)) return std::nullopt;
     return negative ? -value : value;
 }

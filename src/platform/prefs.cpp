@@ -136,6 +136,20 @@ std::string Parse(std::string_view data, std::map<std::string, int>& values) {
 
 Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) { Load(); }
 
+Prefs::Prefs(const std::map<std::string, std::string>& stored, Writer writer, Log& log)
+    : log_(log), writer_(std::move(writer)) {
+    for (const auto& [key, text] : stored) {
+        int value = 0;
+        const char* last = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), last, value);
+        if (text.empty() || ec != std::errc() || ptr != last) {
+            log_.Warning("Stored preference \"" + key + "\" ignored: \"" + text + "\" is not a whole number");
+            continue;
+        }
+        values_[key] = value;
+    }
+}
+
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
     const auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
@@ -151,7 +165,8 @@ bool Prefs::HasKey(const std::string& key) const { return values_.count(key) != 
 
 void Prefs::SetInt(const std::string& key, int value) {
     values_[key] = value;
-    Save();
+    if (writer_) writer_(key, std::to_string(value));
+    else Save();
 }
 
 std::string Prefs::DefaultPath() {

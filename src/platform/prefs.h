@@ -5,6 +5,7 @@
 // aside as <file>.corrupt, and read as empty.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ class Prefs {
 public:
     // path empty: memory only (nothing persisted).
     Prefs(std::string path, Log& log);
+
+    // A store kept elsewhere (the browser's storage): starts from its entries
+    // as texts (one that is not a decimal int is logged and left out) and
+    // hands every write over at once.
+    using Writer = std::function<void(const std::string& key, const std::string& valueText)>;
+    Prefs(const std::map<std::string, std::string>& stored, Writer writer, Log& log);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     std::optional<int> Find(const std::string& key) const;
@@ -36,6 +43,7 @@ private:
     std::string path_;
     Log& log_;
     std::map<std::string, int> values_;
+    Writer writer_;
 };
 
 }  // namespace orv

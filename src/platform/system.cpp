@@ -117,11 +117,17 @@ void SystemUrlOpener::Open(const std::string& url) {
         return;
     }
 
+#ifdef __EMSCRIPTEN__
+    // No programs to start in the browser build: its page opens links itself.
+    const int err = ENOSYS;
+    const pid_t pid = 0;
+#else
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int err = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+#endif
     if (err != 0) {
         log_.Error("Could not open link: cannot start xdg-open: " + std::string(std::strerror(err)) +
                    " (" + url + ")");

@@ -293,5 +293,16 @@ TEST_F(EngineTest, MissingOrBrokenSceneFileIsLoggedNotThrown) {
     EXPECT_NE(Errors().find("cannot be read"), std::string::npos);
 }
 
+TEST_F(EngineTest, ASceneThatCannotLoadLeavesTheCurrentOneRunning) {
+    ASSERT_TRUE(Load({{"objects", {{{"name", "Kept"}, {"kind", "text"}}}}}));
+    engine_.LoadScene("absent");
+    engine_.Frame();
+    EXPECT_NE(Errors().find("cannot be read"), std::string::npos);
+    ASSERT_NE(engine_.Find("Kept"), nullptr);
+    EXPECT_TRUE(engine_.Find("Kept")->activeInHierarchy());
+    EXPECT_FALSE(engine_.LoadSceneJson({{"objects", "not a list"}}, "broken"));
+    EXPECT_NE(engine_.Find("Kept"), nullptr);
+}
+
 }  // namespace
 }  // namespace orv

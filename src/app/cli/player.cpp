@@ -8,6 +8,7 @@
 
 #include "app/registry.h"
 #include "platform/engine_error.h"
+#include "platform/float_chars.h"
 #include "platform/numbers.h"
 
 namespace orv {
@@ -27,9 +28,7 @@ std::string Json(const std::string& s) {
 std::string FloatJson(float v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, p);
+    return ShortestText(v);
 }
 
 struct Target {

@@ -9,6 +9,7 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include "app/figures/values.h"
 #include "app/gui/theme.h"
 #include "app/host.h"
 #include "platform/engine.h"
@@ -196,30 +197,7 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         dl->AddTriangleFilled(V(cx - s, cy - s / 2), V(cx + s, cy - s / 2), V(cx, cy + s / 2), kMuted);
         return;
     }
-    if (o.kind == "shape") {
-        DiagramValues dv;
-        const std::string solver = StyleStr(o, "solver");
-        if (!solver.empty() && o.style.contains("values") && o.style["values"].is_array()) {
-            const ClassInfo* info = host_.engine().registry().Find(solver);
-            Component* c = info ? host_.LiveInstance(*info) : nullptr;
-            auto floatField = [&](const std::string& name, float& out) {
-                const FieldInfo* fi = info ? info->Field(name) : nullptr;
-                if (!c || !fi || fi->kind != FieldKind::Float) return false;
-                out = *static_cast<float*>(fi->address(c));
-                return true;
-            };
-            const FieldInfo* flag = info ? info->Field(StyleStr(o, "solved")) : nullptr;
-            bool solved = c && flag && flag->kind == FieldKind::Bool && *static_cast<bool*>(flag->address(c));
-            const auto& names = o.style["values"];
-            dv.values.assign(names.size(), 0.0f);
-            for (size_t i = 0; i < names.size(); ++i) {
-                if (!names[i].is_string() || !floatField(names[i].get<std::string>(), dv.values[i])) solved = false;
-                else if (!(std::isfinite(dv.values[i]) && dv.values[i] > 0)) solved = false;
-            }
-            dv.solved = solved;
-        }
-        DrawFigure(StyleStr(o, "shape"), r, dv, fonts_, m.scale, true);
-    }
+    if (o.kind == "shape") DrawFigure(StyleStr(o, "shape"), r, figures::ValuesFor(host_, o), fonts_, m.scale, true);
 }
 
 void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& input) {

@@ -1,40 +1,69 @@
 #include "app/gui/figures.h"
 
-#include <algorithm>
-#include <map>
+#include <cfloat>
+#include <vector>
+
+#include "app/gui/theme.h"
 
 namespace orv::gui {
 
 namespace {
-std::map<std::string, FigureDrawer>& Drawers() {
-    static std::map<std::string, FigureDrawer> drawers;
-    return drawers;
+
+ImVec2 V(figures::Point p) { return ImVec2(p.x, p.y); }
+
+// Circles this large get 64 segments, smooth at any screen size; dots take
+// ImGui's own count.
+int CircleSegments(float radius) { return radius >= 16 ? 64 : 0; }
+
+// ImGui takes the points as one array of ImVec2.
+std::vector<ImVec2> Points(std::span<const figures::Point> points) {
+    std::vector<ImVec2> out;
+    out.reserve(points.size());
+    for (const figures::Point& p : points) out.push_back(V(p));
+    return out;
 }
+
 }  // namespace
 
-FigureRegistration::FigureRegistration(const char* shape, FigureDrawer draw) { Drawers()[shape] = draw; }
-
-Rect FigureContext::Fit(float w, float h) const {
-    const float k = std::min(box.w / w, box.h / h);
-    const float fw = std::max(4.0f, w * k), fh = std::max(4.0f, h * k);
-    return Rect{box.x + (box.w - fw) / 2, box.y + (box.h - fh) / 2, fw, fh};
+void ImGuiSketch::FillPolygon(std::span<const figures::Point> points, figures::Color c) {
+    const std::vector<ImVec2> pts = Points(points);
+    dl_->AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), theme::Im(c));
 }
 
-void FigureContext::Label(const char* text, ImVec2 at, ImU32 color) const {
-    if (!labels) return;
-    const ImVec2 s = fonts.body->CalcTextSizeA(fonts.body->FontSize, FLT_MAX, 0, text);
-    dl->AddText(fonts.body, fonts.body->FontSize, ImVec2(at.x - s.x / 2, at.y - s.y / 2), color, text);
+void ImGuiSketch::StrokePolygon(std::span<const figures::Point> points, figures::Color c, float width) {
+    const std::vector<ImVec2> pts = Points(points);
+    dl_->AddPolyline(pts.data(), static_cast<int>(pts.size()), theme::Im(c), ImDrawFlags_Closed, width);
+}
+
+void ImGuiSketch::Line(figures::Point from, figures::Point to, figures::Color c, float width) {
+    dl_->AddLine(V(from), V(to), theme::Im(c), width);
+}
+
+void ImGuiSketch::FillRect(figures::Point min, figures::Point max, figures::Color c, float rounding) {
+    dl_->AddRectFilled(V(min), V(max), theme::Im(c), rounding);
+}
+
+void ImGuiSketch::StrokeRect(figures::Point min, figures::Point max, figures::Color c, float width, float rounding) {
+    dl_->AddRect(V(min), V(max), theme::Im(c), rounding, 0, width);
+}
+
+void ImGuiSketch::FillCircle(figures::Point centre, float radius, figures::Color c) {
+    dl_->AddCircleFilled(V(centre), radius, theme::Im(c), CircleSegments(radius));
+}
+
+void ImGuiSketch::StrokeCircle(figures::Point centre, float radius, figures::Color c, float width) {
+    dl_->AddCircle(V(centre), radius, theme::Im(c), CircleSegments(radius), width);
+}
+
+void ImGuiSketch::Text(const std::string& text, figures::Point centre, float px, figures::Color c) {
+    const ImVec2 s = font_->CalcTextSizeA(px, FLT_MAX, 0, text.c_str());
+    dl_->AddText(font_, px, ImVec2(centre.x - s.x / 2, centre.y - s.y / 2), theme::Im(c), text.c_str());
 }
 
 void DrawFigure(const std::string& shape, Rect r, const DiagramValues& v, const Fonts& fonts, float scale,
                 bool labels) {
-    auto it = Drawers().find(shape);
-    if (it == Drawers().end()) return;
-    const float margin = labels ? fonts.body->FontSize * 1.6f : 2.0f;
-    const Rect in{r.x + margin, r.y + margin * 0.6f, r.w - 2 * margin, r.h - 1.4f * margin};
-    if (in.w <= 4 || in.h <= 4) return;
-    const float line = (labels ? 2.5f : 2.0f) * std::max(1.0f, scale * 0.6f);
-    it->second(FigureContext{ImGui::GetWindowDrawList(), in, v, fonts, scale, labels, line});
+    ImGuiSketch sketch(ImGui::GetWindowDrawList(), fonts.body);
+    figures::DrawFigure(sketch, shape, figures::Box{r.x, r.y, r.w, r.h}, v, scale, labels, fonts.body->FontSize);
 }
 
 }  // namespace orv::gui

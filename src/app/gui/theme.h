@@ -1,31 +1,34 @@
-// The window's colours: one palette for every screen.
+// The window's colours: the app's palette as ImGui colours.
 #pragma once
 
 #include <imgui.h>
+
+#include "app/figures/palette.h"
 
 namespace orv::gui::theme {
 
 constexpr ImU32 Rgb(unsigned rgb, unsigned alpha = 255) {
     return IM_COL32((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, alpha);
 }
+constexpr ImU32 Im(palette::Color c) { return Rgb(c.rgb, c.alpha); }
 
-constexpr ImU32 kBackground = Rgb(0xF3F5FA);
-constexpr ImU32 kCard = Rgb(0xFFFFFF);
-constexpr ImU32 kBorder = Rgb(0xD9DEE8);
-constexpr ImU32 kPrimary = Rgb(0x3451D1);
-constexpr ImU32 kPrimaryHover = Rgb(0x4563E6);
-constexpr ImU32 kPrimaryPressed = Rgb(0x2A40A8);
-constexpr ImU32 kTint = Rgb(0xE6EAFB);
-constexpr ImU32 kTintPressed = Rgb(0xCDD5F7);
-constexpr ImU32 kText = Rgb(0x1D2433);
-constexpr ImU32 kMuted = Rgb(0x5E6A7D);
-constexpr ImU32 kOnPrimary = Rgb(0xFFFFFF);
-constexpr ImU32 kError = Rgb(0xC62828);
-constexpr ImU32 kNotice = Rgb(0xFFF4D6);
-constexpr ImU32 kNoticeBorder = Rgb(0xE8B84A);
-constexpr ImU32 kDim = Rgb(0x0B1020, 120);
-constexpr ImU32 kFigureFill = Rgb(0xDCE3FF);
-constexpr ImU32 kFigureLine = Rgb(0x3451D1);
-constexpr ImU32 kAccent = Rgb(0xE2574C);
+constexpr ImU32 kBackground = Im(palette::kBackground);
+constexpr ImU32 kCard = Im(palette::kCard);
+constexpr ImU32 kBorder = Im(palette::kBorder);
+constexpr ImU32 kPrimary = Im(palette::kPrimary);
+constexpr ImU32 kPrimaryHover = Im(palette::kPrimaryHover);
+constexpr ImU32 kPrimaryPressed = Im(palette::kPrimaryPressed);
+constexpr ImU32 kTint = Im(palette::kTint);
+constexpr ImU32 kTintPressed = Im(palette::kTintPressed);
+constexpr ImU32 kText = Im(palette::kText);
+constexpr ImU32 kMuted = Im(palette::kMuted);
+constexpr ImU32 kOnPrimary = Im(palette::kOnPrimary);
+constexpr ImU32 kError = Im(palette::kError);
+constexpr ImU32 kNotice = Im(palette::kNotice);
+constexpr ImU32 kNoticeBorder = Im(palette::kNoticeBorder);
+constexpr ImU32 kDim = Im(palette::kDim);
+constexpr ImU32 kFigureFill = Im(palette::kFigureFill);
+constexpr ImU32 kFigureLine = Im(palette::kFigureLine);
+constexpr ImU32 kAccent = Im(palette::kAccent);
 
 }  // namespace orv::gui::theme

@@ -1,5 +1,7 @@
 #include "app/gui/window.h"
 
+#include "app/front_texts.h"
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
@@ -41,16 +43,6 @@ void PushWake() {
     e.type = SDL_USEREVENT;
     e.user.code = kWake;
     SDL_PushEvent(&e);
-}
-
-// The clipboard notice in the interface's current language.
-const char* CopiedNotice(int language) {
-    switch (language) {
-        case lang::French: return "Copié dans le presse-papiers";
-        case lang::Portuguese: return "Copiado para a área de transferência";
-        case lang::Spanish: return "Copiado al portapapeles";
-        default: return "Copied to clipboard";
-    }
 }
 
 // The desktop share sheet: the text goes to the clipboard, a notice says so.

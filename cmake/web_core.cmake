@@ -1,0 +1,20 @@
+# The browser build's core: the engine, the screens and the page's side of the
+# app as a WebAssembly module (orvandel-core.js/.wasm) with the scene files
+# packed beside it (orvandel-core.data). The same module runs under node for
+# the headless player's scripts.
+add_executable(orvandel-core src/app/web/bindings.cpp)
+# The figures directly: each registers itself, and an archive member that
+# nothing names would be left out.
+target_link_libraries(orvandel-core PRIVATE orv_web orv_figures)
+set_target_properties(orvandel-core PROPERTIES SUFFIX ".js")
+target_link_options(orvandel-core PRIVATE
+  --bind
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createOrvandel
+  -sENVIRONMENT=web,worker,node
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=FS,ENV
+  "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@/scenes")
+# A changed scene file re-packs the data.
+file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*)
+set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_SCENE_FILES})

@@ -1,0 +1,15 @@
+// The headless player as a program: options, script or standard input, exit
+// status. Shared by orvandel-cli and the browser build's node runner.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// Runs the player with command-line arguments (without the program name);
+// commands come from --script FILE, else from `in`. Returns the exit status.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace orv

@@ -1,0 +1,45 @@
+#include "app/figures/values.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/host.h"
+#include "platform/engine.h"
+
+namespace orv::figures {
+
+namespace {
+std::string StyleStr(const GameObject& o, const char* key) {
+    if (o.style.is_object() && o.style.contains(key) && o.style[key].is_string())
+        return o.style[key].get<std::string>();
+    return "";
+}
+}  // namespace
+
+DiagramValues ValuesFor(Host& host, const GameObject& o) {
+    DiagramValues dv;
+    const std::string solver = StyleStr(o, "solver");
+    if (solver.empty() || !o.style.contains("values") || !o.style["values"].is_array()) return dv;
+    const ClassInfo* info = host.engine().registry().Find(solver);
+    Component* c = info ? host.LiveInstance(*info) : nullptr;
+    auto floatField = [&](const std::string& name, float& out) {
+        const FieldInfo* fi = info ? info->Field(name) : nullptr;
+        if (!c || !fi || fi->kind != FieldKind::Float) return false;
+        out = *static_cast<float*>(fi->address(c));
+        return true;
+    };
+    const FieldInfo* flag = info ? info->Field(StyleStr(o, "solved")) : nullptr;
+    bool solved = c && flag && flag->kind == FieldKind::Bool && *static_cast<bool*>(flag->address(c));
+    const auto& names = o.style["values"];
+    dv.values.assign(names.size(), 0.0f);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].is_string() || !floatField(names[i].get<std::string>(), dv.values[i]))
+            solved = false;
+        else if (!(std::isfinite(dv.values[i]) && dv.values[i] > 0))
+            solved = false;
+    }
+    dv.solved = solved;
+    return dv;
+}
+
+}  // namespace orv::figures

@@ -1,0 +1,91 @@
+// What the WebAssembly module offers to JavaScript: the app behind the page
+// (WebApp, with the page's services as a JS object) and the headless player as
+// a program (runCli), so node can run the player's scripts on the same core.
+#include <sstream>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "app/cli/run.h"
+#include "app/web/web_app.h"
+
+namespace orv::web {
+namespace {
+
+using emscripten::val;
+
+// The page's services: a JS object with measure, setPref, openUrl and share.
+class JsPage : public Page {
+public:
+    explicit JsPage(val page) : page_(std::move(page)) {}
+
+    std::pair<float, float> Measure(const std::string& text, float fontPx, float wrap) override {
+        const val size = page_.call<val>("measure", text, fontPx, wrap);
+        return {size[0].as<float>(), size[1].as<float>()};
+    }
+    void SetPref(const std::string& key, const std::string& valueText) override {
+        page_.call<void>("setPref", key, valueText);
+    }
+    void OpenUrl(const std::string& url) override { page_.call<void>("openUrl", url); }
+    void Share(const std::string& text) override { page_.call<void>("share", text); }
+
+private:
+    val page_;
+};
+
+// WebApp together with the JS object it calls.
+class BoundApp {
+public:
+    BoundApp(const std::string& config, val page) : page_(std::move(page)), app_(config, page_) {}
+
+    std::string view() { return app_.View(); }
+    bool typeText(const std::string& id, const std::string& text) { return app_.TypeText(id, text); }
+    bool press(const std::string& id) { return app_.Press(id); }
+    bool select(const std::string& id, int index) { return app_.Select(id, index); }
+    void frame() { app_.Frame(); }
+    bool pending() { return app_.Pending(); }
+    void resize(int w, int h) { app_.Resize(w, h); }
+    std::string takeLog() { return app_.TakeLog(); }
+    std::string copiedNotice() { return app_.CopiedNotice(); }
+    std::string languageTag() { return app_.LanguageTag(); }
+
+private:
+    JsPage page_;
+    WebApp app_;
+};
+
+// The player with its arguments and standard input; the answer is
+// {status, out, err}.
+val RunPlayer(val args, const std::string& input) {
+    std::vector<std::string> list;
+    const int n = args["length"].as<int>();
+    for (int i = 0; i < n; ++i) list.push_back(args[i].as<std::string>());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCli(list, in, out, err);
+    val result = val::object();
+    result.set("status", status);
+    result.set("out", out.str());
+    result.set("err", err.str());
+    return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(orvandel) {
+    emscripten::class_<BoundApp>("WebApp")
+        .constructor<std::string, val>()
+        .function("view", &BoundApp::view)
+        .function("typeText", &BoundApp::typeText)
+        .function("press", &BoundApp::press)
+        .function("select", &BoundApp::select)
+        .function("frame", &BoundApp::frame)
+        .function("pending", &BoundApp::pending)
+        .function("resize", &BoundApp::resize)
+        .function("takeLog", &BoundApp::takeLog)
+        .function("copiedNotice", &BoundApp::copiedNotice)
+        .function("languageTag", &BoundApp::languageTag);
+    emscripten::function("runCli", &RunPlayer);
+}
+
+}  // namespace orv::web

@@ -1,0 +1,288 @@
+#include "app/web/web_app.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/figures/svg.h"
+#include "app/figures/values.h"
+#include "app/front_texts.h"
+#include "localization/multi_language_manager.h"
+#include "platform/consent.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+
+namespace orv::web {
+
+using nlohmann::json;
+
+// The page's URL opener and share sheet, as the host's services.
+class WebApp::Services : public UrlOpener, public ShareSheet {
+public:
+    explicit Services(Page& page) : page_(page) {}
+    void Open(const std::string& url) override { page_.OpenUrl(url); }
+    void Share(const std::string& text) override { page_.Share(text); }
+
+private:
+    Page& page_;
+};
+
+namespace {
+
+constexpr size_t kMeasureCacheLimit = 8192;
+
+std::string Str(const json& j, const char* key) {
+    if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
+    return "";
+}
+
+std::string StyleStr(const GameObject& o, const char* key) { return Str(o.style, key); }
+
+bool StyleFlag(const GameObject& o, const char* key) {
+    return o.style.is_object() && o.style.contains(key) && o.style[key].is_boolean() && o.style[key].get<bool>();
+}
+
+bool InHeader(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (gui::Role(*p) == "header") return true;
+    return false;
+}
+
+// The visible label of a control's row: the first label text beside it.
+std::string RowLabel(const GameObject& o) {
+    if (!o.parent()) return "";
+    std::string any;
+    for (const auto& c : o.parent()->children()) {
+        if (c.get() == &o || !c->activeSelf()) continue;
+        if (const Text* t = c->Get<Text>(); t && !t->text().empty()) {
+            if (gui::Role(*c) == "label") return t->text();
+            if (any.empty() && gui::Role(*c) != "value") any = t->text();
+        }
+    }
+    return any;
+}
+
+void PutRect(json& j, const gui::Rect& r) {
+    j["x"] = r.x;
+    j["y"] = r.y;
+    j["w"] = r.w;
+    j["h"] = r.h;
+}
+
+bool UsableSeparator(const std::string& s) {
+    if (s.empty() || s.size() > 4) return false;
+    return std::none_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+Culture BrowserCulture(const std::string& languageTag, const std::string& decimalSep, const std::string& groupSep) {
+    const Culture* known = FindCulture(languageTag);
+    if (UsableSeparator(decimalSep) && decimalSep != groupSep && (groupSep.empty() || UsableSeparator(groupSep)))
+        return Culture{known ? known->name : languageTag, decimalSep, groupSep};
+    return known ? *known : InvariantCulture();
+}
+
+WebApp::WebApp(const std::string& configJson, Page& page)
+    : page_(page),
+      services_(std::make_unique<Services>(page)),
+      layouter_([this](const std::string& text, float px, float wrap) {
+          auto key = std::make_tuple(text, px, wrap);
+          auto it = measured_.find(key);
+          if (it != measured_.end()) return it->second;
+          if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
+          return measured_[key] = page_.Measure(text, px, wrap);
+      }) {
+    const json config = json::parse(configJson, nullptr, false);
+    std::vector<std::string> problems;
+    if (config.is_discarded() || !config.is_object()) problems.push_back("the page's settings are not a JSON object");
+
+    std::map<std::string, std::string> stored;
+    if (config.is_object() && config.contains("prefs") && config["prefs"].is_object())
+        for (const auto& [key, value] : config["prefs"].items())
+            stored[key] = value.is_string() ? value.get<std::string>() : value.dump();
+
+    const std::string language = Str(config, "language");
+    culture_ = BrowserCulture(language, Str(config, "decimalSeparator"), Str(config, "groupSeparator"));
+
+    Options options;
+    if (config.is_object() && config.contains("screen") && config["screen"].is_array() &&
+        config["screen"].size() == 2 && config["screen"][0].is_number() && config["screen"][1].is_number()) {
+        options.screenWidth = std::clamp(config["screen"][0].get<int>(), 1, 100000);
+        options.screenHeight = std::clamp(config["screen"][1].get<int>(), 1, 100000);
+    }
+    width_ = options.screenWidth;
+    height_ = options.screenHeight;
+
+    std::optional<ConsentProfile> consent;
+    if (config.is_object() && config.contains("consent") && !config["consent"].is_null()) {
+        std::string error;
+        consent = ConsentProfile::FromJson(config["consent"], error);
+        if (!consent) problems.push_back("Consent profile not used: " + error);
+    }
+
+    Host::OwnServices own;
+    own.makePrefs = [&](Log& log) {
+        return std::make_unique<Prefs>(
+            stored, [this](const std::string& key, const std::string& value) { page_.SetPref(key, value); }, log);
+    };
+    own.urls = services_.get();
+    own.share = services_.get();
+    own.systemLanguage = language.empty() ? lang::English : LanguageFromLocaleName(language);
+    own.culture = &culture_;
+    own.beforeLoad = [&](Engine& engine) {
+        for (const std::string& p : problems) engine.services().log->Error(p);
+        if (consent) PlatformsOf(engine).simulated.SetProfile(std::move(*consent));
+    };
+    host_ = std::make_unique<Host>(options, own);
+}
+
+WebApp::~WebApp() = default;
+
+void WebApp::Relayout() {
+    Engine& engine = host_->engine();
+    if (engine.root() != lastRoot_) {
+        lastRoot_ = engine.root();
+        ++generation_;
+    }
+    GameObject* copy = host_->ShownLayoutCopy();
+    copy_ = copy ? copy->name() : "";
+    frame_ = copy ? layouter_.Compute(*copy, width_, height_) : gui::Frame{};
+}
+
+std::string WebApp::View() {
+    Relayout();
+    json view;
+    view["generation"] = generation_;
+    view["layout"] = copy_;
+    view["width"] = width_;
+    view["height"] = height_;
+    view["scale"] = frame_.metrics.scale;
+    view["radius"] = frame_.metrics.radius * frame_.metrics.scale;
+    json layers = json::array();
+    for (const gui::Layer& l : frame_.layers) {
+        json j;
+        j["id"] = l.object->Path();
+        j["modal"] = l.modal;
+        PutRect(j, l.viewport);
+        j["content"] = l.content;
+        layers.push_back(std::move(j));
+    }
+    view["layers"] = std::move(layers);
+    const int language = CurrentLanguage();
+    const float bodyPx = frame_.metrics.font * frame_.metrics.scale;
+    json boxes = json::array();
+    for (const gui::Box& b : frame_.boxes) {
+        const GameObject& o = *b.object;
+        json j;
+        j["id"] = o.Path();
+        j["layer"] = b.layer;
+        j["kind"] = o.kind;
+        j["name"] = o.name();
+        j["role"] = gui::Role(o);
+        PutRect(j, b.rect);
+        j["px"] = gui::FontPx(o, frame_.metrics);
+        std::string align = StyleStr(o, "align");
+        if (align.empty()) align = gui::Role(o) == "value" ? "right" : "left";
+        j["align"] = align;
+        j["inHeader"] = InHeader(o);
+        if (const Text* t = o.Get<Text>(); t && o.kind == "text") j["text"] = t->text();
+        if (const InputField* f = o.Get<InputField>()) {
+            j["value"] = f->text();
+            j["placeholder"] = f->placeholder;
+            j["label"] = RowLabel(o);
+        }
+        if (const Dropdown* d = o.Get<Dropdown>()) {
+            j["options"] = d->OptionTexts();
+            j["selected"] = d->value();
+            j["label"] = RowLabel(o);
+        }
+        if (const Button* btn = o.Get<Button>()) {
+            j["caption"] = btn->Caption();
+            j["handler"] = btn->binding;
+            j["label"] = gui::Role(o) == "icon" ? std::string(MenuButtonName(language)) : btn->Caption();
+            j["default"] = StyleFlag(o, "default");
+            j["escape"] = StyleFlag(o, "escape");
+            if (gui::Role(o) == "tile") {
+                // The picker's icon above the caption, placed as the window places it.
+                const gui::Rect& r = b.rect;
+                const float captionH = bodyPx * 1.6f;
+                const gui::Rect icon{r.w * 0.25f, r.h * 0.1f, r.w * 0.5f, r.h - captionH - r.h * 0.1f};
+                json rect;
+                PutRect(rect, icon);
+                j["iconRect"] = rect;
+                j["icon"] = figures::FigureSvg(StyleStr(o, "icon"), icon.w, icon.h, figures::DiagramValues{},
+                                               frame_.metrics.scale, false, bodyPx);
+            }
+        }
+        if (o.kind == "shape")
+            j["svg"] = figures::FigureSvg(StyleStr(o, "shape"), b.rect.w, b.rect.h, figures::ValuesFor(*host_, o),
+                                          frame_.metrics.scale, true, bodyPx);
+        boxes.push_back(std::move(j));
+    }
+    view["boxes"] = std::move(boxes);
+    return view.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+GameObject* WebApp::Control(const std::string& id) {
+    // Laid out afresh: frames since the last view may have shown, hidden or
+    // replaced objects.
+    Relayout();
+    const int top = frame_.TopLayer();
+    for (const gui::Box& b : frame_.boxes)
+        if (b.layer == top && b.object->Path() == id) return b.object;
+    return nullptr;
+}
+
+bool WebApp::TypeText(const std::string& id, const std::string& text) {
+    GameObject* o = Control(id);
+    InputField* f = o ? o->Get<InputField>() : nullptr;
+    if (!f) return false;
+    host_->engine().Guard("typing into " + o->name(), [&] { f->SetText(text); });
+    return true;
+}
+
+bool WebApp::Press(const std::string& id) {
+    GameObject* o = Control(id);
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (!b) return false;
+    b->Press();
+    return true;
+}
+
+bool WebApp::Select(const std::string& id, int index) {
+    GameObject* o = Control(id);
+    Dropdown* d = o ? o->Get<Dropdown>() : nullptr;
+    if (!d || index < 0 || index >= static_cast<int>(d->OptionTexts().size())) return false;
+    host_->engine().Guard("choosing in " + o->name(), [&] { d->SetValue(index); });
+    return true;
+}
+
+void WebApp::Frame() { host_->engine().Frame(); }
+
+bool WebApp::Pending() { return host_->CallbacksPending(); }
+
+void WebApp::Resize(int width, int height) {
+    width_ = std::clamp(width, 1, 100000);
+    height_ = std::clamp(height, 1, 100000);
+}
+
+std::string WebApp::TakeLog() {
+    json lines = json::array();
+    for (const LogLine& l : host_->log().Take()) lines.push_back({{"level", LogLevelName(l.level)}, {"text", l.text}});
+    return lines.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+int WebApp::CurrentLanguage() {
+    if (!host_->engine().root()) return lang::English;
+    const int* language = MultiLanguageManager::CurrentLanguage(host_->engine());
+    return language ? *language : lang::English;
+}
+
+std::string WebApp::CopiedNotice() { return orv::CopiedNotice(CurrentLanguage()); }
+
+std::string WebApp::LanguageTag() { return orv::LanguageTag(CurrentLanguage()); }
+
+}  // namespace orv::web

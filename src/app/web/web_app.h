@@ -1,0 +1,87 @@
+// The app behind the browser page: a host with the page's services, the
+// shown layout copy laid out for the page's screen, described as JSON for the
+// page to draw as DOM, and the user's actions coming back by object id (the
+// object's path). Knows nothing of the browser itself: the page's side is the
+// Page interface, so the same code runs in the native tests.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/gui/layout.h"
+#include "app/host.h"
+#include "platform/culture.h"
+
+namespace orv::web {
+
+// What the page does for the app.
+class Page {
+public:
+    virtual ~Page() = default;
+    // Width and height in device pixels of `text` at `fontPx`, wrapped at
+    // `wrap` pixels (wrap <= 0: no wrapping).
+    virtual std::pair<float, float> Measure(const std::string& text, float fontPx, float wrap) = 0;
+    // Stores a preference at once.
+    virtual void SetPref(const std::string& key, const std::string& valueText) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void Share(const std::string& text) = 0;
+};
+
+class WebApp {
+public:
+    // config: {"prefs": {KEY: TEXT}, "language": "fr-FR", "decimalSeparator": ",",
+    // "groupSeparator": ".", "screen": [w, h], "consent": {profile} (optional)}.
+    // Anything missing or malformed takes its default (and is logged).
+    WebApp(const std::string& configJson, Page& page);
+    ~WebApp();
+
+    // What is shown now, laid out for the screen.
+    std::string View();
+
+    // The user's actions, by object id as View gave it. An id that is not a
+    // shown control of the top layer (or of the wrong kind) does nothing and
+    // returns false.
+    bool TypeText(const std::string& id, const std::string& text);
+    bool Press(const std::string& id);
+    bool Select(const std::string& id, int index);
+
+    void Frame();
+    // Platform answers wait for frames.
+    bool Pending();
+    void Resize(int width, int height);
+
+    // Log lines since the last call, as a JSON array of {level, text}.
+    std::string TakeLog();
+    std::string CopiedNotice();
+    std::string LanguageTag();
+
+    Host& host() { return *host_; }
+
+private:
+    class Services;
+    void Relayout();
+    GameObject* Control(const std::string& id);
+    int CurrentLanguage();
+
+    Page& page_;
+    Culture culture_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<Host> host_;
+    std::map<std::tuple<std::string, float, float>, std::pair<float, float>> measured_;
+    gui::Layouter layouter_;
+    gui::Frame frame_;
+    std::string copy_;
+    int width_ = 1080, height_ = 1920;
+    GameObject* lastRoot_ = nullptr;
+    int generation_ = 0;
+};
+
+// The culture of the browser's number format: its separators under the
+// language's name; a tag the built-in table knows with unusable separators
+// falls back to the table, anything else to the invariant culture.
+Culture BrowserCulture(const std::string& languageTag, const std::string& decimalSep, const std::string& groupSep);
+
+}  // namespace orv::web

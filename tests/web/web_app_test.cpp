@@ -1,0 +1,166 @@
+// The browser page's side of the app, driven natively through a fake page:
+// what the view describes, actions by id, the page's services and settings.
+#include "app/web/web_app.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace orv::web {
+namespace {
+
+using nlohmann::json;
+
+class FakePage : public Page {
+public:
+    std::pair<float, float> Measure(const std::string& text, float px, float wrap) override {
+        const float w = static_cast<float>(text.size()) * px * 0.5f;
+        const float lines = wrap > 0 ? std::max(1.0f, std::ceil(w / wrap)) : 1.0f;
+        return {wrap > 0 ? std::min(w, wrap) : w, lines * px * 1.2f};
+    }
+    void SetPref(const std::string& key, const std::string& value) override { stored[key] = value; }
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    void Share(const std::string& text) override { shared.push_back(text); }
+
+    std::map<std::string, std::string> stored;
+    std::vector<std::string> opened, shared;
+};
+
+json View(WebApp& app) { return json::parse(app.View()); }
+
+// The shown box of the object named `name` (null when none is shown).
+json Box(const json& view, const std::string& name) {
+    for (const auto& b : view["boxes"])
+        if (b["name"] == name) return b;
+    return nullptr;
+}
+
+// Width over height of the first polygon of an SVG drawing.
+double TriangleAspect(const std::string& svg) {
+    const size_t at = svg.find(" points=\"");
+    if (at == std::string::npos) return 0;
+    std::istringstream in(svg.substr(at + 9, svg.find('"', at + 9) - at - 9));
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, x, y;
+    char comma;
+    while (in >> x >> comma >> y) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    return maxY > minY ? (maxX - minX) / (maxY - minY) : 0;
+}
+
+std::string Id(WebApp& app, const std::string& name) {
+    const json b = Box(View(app), name);
+    return b.is_null() ? "" : b["id"].get<std::string>();
+}
+
+const char* kPhone = R"({"language": "en-US", "decimalSeparator": ".", "groupSeparator": ",", "screen": [1170, 2532]})";
+
+TEST(WebApp, DescribesTheShownCopyLaidOutForTheScreen) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    const json v = View(app);
+    EXPECT_EQ(v["generation"], 1);
+    EXPECT_EQ(v["layout"], "canvas2coma07");  // the tall phone's copy
+    ASSERT_GE(v["layers"].size(), 1u);
+    const json field = Box(v, "ladoA");
+    ASSERT_FALSE(field.is_null());
+    EXPECT_EQ(field["kind"], "input");
+    EXPECT_EQ(field["label"], "Side a");
+    EXPECT_EQ(field["value"], "");
+    EXPECT_GT(field["w"].get<float>(), 0);
+    EXPECT_LE(field["x"].get<float>() + field["w"].get<float>(), 1170.0f);
+    const json calc = Box(v, "BotonCalcular");
+    EXPECT_EQ(calc["caption"], "Calculate");
+    EXPECT_EQ(calc["label"], "Calculate");
+    EXPECT_EQ(calc["handler"], "CALCULAR.CalcularTriangulo");
+    EXPECT_EQ(Box(v, "BotonMenu")["label"], "Menu");
+    const json diagram = Box(v, "Diagrama");
+    EXPECT_NE(diagram["svg"].get<std::string>().find("viewBox"), std::string::npos);
+    const json unit = Box(v, "gradosORadianes");
+    EXPECT_EQ(unit["options"], json({"Degrees", "Radians"}));
+    EXPECT_EQ(unit["selected"], 0);
+    EXPECT_EQ(unit["label"], "Angles in");
+}
+
+TEST(WebApp, ActionsReachOnlyShownControlsOfTheTopLayer) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    const std::string calc = Id(app, "BotonCalcular");
+    ASSERT_FALSE(calc.empty());
+    // The first-run tutorial card lies over the screen: what is under it
+    // cannot be touched.
+    ASSERT_FALSE(Box(View(app), "BotonCerrarTutorial").is_null());
+    EXPECT_FALSE(app.Press(calc));
+    EXPECT_FALSE(app.TypeText(Id(app, "ladoA"), "3"));
+    EXPECT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+    app.Frame();
+    EXPECT_TRUE(Box(View(app), "BotonCerrarTutorial").is_null());
+
+    EXPECT_FALSE(app.Press("no/such/object"));
+    EXPECT_FALSE(app.Press(Id(app, "ladoA")));             // not a button
+    EXPECT_FALSE(app.TypeText(calc, "3"));                 // not a field
+    EXPECT_FALSE(app.Select(Id(app, "gradosORadianes"), 2));  // no such option
+
+    const std::string neutral = Box(View(app), "Diagrama")["svg"];
+    EXPECT_EQ(neutral.rfind("<svg", 0), 0u) << neutral;
+    EXPECT_TRUE(app.TypeText(Id(app, "ladoA"), "5"));
+    EXPECT_TRUE(app.TypeText(Id(app, "ladoB"), "12"));
+    EXPECT_TRUE(app.Press(calc));
+    app.Frame();
+    json v = View(app);
+    EXPECT_EQ(Box(v, "resultadoC")["text"], "13");
+    // Redrawn to the solved sides; the neutral drawing is 3:4.
+    EXPECT_NEAR(TriangleAspect(neutral), 4.0 / 3.0, 0.02);
+    EXPECT_NEAR(TriangleAspect(Box(v, "Diagrama")["svg"]), 12.0 / 5.0, 0.02);
+    EXPECT_EQ(page.stored["Rating"], "1");  // written through at once
+
+    EXPECT_TRUE(app.Select(Id(app, "gradosORadianes"), 1));
+    app.Frame();
+    v = View(app);
+    EXPECT_EQ(Box(v, "gradosORadianes")["selected"], 1);
+    EXPECT_EQ(Box(v, "resultadoAlpha")["text"], "0.3947911");
+}
+
+TEST(WebApp, StartsFromThePagesStoredPreferences) {
+    FakePage page;
+    WebApp app(R"({"prefs": {"Language": "14", "Rating": "seven"}, "language": "en-US", "screen": [1170, 2532]})",
+               page);
+    EXPECT_EQ(app.LanguageTag(), "fr");
+    EXPECT_EQ(app.CopiedNotice(), "Copié dans le presse-papiers");
+    EXPECT_EQ(Box(View(app), "BotonCalcular")["caption"], "Calculer");
+    const std::string log = app.TakeLog();
+    EXPECT_NE(log.find("Stored preference \\\"Rating\\\" ignored"), std::string::npos) << log;
+}
+
+TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {
+    FakePage page;
+    WebApp app("not json", page);
+    EXPECT_EQ(View(app)["width"], 1080);
+    EXPECT_NE(app.TakeLog().find("not a JSON object"), std::string::npos);
+    WebApp app2(R"({"consent": {"formRequired": "yes"}})", page);
+    EXPECT_NE(app2.TakeLog().find("Consent profile not used"), std::string::npos);
+}
+
+TEST(WebApp, BrowserCultureTakesTheBrowsersSeparators) {
+    struct Case {
+        const char *tag, *dec, *group, *wantDec, *wantGroup;
+    } cases[] = {
+        {"fr-FR", ",", "\u202F", ",", "\u202F"},
+        {"en-US", ".", ",", ".", ","},
+        {"de-CH", ".", "\u2019", ".", "\u2019"},   // not in the table: the browser's separators
+        {"de-DE", "1", "", ",", "."},              // unusable: the table's
+        {"xx-YY", "", "", ".", ","},               // nothing known: invariant
+        {"pt-BR", ",", ",", ",", "."},             // the same separator twice: the table's
+    };
+    for (const Case& c : cases) {
+        const Culture culture = BrowserCulture(c.tag, c.dec, c.group);
+        EXPECT_EQ(culture.decimalSep, c.wantDec) << c.tag;
+        EXPECT_EQ(culture.groupSep, c.wantGroup) << c.tag;
+    }
+}
+
+}  // namespace
+}  // namespace orv::web
