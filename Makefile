@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev \
          libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time
 
-.PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test
+.PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test web-screenshots
 
 deps:
 	@missing=""; \
@@ -74,8 +74,16 @@ serve: web
 	node web/tools/serve.mjs --root $(WEB_BUILD)/site --port $(PORT)
 
 # The web core against the native player, and the page in headless Chromium.
-web-test: build web-core
+web-test: build web
 	python3 tests/web/parity.py $(BUILD)/orvandel-cli $(WEB_BUILD)
+	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	cd web && node --test tests/
+	node web/tests/e2e.mjs $(WEB_BUILD)/site
+
+# The README's phone pictures of the page (docs/web-*.png).
+web-screenshots: web
+	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	node web/tests/e2e.mjs $(WEB_BUILD)/site --screenshots docs
 
 # Random user actions under AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD   ?= build-asan

@@ -152,6 +152,15 @@ TEST_F(HomeScreen, TheFigurePickerIsAModalCard) {
     EXPECT_FALSE(Obj("CanvasFiguras")->activeSelf());
 }
 
+TEST_F(HomeScreen, TheFigurePickerOpensOverTheSideMenu) {
+    Tap("CanvasTrianguloRectangulo/Cabecera/BotonMenu");
+    Tap("CanvasMenu/Opciones/BotonMenuFiguras");
+    ASSERT_TRUE(Obj("CanvasMenu")->activeSelf());
+    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasFiguras"));
+    Tap("CanvasFiguras/Lista/BotonFiguraCirculo");
+    EXPECT_TRUE(Obj("CanvasCirculo")->activeSelf());
+}
+
 TEST_F(HomeScreen, ADragScrollsInsteadOfPressing) {
     const Box* calc = input_.frame().Find(Obj(kCalc));
     const float x = calc->rect.x + calc->rect.w / 2, y = calc->rect.y + calc->rect.h / 2;

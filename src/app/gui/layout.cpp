@@ -262,8 +262,14 @@ Frame Layouter::Compute(GameObject& copy, int screenWidth, int screenHeight) {
     f.metrics = Metrics::From(copy.metrics, screenWidth, screenHeight);
     f.width = static_cast<float>(screenWidth);
     f.height = static_cast<float>(screenHeight);
-    for (const auto& c : copy.children()) {
-        if (!Visible(*c) || !IsContainer(*c) || c->kind != "canvas") continue;
+    // Canvases stack in scene order, unless a style "z" lifts one above the
+    // others (the figure picker opened from the side menu lies over it).
+    std::vector<GameObject*> canvases;
+    for (const auto& c : copy.children())
+        if (Visible(*c) && IsContainer(*c) && c->kind == "canvas") canvases.push_back(c.get());
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](GameObject* a, GameObject* b) { return Num(a->style, "z", 0) < Num(b->style, "z", 0); });
+    for (GameObject* c : canvases) {
         overlays_.clear();
         AddLayer(*c, Role(*c) == "overlay", f);
         // Panels that float over their canvas become layers of their own.

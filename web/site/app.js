@@ -1,0 +1,215 @@
+// The page's start and its event loop: loads the fonts and the WebAssembly
+// core, gives the core the browser's services, draws each view and turns the
+// user's input into the core's actions. The drawing is render.js's; the
+// browser services are platform.js's.
+
+import { EM_PER_PX, TextMetrics } from './text.js';
+import { Renderer } from './render.js';
+import { buildConfig, openUrl, screenSize, share, writePref } from './platform.js';
+
+const PENDING_DELAY_MS = 30;
+const TOAST_MS = 2500;
+
+const LOG_METHODS = { info: 'info', warning: 'warn', error: 'error' };
+
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((e) => {
+    console.warn('orvandel: offline use is not available:', e);
+  });
+}
+
+async function loadFonts() {
+  if (!document.fonts) return;
+  try {
+    await Promise.all([
+      document.fonts.load('16px "Orvandel Sans"'),
+      document.fonts.load('bold 16px "Orvandel Sans"'),
+    ]);
+    await document.fonts.ready;
+  } catch (e) {
+    console.warn('orvandel: the fonts did not load; text may not fit:', e);
+  }
+}
+
+function showFailure(message) {
+  const box = document.getElementById('failure');
+  if (!box) return;
+  box.textContent = message;
+  box.hidden = false;
+}
+
+class Page {
+  constructor(core, root, toastEl) {
+    this.root = root;
+    this.toastEl = toastEl;
+    this.toastTimer = 0;
+    this.pendingTimer = 0;
+    this.metrics = new TextMetrics();
+    this.renderer = new Renderer(root, this.metrics);
+    const platform = {
+      measure: (text, fontPx, wrapPx) => this.metrics.measure(String(text), fontPx, wrapPx),
+      setPref: (key, valueText) => writePref(key, valueText),
+      openUrl: (url) => { openUrl(url); },
+      share: (text) => share(text, () => this.app.copiedNotice(), (t) => this.toast(t)),
+    };
+    const config = buildConfig();
+    this.size = config.screen;
+    this.app = new core.WebApp(JSON.stringify(config), platform);
+    this.app.frame();
+    this.listen();
+    this.update();
+  }
+
+  // Draws what the core shows now and prints what it logged.
+  render() {
+    const active = document.activeElement;
+    const selection = active && active.tagName === 'INPUT'
+      ? [active.selectionStart, active.selectionEnd, active.value] : null;
+    this.view = JSON.parse(this.app.view());
+    this.renderer.render(this.view);
+    document.documentElement.lang = this.app.languageTag();
+    // An element the update moved loses the focus: give it back, caret and all.
+    if (active && active !== document.body && active.isConnected && document.activeElement !== active &&
+        !active.closest('[inert]')) {
+      active.focus({ preventScroll: true });
+      if (selection && active.value === selection[2]) active.setSelectionRange(selection[0], selection[1]);
+    }
+    this.printLog();
+  }
+
+  printLog() {
+    let lines;
+    try {
+      lines = JSON.parse(this.app.takeLog());
+    } catch {
+      return;
+    }
+    for (const { level, text } of lines) console[LOG_METHODS[String(level).toLowerCase()] || 'log'](`orvandel: ${text}`);
+  }
+
+  // One engine frame after an action, a fresh picture, and more frames
+  // while the platform's answers wait for them.
+  update() {
+    this.render();
+    this.schedulePending();
+  }
+
+  schedulePending() {
+    if (this.pendingTimer || !this.app.pending()) return;
+    this.pendingTimer = setTimeout(() => {
+      this.pendingTimer = 0;
+      this.app.frame();
+      this.update();
+    }, PENDING_DELAY_MS);
+  }
+
+  act(action) {
+    action();
+    this.app.frame();
+    this.update();
+  }
+
+  // The top layer's button marked as the default (Enter) or escape one.
+  topButton(flag) {
+    const top = this.view.layers.length - 1;
+    const b = this.view.boxes.find((x) => x.layer === top && x.kind === 'button' && x[flag]);
+    return b ? b.id : null;
+  }
+
+  listen() {
+    const root = this.root;
+    root.addEventListener('input', (e) => {
+      const el = e.target;
+      if (el.tagName !== 'INPUT' || !el.dataset.id) return;
+      this.act(() => this.app.typeText(el.dataset.id, el.value));
+    });
+    root.addEventListener('change', (e) => {
+      const el = e.target;
+      if (el.tagName !== 'SELECT' || !el.dataset.id) return;
+      this.act(() => this.app.select(el.dataset.id, el.selectedIndex));
+    });
+    root.addEventListener('click', (e) => {
+      const el = e.target.closest('button[data-id]');
+      if (!el || !root.contains(el)) return;
+      this.act(() => this.app.press(el.dataset.id));
+    });
+    document.addEventListener('keydown', (e) => {
+      if (e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
+      let id = null;
+      if (e.key === 'Enter') {
+        // A focused button or list handles Enter itself.
+        const t = e.target;
+        if (t.tagName === 'BUTTON' || t.tagName === 'SELECT' || t.tagName === 'A') return;
+        id = this.topButton('default');
+      } else if (e.key === 'Escape') {
+        id = this.topButton('escape');
+      }
+      if (!id) return;
+      e.preventDefault();
+      this.act(() => this.app.press(id));
+    });
+    let resizeQueued = false;
+    window.addEventListener('resize', () => {
+      if (resizeQueued) return;
+      resizeQueued = true;
+      requestAnimationFrame(() => {
+        resizeQueued = false;
+        this.resize();
+      });
+    });
+  }
+
+  resize() {
+    const [w, h] = screenSize();
+    if (w === this.size[0] && h === this.size[1]) {
+      this.render();  // the pixel ratio may have changed alone
+      return;
+    }
+    this.size = [w, h];
+    this.metrics.forgetBoldSizes();  // the new layout has its own sizes
+    this.app.resize(w, h);
+    this.update();
+  }
+
+  // A short notice at the bottom of the screen.
+  toast(text) {
+    const el = this.toastEl;
+    const scale = (this.view && this.view.scale) || 1;
+    const dpr = window.devicePixelRatio || 1;
+    const css = (dp) => `${(dp * scale) / dpr}px`;
+    // The small text size of the shown screen.
+    const small = this.view && this.view.boxes.find((b) => b.role === 'small' && b.px);
+    const px = small ? small.px : 14 * scale;
+    el.textContent = String(text);
+    el.style.fontSize = `${(px * EM_PER_PX) / dpr}px`;
+    el.style.padding = `${css(10)} ${css(16)}`;
+    el.style.bottom = css(24);
+    el.hidden = false;
+    clearTimeout(this.toastTimer);
+    this.toastTimer = setTimeout(() => { el.hidden = true; }, TOAST_MS);
+  }
+}
+
+async function start() {
+  registerServiceWorker();
+  const root = document.getElementById('screen');
+  const toastEl = document.getElementById('toast');
+  if (typeof window.createOrvandel !== 'function') {
+    showFailure('Orvandel could not start: its program file did not load.');
+    return;
+  }
+  try {
+    const [core] = await Promise.all([
+      window.createOrvandel({ locateFile: (f) => f }),
+      loadFonts(),
+    ]);
+    new Page(core, root, toastEl);
+    document.body.dataset.state = 'ready';
+  } catch (e) {
+    console.error('orvandel: start failed:', e);
+    showFailure('Orvandel could not start. Reload the page to try again.');
+  }
+}
+
+start();

@@ -1,0 +1,137 @@
+// The browser's side of the core's platform services: preferences in
+// localStorage, opening links, sharing, and the start-up configuration.
+// Everything the core hands over is treated as untrusted text.
+
+export const PREF_PREFIX = 'orvandel.';
+
+function storage() {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;  // storage blocked (private mode, policy): run without it
+  }
+}
+
+// Every stored preference, under its key without the prefix.
+export function readPrefs() {
+  const prefs = {};
+  const s = storage();
+  if (!s) return prefs;
+  for (let i = 0; i < s.length; i++) {
+    const key = s.key(i);
+    if (key && key.startsWith(PREF_PREFIX)) prefs[key.slice(PREF_PREFIX.length)] = String(s.getItem(key));
+  }
+  return prefs;
+}
+
+export function writePref(key, valueText) {
+  const s = storage();
+  if (!s) return;
+  try {
+    s.setItem(PREF_PREFIX + String(key), String(valueText));
+  } catch (e) {
+    console.warn('orvandel: the preference could not be stored:', e);
+  }
+}
+
+// The number format of the browser's locale.
+export function separators() {
+  let decimal = '.', group = ',';
+  try {
+    for (const part of new Intl.NumberFormat().formatToParts(12345.6)) {
+      if (part.type === 'decimal') decimal = part.value;
+      else if (part.type === 'group') group = part.value;
+    }
+  } catch {
+    // keep the invariant ones
+  }
+  return { decimal, group };
+}
+
+// The screen in device pixels.
+export function screenSize() {
+  const dpr = window.devicePixelRatio || 1;
+  return [Math.round(window.innerWidth * dpr), Math.round(window.innerHeight * dpr)];
+}
+
+export function buildConfig() {
+  const { decimal, group } = separators();
+  return {
+    prefs: readPrefs(),
+    language: navigator.language || 'en',
+    decimalSeparator: decimal,
+    groupSeparator: group,
+    screen: screenSize(),
+  };
+}
+
+// Web links in a new tab that cannot reach back to this page; mail links go
+// to the mail program; anything else (javascript:, data:, file:, ...) is
+// refused.
+export function openUrl(url) {
+  let parsed;
+  try {
+    parsed = new URL(String(url));
+  } catch {
+    console.warn('orvandel: not a link, not opened:', url);
+    return false;
+  }
+  if (parsed.protocol === 'http:' || parsed.protocol === 'https:') {
+    window.open(parsed.href, '_blank', 'noopener,noreferrer');
+    return true;
+  }
+  if (parsed.protocol === 'mailto:') {
+    const a = document.createElement('a');
+    a.href = parsed.href;
+    a.rel = 'noopener';
+    a.click();
+    return true;
+  }
+  console.warn('orvandel: a link of this kind is not opened:', parsed.protocol);
+  return false;
+}
+
+// The system share sheet where there is one; otherwise the clipboard and a
+// notice saying so.
+export function share(text, copiedNotice, toast) {
+  const t = String(text);
+  if (typeof navigator.share === 'function') {
+    navigator.share({ text: t }).catch((e) => {
+      if (e && e.name === 'AbortError') return;  // the user closed the sheet
+      copy(t, copiedNotice, toast);
+    });
+    return;
+  }
+  copy(t, copiedNotice, toast);
+}
+
+function copy(text, copiedNotice, toast) {
+  const done = () => toast(copiedNotice());
+  if (navigator.clipboard && typeof navigator.clipboard.writeText === 'function') {
+    navigator.clipboard.writeText(text).then(done, () => {
+      if (legacyCopy(text)) done();
+    });
+  } else if (legacyCopy(text)) {
+    done();
+  }
+}
+
+// For pages without the async clipboard (plain http on another host).
+function legacyCopy(text) {
+  const area = document.createElement('textarea');
+  area.value = text;
+  area.setAttribute('readonly', '');
+  area.style.position = 'fixed';
+  area.style.opacity = '0';
+  document.body.appendChild(area);
+  area.select();
+  let ok = false;
+  try {
+    ok = document.execCommand('copy');
+  } catch {
+    ok = false;
+  }
+  area.remove();
+  if (!ok) console.warn('orvandel: the text could not be copied');
+  return ok;
+}

@@ -1,0 +1,410 @@
+// Draws the core's view as DOM: one scrolling div per layer, one absolutely
+// placed element per box, kept by id between renders and updated in place so
+// that focus, caret and scroll positions survive. Texts go in as text only;
+// the svg markup of diagrams and icons comes from the core and is parsed as
+// svg. Input events are left to the caller (app.js).
+
+import { EM_PER_PX } from './text.js';
+
+const SVG_TYPE = 'image/svg+xml';
+const BUTTON_PAD_DP = 14;
+const FIELD_PAD_DP = 12;
+
+// Puts `nodes` as the children of `parent` in that order, moving as few as it
+// can, and drops every other child.
+function syncChildren(parent, nodes) {
+  let cursor = parent.firstChild;
+  for (const n of nodes) {
+    if (n === cursor) {
+      cursor = cursor.nextSibling;
+      continue;
+    }
+    parent.insertBefore(n, cursor);
+  }
+  while (cursor) {
+    const next = cursor.nextSibling;
+    parent.removeChild(cursor);
+    cursor = next;
+  }
+}
+
+// The root <svg> of trusted markup from the core, or null.
+function parseSvg(markup) {
+  if (!markup) return null;
+  const doc = new DOMParser().parseFromString(markup, SVG_TYPE);
+  const svg = doc.documentElement;
+  if (!svg || svg.nodeName !== 'svg' || doc.getElementsByTagName('parsererror').length) {
+    console.warn('orvandel: an svg from the core did not parse');
+    return null;
+  }
+  return document.importNode(svg, true);
+}
+
+function setSvg(container, cache, markup) {
+  if (cache.svg === markup) return;
+  cache.svg = markup;
+  const svg = parseSvg(markup);
+  if (svg) {
+    svg.setAttribute('aria-hidden', 'true');
+    svg.setAttribute('focusable', 'false');
+    container.replaceChildren(svg);
+  } else {
+    container.replaceChildren();
+  }
+}
+
+function setText(el, text) {
+  if (el.textContent !== text) el.textContent = text;
+}
+
+function setAttr(el, name, value) {
+  if (value === null || value === undefined || value === '') {
+    if (el.hasAttribute(name)) el.removeAttribute(name);
+  } else if (el.getAttribute(name) !== String(value)) {
+    el.setAttribute(name, String(value));
+  }
+}
+
+export class Renderer {
+  constructor(root, metrics) {
+    this.root = root;
+    this.metrics = metrics;
+    this.generation = undefined;
+    this.layers = new Map();  // layer id -> {el, content, dim}
+    this.boxes = new Map();   // box id -> {el, kind, ...}
+    this.topModal = null;
+    this.view = null;
+  }
+
+  reset() {
+    this.root.replaceChildren();
+    this.layers.clear();
+    this.boxes.clear();
+    this.topModal = null;
+  }
+
+  // Device pixels as CSS pixels.
+  css(v) {
+    return `${v / this.dpr}px`;
+  }
+
+  render(view) {
+    if (view.generation !== this.generation) {
+      this.reset();
+      this.generation = view.generation;
+    }
+    this.view = view;
+    this.dpr = window.devicePixelRatio || 1;
+    this.scale = view.scale || 1;
+    this.root.style.setProperty('--hair', this.css(1));
+    this.metrics.addBoldSizes(view.boxes.filter((b) => b.kind === 'text' && b.role === 'title').map((b) => b.px));
+
+    const layers = view.layers || [];
+    const top = layers.length - 1;
+    const rootNodes = [];
+    const layerEntries = layers.map((l, i) => {
+      const entry = this.layerEntry(l, i < top);
+      if (l.modal) rootNodes.push(entry.dim);
+      rootNodes.push(entry.el);
+      return entry;
+    });
+    const shownLayers = new Set(layers.map((l) => l.id));
+    for (const id of this.layers.keys()) if (!shownLayers.has(id)) this.layers.delete(id);
+    syncChildren(this.root, rootNodes);
+
+    const perLayer = layers.map(() => []);
+    const shownBoxes = new Set();
+    for (const b of view.boxes || []) {
+      const layer = layers[b.layer];
+      if (!layer) continue;
+      const entry = this.box(b, layer);
+      shownBoxes.add(b.id);
+      perLayer[b.layer].push(entry.el);
+    }
+    for (const id of this.boxes.keys()) if (!shownBoxes.has(id)) this.boxes.delete(id);
+    layerEntries.forEach((entry, i) => syncChildren(entry.content, perLayer[i]));
+
+    // A card that just opened takes the focus, so keyboards and screen
+    // readers continue inside it.
+    const topLayer = layers[top];
+    const modalId = topLayer && topLayer.modal ? topLayer.id : null;
+    if (modalId && modalId !== this.topModal) {
+      const el = layerEntries[top].el;
+      if (!el.contains(document.activeElement)) el.focus({ preventScroll: true });
+    }
+    this.topModal = modalId;
+  }
+
+  layerEntry(l, covered) {
+    let entry = this.layers.get(l.id);
+    if (!entry) {
+      const el = document.createElement('div');
+      const content = document.createElement('div');
+      content.className = 'layer-content';
+      el.appendChild(content);
+      const dim = document.createElement('div');
+      dim.className = 'dim';
+      entry = { el, content, dim };
+      this.layers.set(l.id, entry);
+    }
+    const { el, content } = entry;
+    el.className = l.modal ? 'layer modal' : 'layer';
+    el.dataset.id = l.id;
+    const s = el.style;
+    s.left = this.css(l.x);
+    s.top = this.css(l.y);
+    s.width = this.css(l.w);
+    s.height = this.css(l.h);
+    s.borderRadius = l.modal ? this.css((this.view.radius || 0) * 1.5) : '';
+    content.style.height = this.css(Math.max(l.content || 0, l.h));
+    el.inert = covered;
+    setAttr(el, 'role', l.modal ? 'dialog' : null);
+    setAttr(el, 'aria-modal', l.modal ? 'true' : null);
+    setAttr(el, 'tabindex', l.modal ? '-1' : null);
+    setAttr(el, 'aria-label', l.modal ? this.layerTitle(l) : null);
+    return entry;
+  }
+
+  // The first title text of a layer, to name its dialog or its diagram.
+  layerTitle(layer) {
+    const index = this.view.layers.indexOf(layer);
+    const title = this.view.boxes.find((b) => b.layer === index && b.kind === 'text' && b.role === 'title' && b.text);
+    return title ? title.text : null;
+  }
+
+  box(b, layer) {
+    let entry = this.boxes.get(b.id);
+    if (!entry || entry.kind !== b.kind) {
+      entry = this.create(b);
+      this.boxes.set(b.id, entry);
+    }
+    const el = entry.el;
+    el.dataset.id = b.id;
+    el.dataset.name = b.name || '';
+    const classes = ['box', `k-${b.kind}`];
+    if (b.role) classes.push(`r-${b.role}`);
+    if (b.inHeader) classes.push('in-header');
+    const className = classes.join(' ');
+    if (el.className !== className) el.className = className;
+    const s = el.style;
+    let x = b.x - layer.x, y = b.y - layer.y, w = b.w, h = b.h;
+    if (b.role === 'header' && (b.kind === 'panel' || b.kind === 'group')) {
+      // The band reaches the screen's edges across the canvas padding.
+      const pad = Math.max(0, x);
+      x -= pad;
+      y -= pad;
+      w += 2 * pad;
+      h += pad;
+    }
+    s.left = this.css(x);
+    s.top = this.css(y);
+    s.width = this.css(w);
+    s.height = this.css(h);
+    const radius = this.view.radius || 0;
+    switch (b.kind) {
+      case 'text': this.text(entry, b); break;
+      case 'input': this.input(entry, b, radius); break;
+      case 'dropdown': this.dropdown(entry, b, radius); break;
+      case 'button': this.button(entry, b, radius); break;
+      case 'shape': this.shape(entry, b, layer); break;
+      default:
+        s.borderRadius = b.role === 'card' || b.role === 'results' || b.role === 'notice' ? this.css(radius) : '';
+    }
+    return entry;
+  }
+
+  create(b) {
+    let el;
+    const entry = { kind: b.kind };
+    switch (b.kind) {
+      case 'input':
+        el = document.createElement('input');
+        el.type = 'text';
+        el.setAttribute('inputmode', 'decimal');
+        el.setAttribute('autocomplete', 'off');
+        el.setAttribute('autocorrect', 'off');
+        el.setAttribute('autocapitalize', 'off');
+        el.setAttribute('enterkeyhint', 'done');
+        el.spellcheck = false;
+        break;
+      case 'dropdown':
+        el = document.createElement('select');
+        break;
+      case 'button':
+        el = document.createElement('button');
+        el.type = 'button';
+        break;
+      case 'text':
+        el = document.createElement('div');
+        entry.inner = document.createElement('div');
+        entry.inner.className = 'lines';
+        el.appendChild(entry.inner);
+        break;
+      case 'shape':
+        el = document.createElement('div');
+        el.setAttribute('role', 'img');
+        break;
+      default:
+        el = document.createElement('div');
+    }
+    entry.el = el;
+    return entry;
+  }
+
+  text(entry, b) {
+    const inner = entry.inner;
+    const text = b.text || '';
+    const px = b.px;
+    const s = inner.style;
+    const isValue = b.role === 'value';
+    s.textAlign = b.align || (isValue ? 'right' : 'left');
+    if (isValue) {
+      // One line: a number too wide for its cell is drawn smaller, not broken.
+      const w = this.metrics.width(text, px, true);
+      const size = w > b.w && w > 0 ? Math.max(px * 0.55, (px * b.w) / w) : px;
+      s.fontSize = this.css(size * EM_PER_PX);
+      s.lineHeight = this.css(size);
+      s.top = this.css(Math.max(0, (b.h - size) / 2));
+      setText(inner, text);
+      return;
+    }
+    const lines = this.metrics.lines(text, px, b.w, b.role === 'title');
+    const total = lines.length * px;
+    s.fontSize = this.css(px * EM_PER_PX);
+    s.lineHeight = this.css(px);
+    s.top = this.css(total < b.h ? (b.h - total) / 2 : 0);
+    setText(inner, text === '' ? '' : lines.join('\n'));
+  }
+
+  input(entry, b, radius) {
+    const el = entry.el;
+    const value = b.value || '';
+    // Only a real difference is written: rewriting the same text would move
+    // the caret of the field being typed in.
+    if (el.value !== value) {
+      const focused = document.activeElement === el;
+      el.value = value;
+      if (focused) el.setSelectionRange(value.length, value.length);
+    }
+    if (el.placeholder !== (b.placeholder || '')) el.placeholder = b.placeholder || '';
+    setAttr(el, 'aria-label', b.label || b.placeholder || b.name);
+    const s = el.style;
+    s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
+    s.padding = `0 ${this.css(FIELD_PAD_DP * this.scale)}`;
+    s.borderRadius = this.css(radius * 0.8);
+    s.setProperty('--focus-width', this.css(2.5 * Math.max(1, this.scale * 0.5)));
+  }
+
+  dropdown(entry, b, radius) {
+    const el = entry.el;
+    const options = (b.options || []).map(String);
+    const key = JSON.stringify(options);
+    if (entry.options !== key) {
+      entry.options = key;
+      el.replaceChildren(...options.map((text, i) => {
+        const o = document.createElement('option');
+        o.value = String(i);
+        o.textContent = text;
+        return o;
+      }));
+    }
+    const selected = Number.isInteger(b.selected) ? b.selected : -1;
+    if (el.selectedIndex !== selected) el.selectedIndex = selected;
+    setAttr(el, 'aria-label', b.label || b.name);
+    const pad = FIELD_PAD_DP * this.scale, caret = 5 * this.scale;
+    const s = el.style;
+    s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
+    s.borderRadius = this.css(radius);
+    s.paddingLeft = this.css(pad);
+    s.paddingRight = this.css(3 * pad);
+    s.backgroundSize = `${this.css(2 * caret)} ${this.css(caret)}`;
+    s.backgroundPosition = `right ${this.css(pad)} center`;
+  }
+
+  button(entry, b, radius) {
+    const el = entry.el;
+    const caption = b.caption || '';
+    setAttr(el, 'aria-label', b.label || caption || b.name);
+    el.dataset.handler = b.handler || '';
+    setAttr(el, 'data-default', b.default ? 'true' : null);
+    setAttr(el, 'data-escape', b.escape ? 'true' : null);
+    el.style.borderRadius = this.css(radius);
+    const role = b.role || '';
+    const layout = role === 'icon' ? 'icon' : role === 'tile' ? 'tile' : 'caption';
+    if (entry.layout !== layout) {
+      entry.layout = layout;
+      entry.icon = entry.caption = null;
+      entry.cache = {};
+      if (layout === 'icon') {
+        // A menu glyph drawn as three bars, so it never depends on a font.
+        el.replaceChildren(...[0, 1, 2].map(() => {
+          const bar = document.createElement('span');
+          bar.className = 'bar';
+          return bar;
+        }));
+      } else {
+        entry.caption = document.createElement('span');
+        entry.caption.className = 'caption';
+        entry.caption.setAttribute('aria-hidden', 'true');
+        if (layout === 'tile') {
+          entry.icon = document.createElement('span');
+          entry.icon.className = 'tile-icon';
+          el.replaceChildren(entry.icon, entry.caption);
+        } else {
+          el.replaceChildren(entry.caption);
+        }
+      }
+    }
+    if (layout === 'icon') {
+      const w = Math.min(b.w, b.h) * 0.22, t = 2.2 * this.scale;
+      Array.from(el.children).forEach((bar, i) => {
+        const s = bar.style;
+        s.left = this.css(b.w / 2 - w);
+        s.width = this.css(2 * w);
+        s.top = this.css(b.h / 2 + (i - 1) * w * 0.6 - t / 2);
+        s.height = this.css(t);
+        s.borderRadius = this.css(t);
+      });
+      return;
+    }
+    const px = b.px;
+    const cs = entry.caption.style;
+    if (layout === 'tile') {
+      // The caption's strip at the bottom, taller when the caption takes
+      // more lines; the icon has the rest.
+      const lines = this.metrics.lines(caption, px, b.w, false);
+      const total = lines.length * px;
+      const captionH = Math.max(px * 1.6, total + px * 0.3);
+      const is = entry.icon.style;
+      is.left = this.css(b.w * 0.25);
+      is.top = this.css(b.h * 0.1);
+      is.width = this.css(b.w * 0.5);
+      is.height = this.css(Math.max(0, b.h - captionH - b.h * 0.1));
+      setSvg(entry.icon, entry.cache, b.icon || '');
+      cs.left = '0';
+      cs.width = this.css(b.w);
+      cs.top = this.css(b.h - captionH + (captionH - total) / 2);
+      cs.fontSize = this.css(px * EM_PER_PX);
+      cs.lineHeight = this.css(px);
+      setText(entry.caption, lines.join('\n'));
+      return;
+    }
+    const pad = BUTTON_PAD_DP * this.scale;
+    const inner = Math.max(1, b.w - 2 * pad);
+    const lines = this.metrics.lines(caption, px, inner, true);
+    const total = lines.length * px;
+    cs.left = this.css(pad);
+    cs.width = this.css(inner);
+    cs.top = this.css(total < b.h ? (b.h - total) / 2 : 0);
+    cs.fontSize = this.css(px * EM_PER_PX);
+    cs.lineHeight = this.css(px);
+    cs.textAlign = role === 'item' ? 'left' : 'center';
+    setText(entry.caption, lines.join('\n'));
+  }
+
+  shape(entry, b, layer) {
+    entry.cache = entry.cache || {};
+    setSvg(entry.el, entry.cache, b.svg || '');
+    setAttr(entry.el, 'aria-label', b.label || this.layerTitle(layer) || b.name);
+  }
+}

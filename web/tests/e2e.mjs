@@ -1,0 +1,496 @@
+// End-to-end checks of the browser page over the real WebAssembly core:
+//   node tests/e2e.mjs [SITE_DIR] [--screenshots DIR]
+// SITE_DIR is an assembled site (tools/assemble.mjs); without the argument
+// $ORVANDEL_SITE, else ../build-web/site. The site is copied to a temporary
+// folder, served by tools/serve.mjs on a free port of 127.0.0.1 and opened in
+// the machine's headless Chromium as a phone (390 x 844 CSS px at 3x, touch).
+// Prints one line per check and "N passed, N failed"; exits 1 on a failure.
+
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { CHROMIUM_ARGS, findChromium } from '../tools/chromium.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const WEB = path.join(here, '..');
+const TIMEOUT = 15000;
+
+function parseArgs(argv) {
+  const opts = { site: process.env.ORVANDEL_SITE || path.join(WEB, '..', 'build-web', 'site'), shots: null };
+  for (let i = 0; i < argv.length; i++) {
+    if (argv[i] === '--screenshots' && i + 1 < argv.length) opts.shots = path.resolve(argv[++i]);
+    else if (!argv[i].startsWith('--')) opts.site = argv[i];
+    else throw new Error(`unknown argument ${argv[i]} (usage: e2e.mjs [SITE_DIR] [--screenshots DIR])`);
+  }
+  opts.site = path.resolve(opts.site);
+  return opts;
+}
+
+// ---- the server ---------------------------------------------------------
+
+function startServer(root) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(WEB, 'tools', 'serve.mjs'), '--port', '0', '--root', root],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    const timer = setTimeout(() => reject(new Error(`serve.mjs printed no URL: ${out}`)), 10000);
+    const onData = (d) => {
+      out += d;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ child, url: m[0], port: Number(m[1]) });
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', (d) => { out += d; });
+    child.on('exit', (code) => reject(new Error(`serve.mjs ended (status ${code}): ${out}`)));
+  });
+}
+
+// A raw GET with the path exactly as written (no client-side normalising).
+function rawGet(port, rawPath) {
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: '127.0.0.1', port, path: rawPath, method: 'GET' }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, type: res.headers['content-type'], body: Buffer.concat(chunks) }));
+    });
+    req.on('error', reject);
+    req.setTimeout(5000, () => req.destroy(new Error(`GET ${rawPath} timed out`)));
+    req.end();
+  });
+}
+
+// ---- page helpers -------------------------------------------------------
+
+const byName = (page, name) => page.locator(`[data-name="${name}"]`);
+
+// Waits until the element's text (lines joined by blanks) is `expected`.
+async function expectText(page, name, expected) {
+  const el = byName(page, name);
+  try {
+    await page.waitForFunction(([n, want]) => {
+      const e = document.querySelector(`[data-name="${n}"]`);
+      return e && e.textContent.replace(/\s+/g, ' ').trim() === want;
+    }, [name, expected], { timeout: 5000 });
+  } catch {
+    const got = (await el.count()) ? (await el.first().textContent()) : '(no such element)';
+    assert.fail(`${name} shows ${JSON.stringify(got)}, expected ${JSON.stringify(expected)}`);
+  }
+}
+
+async function textOf(page, name) {
+  return ((await byName(page, name).first().textContent()) || '').replace(/\s+/g, ' ').trim();
+}
+
+async function waitReady(page) {
+  await page.waitForSelector('body[data-state="ready"]', { timeout: TIMEOUT });
+}
+
+// Opens the page on a clean slate: no stored preferences.
+async function open(page, base) {
+  await page.goto(base);
+  await waitReady(page);
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(base);
+  await waitReady(page);
+}
+
+async function closeTip(page) {
+  const tip = byName(page, 'BotonCerrarTutorial');
+  await tip.click();
+  await page.waitForSelector('[data-name="BotonCerrarTutorial"]', { state: 'detached', timeout: 5000 });
+}
+
+async function solve(page, a, b) {
+  await byName(page, 'ladoA').fill(a);
+  await byName(page, 'ladoB').fill(b);
+  await byName(page, 'BotonCalcular').click();
+}
+
+const pref = (page, key) => page.evaluate((k) => localStorage.getItem(`orvandel.${k}`), key);
+
+// Texts that spill out of the box the core laid out for them: the sign that
+// measure() and the DOM disagree (wrong font, line height or wrapping).
+async function overflowingTexts(page) {
+  return page.evaluate(() => {
+    const bad = [];
+    for (const box of document.querySelectorAll('.layer:not([inert]) .k-text')) {
+      const lines = box.querySelector('.lines');
+      if (!lines || lines.textContent === '') continue;
+      const b = box.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(lines);
+      const t = range.getBoundingClientRect();
+      const slack = 1.5;
+      if (t.width > b.width + slack || t.height > b.height + slack)
+        bad.push(`${box.dataset.id}: text ${t.width.toFixed(1)}x${t.height.toFixed(1)} in box ${b.width.toFixed(1)}x${b.height.toFixed(1)}`);
+    }
+    return bad;
+  });
+}
+
+// Controls of the live layer without an accessible name.
+async function unnamedControls(page) {
+  return page.evaluate(() => [...document.querySelectorAll(
+    '.layer:not([inert]) button, .layer:not([inert]) input, .layer:not([inert]) select, .layer:not([inert]) [role="img"]')]
+    .filter((e) => !(e.getAttribute('aria-label') || '').trim())
+    .map((e) => e.dataset.id || e.outerHTML.slice(0, 80)));
+}
+
+// Polls fn (in node) until it returns a truthy value; fails with what
+// describe() says about the last state.
+async function poll(fn, describe, timeout = TIMEOUT) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await fn()) return;
+    if (Date.now() > end) assert.fail(await describe());
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+// The calculator on a clean slate with its first-start tip closed.
+async function home(page, base) {
+  await open(page, base);
+  await closeTip(page);
+}
+
+async function shoot(page, shots, name) {
+  if (!shots) return;
+  await page.evaluate(() => document.fonts.ready);
+  fs.mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: path.join(shots, name) });
+}
+
+// ---- the checks ---------------------------------------------------------
+
+function checks(ctx) {
+  const { base, port, shots, siteCopy } = ctx;
+  return [
+    ['the server gives the right content types and nothing outside its root', async () => {
+      const cases = [
+        ['/', 200, 'text/html'],
+        ['/orvandel-core.wasm', 200, 'application/wasm'],
+        ['/manifest.webmanifest', 200, 'application/manifest+json'],
+        ['/app.js', 200, 'text/javascript'],
+        ['/fonts/DejaVuSans.ttf', 200, 'font/ttf'],
+        ['/no-such-file.js', 404],
+        ['/../../../../etc/passwd', 404],
+        ['/%2e%2e/%2e%2e/%2e%2e/etc/passwd', 404],
+        ['/..%2f..%2f..%2fetc%2fpasswd', 404],
+        ['/icons/..%5c..%5c..%5cetc/passwd', 404],
+        ['/%E0%A4%A', 404],
+      ];
+      for (const [p, status, type] of cases) {
+        const r = await rawGet(port, p);
+        assert.equal(r.status, status, `GET ${p}: status ${r.status}`);
+        if (type) assert.ok((r.type || '').startsWith(type), `GET ${p}: type ${r.type}, expected ${type}`);
+      }
+    }],
+
+    ['the manifest makes the app installable', async () => {
+      const m = JSON.parse((await rawGet(port, '/manifest.webmanifest')).body.toString('utf8'));
+      assert.equal(m.name, 'Orvandel');
+      assert.ok(m.short_name);
+      assert.deepEqual([m.start_url, m.scope, m.display, m.orientation], ['.', '.', 'standalone', 'portrait']);
+      assert.deepEqual([m.theme_color, m.background_color], ['#3451D1', '#F3F5FA']);
+      for (const size of [192, 512]) {
+        const icon = m.icons.find((i) => i.sizes === `${size}x${size}` && i.type === 'image/png');
+        assert.ok(icon, `no ${size}px png icon`);
+        const png = (await rawGet(port, `/${icon.src}`)).body;
+        assert.equal(png.readUInt32BE(16), size, `${icon.src} is not ${size} px wide`);
+        assert.equal(png.readUInt32BE(20), size, `${icon.src} is not ${size} px high`);
+      }
+      const purposes = m.icons.map((i) => i.purpose).join(' ');
+      assert.match(purposes, /maskable/);
+      assert.ok(m.icons.some((i) => i.type === 'image/svg+xml'), 'no svg icon');
+    }],
+
+    ['the first start shows the right-triangle screen under its tip, which Escape closes', async () => {
+      const page = ctx.page;
+      await open(page, base);
+      assert.equal(await page.evaluate(() => document.fonts.check('16px "Orvandel Sans"') &&
+        document.fonts.check('bold 16px "Orvandel Sans"')), true, 'the page fonts are not loaded');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      await byName(page, 'CanvasTrianguloRectangulo').waitFor({ state: 'attached' });
+      await byName(page, 'BotonCerrarTutorial').waitFor({ state: 'attached' });
+      for (const n of ['ladoA', 'ladoB', 'BotonCalcular', 'gradosORadianes']) assert.equal(await byName(page, n).count(), 1, n);
+      // The tip is a card over the screen: what lies below cannot be used.
+      assert.equal(await byName(page, 'ladoA').evaluate((e) => e.closest('.layer').inert), true, 'the screen under the tip is usable');
+      assert.equal(await byName(page, 'BotonCerrarTutorial').evaluate((e) => e.closest('.layer').matches('.modal:not([inert])')), true);
+      assert.equal(await page.locator('.dim').count(), 1, 'no dimming under the tip');
+      assert.deepEqual(await overflowingTexts(page), []);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-name="BotonCerrarTutorial"]', { state: 'detached', timeout: 5000 });
+      assert.equal(await byName(page, 'ladoA').evaluate((e) => e.closest('.layer').inert), false);
+      assert.equal(await page.locator('.dim').count(), 0);
+      assert.deepEqual(await unnamedControls(page), []);
+      assert.deepEqual(await overflowingTexts(page), []);
+      assert.equal(await pref(page, 'TutorialMostrado'), '1', 'the tip, once shown, was not stored');
+      await shoot(page, shots, 'web-home.png');
+    }],
+
+    ['typing keeps the focus and the caret of the field across redraws', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      const a = byName(page, 'ladoA');
+      await a.click();
+      await a.pressSequentially('12');
+      await page.keyboard.press('Home');
+      await page.keyboard.type('3');
+      assert.equal(await a.inputValue(), '312', 'the caret did not stay where it was put');
+      assert.equal(await a.evaluate((e) => document.activeElement === e), true, 'the field lost the focus');
+    }],
+
+    ['sides 3 and 4 give hypotenuse 5 with Calculate, and 6 and 8 give 10 with Enter', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      await expectText(page, 'area', '6');
+      await expectText(page, 'perimetro', '12');
+      assert.deepEqual(await overflowingTexts(page), []);
+      assert.equal(await pref(page, 'Rating'), '1', 'the rating count was not stored');
+      await shoot(page, shots, 'web-solved.png');
+      await byName(page, 'BotonLimpiar').click();
+      await expectText(page, 'resultadoC', '');
+      await byName(page, 'ladoA').fill('6');
+      await byName(page, 'ladoB').fill('8');
+      await page.keyboard.press('Enter');
+      await expectText(page, 'resultadoC', '10');
+      await expectText(page, 'area', '24');
+    }],
+
+    ['the formula sheet shows each formula with the numbers put in', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      await byName(page, 'botonFormulas').click();
+      await byName(page, 'formula1').waitFor({ state: 'attached', timeout: 5000 });
+      const cases = [
+        ['formula1', ['c = √(b² + a²)', 'c = √(4² + 3²)', 'c = 5']],
+        ['formula2', ['A = (b * a) / 2', 'A = (4 * 3) / 2', 'A = 6']],
+        ['formula3', ['P = a + b + c', 'P = 3 + 4 + 5', 'P = 12']],
+      ];
+      for (const [name, lines] of cases) {
+        const text = await textOf(page, name);
+        for (const l of lines) assert.ok(text.includes(l), `${name} lacks "${l}": ${text}`);
+      }
+      assert.deepEqual(await overflowingTexts(page), []);
+      await shoot(page, shots, 'web-formulas.png');
+      await page.keyboard.press('Escape');
+      await byName(page, 'ladoA').waitFor({ state: 'attached', timeout: 5000 });
+      await expectText(page, 'resultadoC', '5');
+    }],
+
+    ['the unit switch turns the angles into radians and back', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoAlpha', '36.8699');
+      await byName(page, 'gradosORadianes').selectOption({ index: 1 });
+      await expectText(page, 'resultadoAlpha', '0.6435011');
+      await expectText(page, 'resultadoBeta', '0.9272953');
+      await expectText(page, 'resultadoC', '5');
+      await byName(page, 'gradosORadianes').selectOption({ index: 0 });
+      await expectText(page, 'resultadoAlpha', '36.8699');
+    }],
+
+    ['links open in a new tab without access to the page', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await page.evaluate(() => {
+        window.__opened = [];
+        window.open = (...args) => { window.__opened.push(args); return null; };
+      });
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonMasApps').click();
+      await byName(page, 'BotonPromocion1').click();
+      const opened = await page.evaluate(() => window.__opened);
+      assert.equal(opened.length, 1, `window.open calls: ${JSON.stringify(opened)}`);
+      const [url, target, features] = opened[0];
+      assert.match(url, /^https?:\/\//);
+      assert.equal(target, '_blank');
+      assert.match(features, /noopener/);
+    }],
+
+    ['sharing uses the share sheet, or else the clipboard with a notice', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await page.evaluate(() => {
+        window.__shared = [];
+        Object.defineProperty(navigator, 'share', {
+          configurable: true, value: (data) => { window.__shared.push(data); return Promise.resolve(); },
+        });
+      });
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonCompartir').click();
+      const shared = await page.evaluate(() => window.__shared);
+      assert.equal(shared.length, 1);
+      assert.match(shared[0].text, /https:\/\//);
+      await page.evaluate(() => Object.defineProperty(navigator, 'share', { configurable: true, value: undefined }));
+      await byName(page, 'BotonCompartir').click();
+      await page.waitForSelector('#toast:not([hidden])', { timeout: 5000 });
+      assert.equal(await page.locator('#toast').textContent(), 'Copied to clipboard');
+      const clip = await page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(clip, shared[0].text);
+      await page.waitForSelector('#toast[hidden]', { state: 'attached', timeout: 5000 });
+    }],
+
+    ['the language button changes the texts, and a reload keeps the language and the rating count', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      await byName(page, 'BotonMenu').click();
+      assert.equal(await textOf(page, 'BotonCerrarMenu'), 'Close');
+      await byName(page, 'BotonOpciones').click();
+      const before = await textOf(page, 'BotonIdioma');
+      await byName(page, 'BotonIdioma').click();
+      const after = await textOf(page, 'BotonIdioma');
+      assert.notEqual(after, before, 'the language did not change');
+      const lang = await page.evaluate(() => document.documentElement.lang);
+      assert.notEqual(lang, 'en');
+      const closeWord = await textOf(page, 'BotonCerrarOpciones');
+      assert.notEqual(closeWord, 'Close');
+      const language = await pref(page, 'Language');
+      assert.ok(language, 'the language was not stored');
+      const rating = Number(await pref(page, 'Rating'));
+      assert.equal(rating, 1);
+
+      await page.reload();
+      await waitReady(page);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), lang, 'the language was lost on reload');
+      assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0, 'the tip came back');
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      // The count went on from the stored one: the core read it back.
+      assert.equal(Number(await pref(page, 'Rating')), rating + 1);
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonOpciones').click();
+      assert.equal(await textOf(page, 'BotonCerrarOpciones'), closeWord);
+      assert.deepEqual(await unnamedControls(page), []);
+      assert.deepEqual(await overflowingTexts(page), []);
+    }],
+
+    ['a change of screen size lays the screen out again', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await byName(page, 'ladoA').fill('3');
+      const layer = page.locator('.layer').first();
+      const portrait = await layer.boundingBox();
+      await page.setViewportSize({ width: 844, height: 390 });
+      await page.waitForFunction((w) => document.querySelector('.layer').getBoundingClientRect().width !== w,
+        portrait.width, { timeout: 5000 });
+      const landscape = await layer.boundingBox();
+      assert.ok(landscape.x > 0, 'a wide screen should get a centred column');
+      assert.equal(await byName(page, 'ladoA').inputValue(), '3');
+      assert.deepEqual(await overflowingTexts(page), []);
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.waitForFunction(() => document.querySelector('.layer').getBoundingClientRect().x === 0, null, { timeout: 5000 });
+    }],
+
+    ['after the first visit the app starts offline, and a new build replaces the old cache', async () => {
+      const page = ctx.page;
+      await open(page, base);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      if (!(await page.evaluate(() => !!navigator.serviceWorker.controller))) {
+        await page.reload();
+        await waitReady(page);
+      }
+      assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true, 'no service worker controls the page');
+      const firstCaches = await page.evaluate(() => caches.keys());
+      assert.equal(firstCaches.length, 1, `caches: ${firstCaches}`);
+      await ctx.context.setOffline(true);
+      try {
+        await page.reload();
+        await waitReady(page);
+        await solve(page, '3', '4');
+        await expectText(page, 'resultadoC', '5');
+      } finally {
+        await ctx.context.setOffline(false);
+      }
+      // A new build: its worker takes over and drops the old cache.
+      const sw = path.join(siteCopy, 'sw.js');
+      fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const VERSION = '[^']*';/, "const VERSION = 'e2e-next';"));
+      await page.evaluate(async () => {
+        const reg = await navigator.serviceWorker.getRegistration();
+        await reg.update();
+      });
+      const keys = () => page.evaluate(() => caches.keys());
+      await poll(async () => { const k = await keys(); return k.length === 1 && k[0] === 'orvandel-e2e-next'; },
+        async () => `caches after the update: ${await keys()} (before: ${firstCaches})`);
+    }],
+  ];
+}
+
+// ---- the run ------------------------------------------------------------
+
+async function main() {
+  const opts = parseArgs(process.argv.slice(2));
+  for (const f of ['index.html', 'sw.js', 'orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data']) {
+    if (!fs.existsSync(path.join(opts.site, f))) {
+      console.error(`e2e: ${path.join(opts.site, f)} is missing: assemble the site first (node tools/assemble.mjs OUT CORE_DIR)`);
+      process.exit(1);
+    }
+  }
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-e2e-'));
+  const siteCopy = path.join(tmp, 'site');
+  fs.cpSync(opts.site, siteCopy, { recursive: true });
+  let server, context;
+  let passed = 0, failed = 0;
+  const errors = [];
+  try {
+    server = await startServer(siteCopy);
+    const base = server.url;
+    context = await chromium.launchPersistentContext(path.join(tmp, 'profile'), {
+      executablePath: findChromium(),
+      args: CHROMIUM_ARGS,
+      headless: true,
+      viewport: { width: 390, height: 844 },
+      deviceScaleFactor: 3,
+      isMobile: true,
+      hasTouch: true,
+      locale: 'en-US',
+      serviceWorkers: 'allow',
+    });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: base.replace(/\/$/, '') });
+    const page = context.pages()[0] || (await context.newPage());
+    page.setDefaultTimeout(TIMEOUT);
+    page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+    });
+    const ctx = { base, port: server.port, shots: opts.shots, siteCopy, context, page };
+    for (const [name, run] of checks(ctx)) {
+      errors.length = 0;
+      try {
+        await run();
+        if (errors.length) throw new Error(errors.join('\n'));
+        passed++;
+        console.log(`ok - ${name}`);
+      } catch (e) {
+        failed++;
+        console.log(`FAIL - ${name}\n  ${String(e && e.message ? e.message : e).split('\n').join('\n  ')}`);
+      }
+    }
+  } finally {
+    if (context) await context.close().catch(() => {});
+    if (server) server.child.kill();
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(`e2e: ${e && e.stack ? e.stack : e}`);
+  process.exit(1);
+});
