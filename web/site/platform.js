@@ -54,6 +54,20 @@ export function screenSize() {
   return [Math.round(window.innerWidth * dpr), Math.round(window.innerHeight * dpr)];
 }
 
+// How the simulated consent and ads platforms answer, from the address
+// (?consent={"formRequired":true}), as the player's --consent file; the core
+// checks every key. Without it they take their defaults.
+function consentProfile() {
+  const text = new URLSearchParams(window.location.search).get('consent');
+  if (text === null) return null;
+  try {
+    return JSON.parse(text);
+  } catch {
+    console.warn('orvandel: the consent profile in the address is not JSON; the defaults are used');
+    return null;
+  }
+}
+
 export function buildConfig() {
   const { decimal, group } = separators();
   return {
@@ -62,6 +76,7 @@ export function buildConfig() {
     decimalSeparator: decimal,
     groupSeparator: group,
     screen: screenSize(),
+    consent: consentProfile(),
   };
 }
 

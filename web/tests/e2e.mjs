@@ -380,6 +380,21 @@ function checks(ctx) {
       assert.deepEqual(await overflowingTexts(page), []);
     }],
 
+    ['a consent profile that requires a form shows the consent panel, and the answer is kept', async () => {
+      const page = ctx.page;
+      const url = `${base}?consent=${encodeURIComponent(JSON.stringify({ formRequired: true }))}`;
+      await open(page, url);
+      const accept = byName(page, 'BotonAceptarConsentimiento');
+      await accept.waitFor({ timeout: TIMEOUT });
+      assert.equal(await pref(page, 'ConsentAdsAllowed'), null);
+      await accept.click();
+      await page.waitForSelector('[data-name="BotonAceptarConsentimiento"]', { state: 'detached', timeout: 5000 });
+      assert.equal(await pref(page, 'ConsentAdsAllowed'), '1');
+      await page.goto(url);
+      await waitReady(page);
+      assert.equal(await byName(page, 'BotonAceptarConsentimiento').count(), 0, 'the stored answer stands');
+    }],
+
     ['a change of screen size lays the screen out again', async () => {
       const page = ctx.page;
       await home(page, base);
