@@ -1,12 +1,14 @@
 // Speed of what a user waits for: loading the scene, one calculate press on
 // each calculator screen in its most expensive case (every text write and the
 // formula sheet included), a unit switch, and number text / parse per call.
-// `make bench` runs them and writes bench/RESULTS.md next to the targets.
+// The browser page's side: a view and a keystroke. `make bench` runs them and
+// writes bench/RESULTS.md next to the targets.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
 #include "app/cli/player.h"
+#include "app/web/web_app.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"
 
@@ -141,5 +143,54 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
+
+// The browser page's side, with a page whose text measuring costs nothing:
+// what the core adds to each keystroke (type, frame, view) and to a redraw.
+class QuietPage : public web::Page {
+public:
+    std::pair<float, float> Measure(const std::string& text, float px, float wrap) override {
+        const float w = static_cast<float>(text.size()) * px * 0.5f;
+        return {wrap > 0 ? std::min(w, wrap) : w, px * 1.2f * (wrap > 0 ? std::ceil(w / wrap) : 1.0f)};
+    }
+    void SetPref(const std::string&, const std::string&) override {}
+    void OpenUrl(const std::string&) override {}
+    void Share(const std::string&) override {}
+};
+
+// A solved right triangle on a tall phone, tutorial closed.
+std::string BoxId(const std::string& view, const std::string& name) {
+    const size_t at = view.find("\"name\":\"" + name + "\"");
+    const size_t id = view.rfind("\"id\":\"", at);
+    const size_t from = id + 6;
+    return view.substr(from, view.find('"', from) - from);
+}
+
+void BM_WebView(benchmark::State& state) {
+    QuietPage page;
+    web::WebApp app(R"({"language": "en-US", "screen": [1170, 2532]})", page);
+    std::string v = app.View();
+    app.Press(BoxId(v, "BotonCerrarTutorial"));
+    app.TypeText(BoxId(app.View(), "ladoA"), "3");
+    app.TypeText(BoxId(app.View(), "ladoB"), "4");
+    app.Press(BoxId(app.View(), "BotonCalcular"));
+    app.Frame();
+    for (auto _ : state) benchmark::DoNotOptimize(app.View());
+}
+BENCHMARK(BM_WebView)->Unit(benchmark::kMicrosecond);
+
+void BM_WebKeystroke(benchmark::State& state) {
+    QuietPage page;
+    web::WebApp app(R"({"language": "en-US", "screen": [1170, 2532]})", page);
+    app.Press(BoxId(app.View(), "BotonCerrarTutorial"));
+    app.Frame();
+    const std::string field = BoxId(app.View(), "ladoA");
+    bool odd = false;
+    for (auto _ : state) {
+        app.TypeText(field, (odd = !odd) ? "3" : "34");
+        app.Frame();
+        benchmark::DoNotOptimize(app.View());
+    }
+}
+BENCHMARK(BM_WebKeystroke)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -15,6 +15,8 @@ TARGETS_NS = {  # benchmark name prefix -> target in nanoseconds
     "BM_UnitSwitch": 20e3,
     "BM_NumberText": 200,
     "BM_NumberParse": 200,
+    "BM_WebView": 4e6,  # a quarter of a 60 Hz frame, text measuring aside
+    "BM_WebKeystroke": 4e6,
 }
 UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 
