@@ -3,22 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "app/gui/layout.h"
 #include "app/host.h"
 #include "platform/engine.h"
 
 namespace orv::figures {
 
-namespace {
-std::string StyleStr(const GameObject& o, const char* key) {
-    if (o.style.is_object() && o.style.contains(key) && o.style[key].is_string())
-        return o.style[key].get<std::string>();
-    return "";
-}
-}  // namespace
-
 DiagramValues ValuesFor(Host& host, const GameObject& o) {
     DiagramValues dv;
-    const std::string solver = StyleStr(o, "solver");
+    const std::string solver = gui::StyleText(o, "solver");
     if (solver.empty() || !o.style.contains("values") || !o.style["values"].is_array()) return dv;
     const ClassInfo* info = host.engine().registry().Find(solver);
     Component* c = info ? host.LiveInstance(*info) : nullptr;
@@ -28,7 +21,7 @@ DiagramValues ValuesFor(Host& host, const GameObject& o) {
         out = *static_cast<float*>(fi->address(c));
         return true;
     };
-    const FieldInfo* flag = info ? info->Field(StyleStr(o, "solved")) : nullptr;
+    const FieldInfo* flag = info ? info->Field(gui::StyleText(o, "solved")) : nullptr;
     bool solved = c && flag && flag->kind == FieldKind::Bool && *static_cast<bool*>(flag->address(c));
     const auto& names = o.style["values"];
     dv.values.assign(names.size(), 0.0f);

@@ -22,17 +22,6 @@ using namespace theme;
 
 ImVec2 V(float x, float y) { return ImVec2(x, y); }
 
-std::string StyleStr(const GameObject& o, const char* key) {
-    if (o.style.is_object() && o.style.contains(key) && o.style[key].is_string()) return o.style[key].get<std::string>();
-    return "";
-}
-
-bool InHeader(const GameObject& o) {
-    for (const GameObject* p = o.parent(); p; p = p->parent())
-        if (Role(*p) == "header") return true;
-    return false;
-}
-
 // Text wrapped to the box, each line aligned, centred vertically when it fits.
 void DrawText(ImDrawList* dl, ImFont* font, float px, const std::string& s, Rect r, ImU32 color,
               const std::string& align) {
@@ -162,8 +151,7 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         else if (role == "error") color = kError;
         else if (role == "label" || role == "hint") color = kMuted;
         else if (role == "title") color = kText;
-        std::string align = StyleStr(o, "align");
-        if (align.empty()) align = role == "value" ? "right" : "left";
+        const std::string align = Align(o);
         ImFont* font = role == "title" ? fonts_.title : (role == "value" ? fonts_.bold : fonts_.ForPx(px));
         float size = px;
         if (role == "value" && !t->text().empty()) {
@@ -197,7 +185,7 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         dl->AddTriangleFilled(V(cx - s, cy - s / 2), V(cx + s, cy - s / 2), V(cx, cy + s / 2), kMuted);
         return;
     }
-    if (o.kind == "shape") DrawFigure(StyleStr(o, "shape"), r, figures::ValuesFor(host_, o), fonts_, m.scale, true);
+    if (o.kind == "shape") DrawFigure(StyleText(o, "shape"), r, figures::ValuesFor(host_, o), fonts_, m.scale, true);
 }
 
 void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& input) {
@@ -285,7 +273,7 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), bg, radius);
     if (role == "tile" || role == "item") dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
     if (role == "tile") {
-        const std::string icon = StyleStr(o, "icon");
+        const std::string icon = StyleText(o, "icon");
         const float captionH = fonts_.body->FontSize * 1.6f;
         DrawFigure(icon, Rect{r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h - captionH - r.h * 0.1f},
                    DiagramValues{}, fonts_, m.scale, false);

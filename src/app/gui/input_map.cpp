@@ -6,12 +6,6 @@
 
 namespace orv::gui {
 
-namespace {
-bool StyleFlag(const GameObject& o, const char* key) {
-    return o.style.is_object() && o.style.contains(key) && o.style[key].is_boolean() && o.style[key].get<bool>();
-}
-}  // namespace
-
 const Frame& InputMap::Refresh(GameObject& copy, int width, int height) {
     frame_ = layouter_.Compute(copy, width, height);
     if (focus_ && !InTopLayer(focus_)) focus_ = nullptr;

@@ -98,6 +98,22 @@ const std::string& Role(const GameObject& o) {
     return kEmpty;
 }
 
+std::string StyleText(const GameObject& o, const char* key) { return Str(o.style, key); }
+
+bool StyleFlag(const GameObject& o, const char* key) { return Flag(o.style, key); }
+
+bool InHeader(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (Role(*p) == "header") return true;
+    return false;
+}
+
+std::string Align(const GameObject& o) {
+    std::string align = StyleText(o, "align");
+    if (align.empty()) align = Role(o) == "value" ? "right" : "left";
+    return align;
+}
+
 float FontPx(const GameObject& o, const Metrics& m) {
     const std::string& role = Role(o);
     float dp = m.font;

@@ -65,6 +65,14 @@ using Measure = std::function<std::pair<float, float>(const std::string& text, f
 float FontPx(const GameObject& o, const Metrics& m);
 const std::string& Role(const GameObject& o);
 
+// Style readers: a text key ("" when absent or not text), a flag (false
+// when absent), whether the object sits in a header band, and a text's
+// alignment (its "align", else right for values and left for the rest).
+std::string StyleText(const GameObject& o, const char* key);
+bool StyleFlag(const GameObject& o, const char* key);
+bool InHeader(const GameObject& o);
+std::string Align(const GameObject& o);
+
 class Layouter {
 public:
     explicit Layouter(Measure measure) : measure_(std::move(measure)) {}

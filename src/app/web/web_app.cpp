@@ -38,18 +38,6 @@ std::string Str(const json& j, const char* key) {
     return "";
 }
 
-std::string StyleStr(const GameObject& o, const char* key) { return Str(o.style, key); }
-
-bool StyleFlag(const GameObject& o, const char* key) {
-    return o.style.is_object() && o.style.contains(key) && o.style[key].is_boolean() && o.style[key].get<bool>();
-}
-
-bool InHeader(const GameObject& o) {
-    for (const GameObject* p = o.parent(); p; p = p->parent())
-        if (gui::Role(*p) == "header") return true;
-    return false;
-}
-
 // The visible label of a control's row: the first label text beside it.
 std::string RowLabel(const GameObject& o) {
     if (!o.parent()) return "";
@@ -184,10 +172,8 @@ std::string WebApp::View() {
         j["role"] = gui::Role(o);
         PutRect(j, b.rect);
         j["px"] = gui::FontPx(o, frame_.metrics);
-        std::string align = StyleStr(o, "align");
-        if (align.empty()) align = gui::Role(o) == "value" ? "right" : "left";
-        j["align"] = align;
-        j["inHeader"] = InHeader(o);
+        j["align"] = gui::Align(o);
+        j["inHeader"] = gui::InHeader(o);
         if (const Text* t = o.Get<Text>(); t && o.kind == "text") j["text"] = t->text();
         if (const InputField* f = o.Get<InputField>()) {
             j["value"] = f->text();
@@ -203,8 +189,8 @@ std::string WebApp::View() {
             j["caption"] = btn->Caption();
             j["handler"] = btn->binding;
             j["label"] = gui::Role(o) == "icon" ? std::string(MenuButtonName(language)) : btn->Caption();
-            j["default"] = StyleFlag(o, "default");
-            j["escape"] = StyleFlag(o, "escape");
+            j["default"] = gui::StyleFlag(o, "default");
+            j["escape"] = gui::StyleFlag(o, "escape");
             if (gui::Role(o) == "tile") {
                 // The picker's icon above the caption, placed as the window places it.
                 const gui::Rect& r = b.rect;
@@ -213,12 +199,12 @@ std::string WebApp::View() {
                 json rect;
                 PutRect(rect, icon);
                 j["iconRect"] = rect;
-                j["icon"] = figures::FigureSvg(StyleStr(o, "icon"), icon.w, icon.h, figures::DiagramValues{},
+                j["icon"] = figures::FigureSvg(gui::StyleText(o, "icon"), icon.w, icon.h, figures::DiagramValues{},
                                                frame_.metrics.scale, false, bodyPx);
             }
         }
         if (o.kind == "shape")
-            j["svg"] = figures::FigureSvg(StyleStr(o, "shape"), b.rect.w, b.rect.h, figures::ValuesFor(*host_, o),
+            j["svg"] = figures::FigureSvg(gui::StyleText(o, "shape"), b.rect.w, b.rect.h, figures::ValuesFor(*host_, o),
                                           frame_.metrics.scale, true, bodyPx);
         boxes.push_back(std::move(j));
     }
