@@ -148,9 +148,8 @@ const bool kRegistered = [] {
 // what the core adds to each keystroke (type, frame, view) and to a redraw.
 class QuietPage : public web::Page {
 public:
-    std::pair<float, float> Measure(const std::string& text, float px, float wrap) override {
-        const float w = static_cast<float>(text.size()) * px * 0.5f;
-        return {wrap > 0 ? std::min(w, wrap) : w, px * 1.2f * (wrap > 0 ? std::ceil(w / wrap) : 1.0f)};
+    float LineWidth(const std::string& text, float px, bool) override {
+        return static_cast<float>(text.size()) * px * 0.5f;
     }
     void SetPref(const std::string&, const std::string&) override {}
     void OpenUrl(const std::string&) override {}

@@ -56,4 +56,10 @@ void MultiLanguageText::RemoveTraduction(const Traduction& traduction) {
     if (it != otherTraductions.end()) otherTraductions.erase(it);
 }
 
+std::vector<std::string> MultiLanguageText::Variants() const {
+    std::vector<std::string> out{currentTraduction.text};
+    for (const Traduction& t : otherTraductions) out.push_back(t.text);
+    return out;
+}
+
 }  // namespace orv

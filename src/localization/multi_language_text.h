@@ -35,6 +35,8 @@ public:
     // Removes the first record equal to `traduction` from otherTraductions.
     void RemoveTraduction(const Traduction& traduction);
 
+    std::vector<std::string> Variants() const override;
+
     Traduction currentTraduction;
     std::vector<Traduction> otherTraductions;
 };

@@ -15,6 +15,9 @@ class Text : public Component {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
+    // Other texts the label may come to show (a translated label: each
+    // language's), so a layout can keep room for the longest.
+    virtual std::vector<std::string> Variants() const { return {}; }
 
 private:
     std::string text_;

@@ -176,7 +176,7 @@ struct CopyCase {
     const char* copy;
 };
 
-TEST(LayoutFit, TheRightTriangleScreenFitsEveryLayoutCopyAndTheSheetScrolls) {
+TEST(LayoutFit, TheRightTriangleScreenAndItsSheetScrollInEveryLayoutCopy) {
     const CopyCase cases[] = {{768, 1024, "canvas1coma3"}, {800, 1280, "canvas1coma6"},
                               {1080, 1920, "canvas1coma8"}, {1125, 2436, "canvas2coma07"}};
     for (const auto& c : cases) {
@@ -192,7 +192,10 @@ TEST(LayoutFit, TheRightTriangleScreenFitsEveryLayoutCopyAndTheSheetScrolls) {
             player.Run(cmd, out, err);
         Frame f = layouter.Compute(*copy, c.width, c.height);
         ASSERT_EQ(f.layers.size(), 1u);
-        EXPECT_LE(f.layers[0].content, f.layers[0].viewport.h + 0.5f) << c.copy << " needs no scrolling";
+        // A form taller than the screen scrolls to its end; its controls keep their size.
+        layouter.ScrollBy(copy->Find("CanvasTrianguloRectangulo"), 1e6f);
+        f = layouter.Compute(*copy, c.width, c.height);
+        EXPECT_FLOAT_EQ(f.layers[0].scroll, std::max(0.0f, f.layers[0].content - f.layers[0].viewport.h)) << c.copy;
         for (const Box& b : f.boxes)
             EXPECT_LE(b.rect.x + b.rect.w, f.width + 0.5f) << c.copy << " " << b.object->Path();
         const Box* diagram = f.Find(copy->Find("CanvasTrianguloRectangulo/Diagrama"));

@@ -15,10 +15,8 @@ using nlohmann::json;
 
 class FakePage : public Page {
 public:
-    std::pair<float, float> Measure(const std::string& text, float px, float wrap) override {
-        const float w = static_cast<float>(text.size()) * px * 0.5f;
-        const float lines = wrap > 0 ? std::max(1.0f, std::ceil(w / wrap)) : 1.0f;
-        return {wrap > 0 ? std::min(w, wrap) : w, lines * px * 1.2f};
+    float LineWidth(const std::string& text, float px, bool bold) override {
+        return static_cast<float>(text.size()) * px * (bold ? 0.55f : 0.5f);
     }
     void SetPref(const std::string& key, const std::string& value) override { stored[key] = value; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }

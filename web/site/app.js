@@ -48,7 +48,7 @@ class Page {
     this.metrics = new TextMetrics();
     this.renderer = new Renderer(root, this.metrics);
     const platform = {
-      measure: (text, fontPx, wrapPx) => this.metrics.measure(String(text), fontPx, wrapPx),
+      measure: (text, fontPx, bold) => this.metrics.width(String(text), fontPx, Boolean(bold)),
       setPref: (key, valueText) => writePref(key, valueText),
       openUrl: (url) => { openUrl(url); },
       share: (text) => share(text, () => this.app.copiedNotice(), (t) => this.toast(t)),
@@ -167,7 +167,6 @@ class Page {
       return;
     }
     this.size = [w, h];
-    this.metrics.forgetBoldSizes();  // the new layout has its own sizes
     this.app.resize(w, h);
     this.update();
   }

@@ -7,8 +7,6 @@
 import { EM_PER_PX } from './text.js';
 
 const SVG_TYPE = 'image/svg+xml';
-const BUTTON_PAD_DP = 14;
-const FIELD_PAD_DP = 12;
 
 // Puts `nodes` as the children of `parent` in that order, moving as few as it
 // can, and drops every other child.
@@ -97,7 +95,6 @@ export class Renderer {
     this.dpr = window.devicePixelRatio || 1;
     this.scale = view.scale || 1;
     this.root.style.setProperty('--hair', this.css(1));
-    this.metrics.addBoldSizes(view.boxes.filter((b) => b.kind === 'text' && b.role === 'title').map((b) => b.px));
 
     const layers = view.layers || [];
     const top = layers.length - 1;
@@ -251,29 +248,26 @@ export class Renderer {
     return entry;
   }
 
+  // Places the lines the core laid out in `el`, inside the box's text rect
+  // (relative to the box), centred vertically when they fit.
+  placeLines(el, b, align) {
+    const lines = b.lines || [];
+    const t = b.textRect || { x: 0, y: 0, w: b.w, h: b.h };
+    const total = lines.length * b.px;
+    const s = el.style;
+    s.left = this.css(t.x);
+    s.width = this.css(t.w);
+    s.top = this.css(t.y + (total < t.h ? (t.h - total) / 2 : 0));
+    s.fontSize = this.css(b.px * EM_PER_PX);
+    s.lineHeight = this.css(b.px);
+    s.fontWeight = b.bold ? 'bold' : 'normal';
+    s.textAlign = align;
+    const text = lines.join('\n');
+    setText(el, text.trim() === '' ? '' : text);
+  }
+
   text(entry, b) {
-    const inner = entry.inner;
-    const text = b.text || '';
-    const px = b.px;
-    const s = inner.style;
-    const isValue = b.role === 'value';
-    s.textAlign = b.align || (isValue ? 'right' : 'left');
-    if (isValue) {
-      // One line: a number too wide for its cell is drawn smaller, not broken.
-      const w = this.metrics.width(text, px, true);
-      const size = w > b.w && w > 0 ? Math.max(px * 0.55, (px * b.w) / w) : px;
-      s.fontSize = this.css(size * EM_PER_PX);
-      s.lineHeight = this.css(size);
-      s.top = this.css(Math.max(0, (b.h - size) / 2));
-      setText(inner, text);
-      return;
-    }
-    const lines = this.metrics.lines(text, px, b.w, b.role === 'title');
-    const total = lines.length * px;
-    s.fontSize = this.css(px * EM_PER_PX);
-    s.lineHeight = this.css(px);
-    s.top = this.css(total < b.h ? (b.h - total) / 2 : 0);
-    setText(inner, text === '' ? '' : lines.join('\n'));
+    this.placeLines(entry.inner, b, b.align || (b.role === 'value' ? 'right' : 'left'));
   }
 
   input(entry, b, radius) {
@@ -290,7 +284,8 @@ export class Renderer {
     setAttr(el, 'aria-label', b.label || b.placeholder || b.name);
     const s = el.style;
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
-    s.padding = `0 ${this.css(FIELD_PAD_DP * this.scale)}`;
+    const t = b.textRect || { x: 0, w: b.w };
+    s.padding = `0 ${this.css(b.w - t.x - t.w)} 0 ${this.css(t.x)}`;
     s.borderRadius = this.css(radius * 0.8);
     s.setProperty('--focus-width', this.css(2.5 * Math.max(1, this.scale * 0.5)));
   }
@@ -311,12 +306,13 @@ export class Renderer {
     const selected = Number.isInteger(b.selected) ? b.selected : -1;
     if (el.selectedIndex !== selected) el.selectedIndex = selected;
     setAttr(el, 'aria-label', b.label || b.name);
-    const pad = FIELD_PAD_DP * this.scale, caret = 5 * this.scale;
+    const t = b.textRect || { x: 0, w: b.w };
+    const pad = t.x, caret = 5 * this.scale;
     const s = el.style;
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
     s.borderRadius = this.css(radius);
-    s.paddingLeft = this.css(pad);
-    s.paddingRight = this.css(3 * pad);
+    s.paddingLeft = this.css(t.x);
+    s.paddingRight = this.css(b.w - t.x - t.w);
     s.backgroundSize = `${this.css(2 * caret)} ${this.css(caret)}`;
     s.backgroundPosition = `right ${this.css(pad)} center`;
   }
@@ -367,39 +363,19 @@ export class Renderer {
       });
       return;
     }
-    const px = b.px;
-    const cs = entry.caption.style;
     if (layout === 'tile') {
-      // The caption's strip at the bottom, taller when the caption takes
-      // more lines; the icon has the rest.
-      const lines = this.metrics.lines(caption, px, b.w, false);
-      const total = lines.length * px;
-      const captionH = Math.max(px * 1.6, total + px * 0.3);
+      // The icon above the caption, where the core placed both.
+      const ir = b.iconRect || { x: 0, y: 0, w: 0, h: 0 };
       const is = entry.icon.style;
-      is.left = this.css(b.w * 0.25);
-      is.top = this.css(b.h * 0.1);
-      is.width = this.css(b.w * 0.5);
-      is.height = this.css(Math.max(0, b.h - captionH - b.h * 0.1));
+      is.left = this.css(ir.x);
+      is.top = this.css(ir.y);
+      is.width = this.css(ir.w);
+      is.height = this.css(ir.h);
       setSvg(entry.icon, entry.cache, b.icon || '');
-      cs.left = '0';
-      cs.width = this.css(b.w);
-      cs.top = this.css(b.h - captionH + (captionH - total) / 2);
-      cs.fontSize = this.css(px * EM_PER_PX);
-      cs.lineHeight = this.css(px);
-      setText(entry.caption, lines.join('\n'));
+      this.placeLines(entry.caption, b, 'center');
       return;
     }
-    const pad = BUTTON_PAD_DP * this.scale;
-    const inner = Math.max(1, b.w - 2 * pad);
-    const lines = this.metrics.lines(caption, px, inner, true);
-    const total = lines.length * px;
-    cs.left = this.css(pad);
-    cs.width = this.css(inner);
-    cs.top = this.css(total < b.h ? (b.h - total) / 2 : 0);
-    cs.fontSize = this.css(px * EM_PER_PX);
-    cs.lineHeight = this.css(px);
-    cs.textAlign = role === 'item' ? 'left' : 'center';
-    setText(entry.caption, lines.join('\n'));
+    this.placeLines(entry.caption, b, role === 'item' ? 'left' : 'center');
   }
 
   shape(entry, b, layer) {

@@ -404,8 +404,11 @@ function checks(ctx) {
       await page.setViewportSize({ width: 844, height: 390 });
       await page.waitForFunction((w) => document.querySelector('.layer').getBoundingClientRect().width !== w,
         portrait.width, { timeout: 5000 });
-      const landscape = await layer.boundingBox();
-      assert.ok(landscape.x > 0, 'a wide screen should get a centred column');
+      // On its side the screen holds the diagram and the form in two columns.
+      const diagram = await page.locator('.layer:not([inert]) .k-shape').first().boundingBox();
+      const field = await byName(page, 'ladoA').boundingBox();
+      assert.ok(diagram.x + diagram.width <= field.x + 0.5, `the diagram ${JSON.stringify(diagram)} lies beside the form`);
+      assert.ok(diagram.height > 390 * 0.5, 'the diagram takes the height of the screen below the header');
       assert.equal(await byName(page, 'ladoA').inputValue(), '3');
       assert.deepEqual(await overflowingTexts(page), []);
       await page.setViewportSize({ width: 390, height: 844 });

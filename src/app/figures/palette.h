@@ -14,7 +14,8 @@ struct Color {
 
 constexpr Color kBackground{0xF3F5FA};
 constexpr Color kCard{0xFFFFFF};
-constexpr Color kBorder{0xD9DEE8};
+constexpr Color kBorder{0xD9DEE8};       // card outlines
+constexpr Color kFieldBorder{0x7D8799};  // edges of fields and dropdowns
 constexpr Color kPrimary{0x3451D1};
 constexpr Color kPrimaryHover{0x4563E6};
 constexpr Color kPrimaryPressed{0x2A40A8};

@@ -22,37 +22,21 @@ using namespace theme;
 
 ImVec2 V(float x, float y) { return ImVec2(x, y); }
 
-// Text wrapped to the box, each line aligned, centred vertically when it fits.
-void DrawText(ImDrawList* dl, ImFont* font, float px, const std::string& s, Rect r, ImU32 color,
-              const std::string& align) {
-    if (s.empty()) return;
-    const float scale = px / font->FontSize;
-    std::vector<std::pair<const char*, const char*>> lines;
-    const char* p = s.c_str();
-    const char* end = p + s.size();
-    while (p < end) {
-        const char* nl = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char* lineEnd = nl ? nl : end;
-        const char* q = p;
-        while (q < lineEnd) {
-            const char* wrap = font->CalcWordWrapPositionA(scale, q, lineEnd, std::max(1.0f, r.w));
-            if (wrap == q) wrap = q + 1;  // always progress, even on a narrow box
-            lines.emplace_back(q, wrap);
-            q = wrap;
-            while (q < lineEnd && *q == ' ') ++q;
-        }
-        if (p == lineEnd) lines.emplace_back(p, p);  // an empty line keeps its height
-        p = nl ? nl + 1 : end;
-    }
-    const float lineH = px * 1.0f + 0.0f;
-    const float total = lineH * lines.size();
+// The lines the layout chose, each aligned in the box, the block centred
+// vertically when it fits.
+void DrawLines(ImDrawList* dl, ImFont* font, float px, const std::vector<std::string>& lines, Rect r, ImU32 color,
+               const std::string& align) {
+    const float lineH = px * kLineHeight;
+    const float total = lineH * static_cast<float>(lines.size());
     float y = total < r.h ? r.y + (r.h - total) / 2 : r.y;
-    for (const auto& [from, to] : lines) {
-        const float w = font->CalcTextSizeA(px, FLT_MAX, 0, from, to).x;
-        float x = r.x;
-        if (align == "center") x = r.x + (r.w - w) / 2;
-        else if (align == "right") x = r.x + r.w - w;
-        dl->AddText(font, px, V(x, y), color, from, to);
+    for (const std::string& line : lines) {
+        if (!line.empty()) {
+            const float w = font->CalcTextSizeA(px, FLT_MAX, 0, line.c_str()).x;
+            float x = r.x;
+            if (align == "center") x = r.x + (r.w - w) / 2;
+            else if (align == "right") x = r.x + r.w - w;
+            dl->AddText(font, px, V(x, y), color, line.c_str());
+        }
         y += lineH;
     }
 }
@@ -143,44 +127,22 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         return;
     }
     if (o.kind == "text") {
-        const Text* t = o.Get<Text>();
-        if (!t) return;
-        const float px = FontPx(o, m);
+        if (!o.Get<Text>()) return;
         ImU32 color = kText;
         if (InHeader(o)) color = kOnPrimary;
         else if (role == "error") color = kError;
         else if (role == "label" || role == "hint") color = kMuted;
-        else if (role == "title") color = kText;
-        const std::string align = Align(o);
-        ImFont* font = role == "title" ? fonts_.title : (role == "value" ? fonts_.bold : fonts_.ForPx(px));
-        float size = px;
-        if (role == "value" && !t->text().empty()) {
-            // One line: a number too wide for its cell is drawn smaller, not broken.
-            const float w = font->CalcTextSizeA(px, FLT_MAX, 0, t->text().c_str()).x;
-            if (w > r.w && w > 0) size = std::max(px * 0.55f, px * r.w / w);
-            const float lineW = font->CalcTextSizeA(size, FLT_MAX, 0, t->text().c_str()).x;
-            float x = r.x;
-            if (align == "center") x = r.x + (r.w - lineW) / 2;
-            else if (align == "right") x = r.x + r.w - lineW;
-            dl->AddText(font, size, V(x, r.y + std::max(0.0f, (r.h - size) / 2)), color, t->text().c_str());
-            return;
-        }
-        DrawText(dl, font, size, t->text(), r, color, align);
+        DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, r, color, Align(o));
         return;
     }
     if (o.kind == "input") return DrawInput(f, b, live, input);
     if (o.kind == "button") return DrawButton(f, b, live);
     if (o.kind == "dropdown") {
-        const Dropdown* d = o.Get<Dropdown>();
         const bool open = input.openDropdownObject() == &o;
         dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimary : kBorder, radius, 0, open ? 2.f : 1.f);
-        const auto options = d->OptionTexts();
-        const int v = d->value();
-        const std::string label = v >= 0 && v < static_cast<int>(options.size()) ? options[v] : "";
+        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimary : kFieldBorder, radius, 0, open ? 2.f : 1.f);
         const float pad = 12 * m.scale;
-        DrawText(dl, fonts_.body, fonts_.body->FontSize, label, Rect{r.x + pad, r.y, r.w - 3 * pad, r.h}, kText,
-                 "left");
+        DrawLines(dl, fonts_.Pick(b.px, false), b.px, b.lines, b.textRect, kText, "left");
         const float cx = r.x + r.w - pad - 5 * m.scale, cy = r.y + r.h / 2, s = 5 * m.scale;
         dl->AddTriangleFilled(V(cx - s, cy - s / 2), V(cx + s, cy - s / 2), V(cx, cy + s / 2), kMuted);
         return;
@@ -194,27 +156,28 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     GameObject* o = b.object;
     InputField* field = o->Get<InputField>();
     const Rect& r = b.rect;
-    const float radius = m.radius * 0.8f * m.scale, pad = 12 * m.scale;
+    const float radius = m.radius * 0.8f * m.scale;
     const bool focused = live && input.focusedObject() == o;
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimary : kBorder, radius, 0,
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimary : kFieldBorder, radius, 0,
                 focused ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
+    ImFont* font = fonts_.Pick(b.px, false);
     if (!live) {
-        const bool empty = field->text().empty();
-        DrawText(dl, fonts_.body, fonts_.body->FontSize, empty ? field->placeholder : field->text(),
-                 Rect{r.x + pad, r.y, r.w - 2 * pad, r.h}, empty ? kMuted : kText, "left");
+        DrawLines(dl, font, b.px, b.lines, b.textRect, field->text().empty() ? kMuted : kText, "left");
         return;
     }
-    ImGui::PushFont(fonts_.body);
+    // A value too long for the field is shown smaller, whole.
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(b.px / font->FontSize);
     ImGui::PushStyleColor(ImGuiCol_FrameBg, 0);
     ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, 0);
     ImGui::PushStyleColor(ImGuiCol_FrameBgActive, 0);
     ImGui::PushStyleColor(ImGuiCol_Text, kText);
     ImGui::PushStyleColor(ImGuiCol_TextDisabled, kMuted);
     ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, Rgb(0x3451D1, 70));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, V(0, std::max(0.0f, (r.h - fonts_.body->FontSize) / 2)));
-    ImGui::SetCursorScreenPos(V(r.x + pad, r.y));
-    ImGui::PushItemWidth(r.w - 2 * pad);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, V(0, std::max(0.0f, (r.h - b.px) / 2)));
+    ImGui::SetCursorScreenPos(V(b.textRect.x, r.y));
+    ImGui::PushItemWidth(b.textRect.w);
     // The id is the object's path: stable across languages and frames.
     const std::string id = "##" + o->Path();
     const ImGuiID imId = ImGui::GetID(id.c_str());
@@ -235,6 +198,7 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     ImGui::PopItemWidth();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(6);
+    ImGui::SetWindowFontScale(1.0f);
     ImGui::PopFont();
 }
 
@@ -247,7 +211,6 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
     const bool hover = live && r.Contains(mouseX_, mouseY_);
     const bool pressed = live && pressed_ == &o;
     const float radius = m.radius * m.scale;
-    const std::string caption = o.Get<Button>()->Caption();
     if (role == "icon") {
         if (hover || pressed) dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), Rgb(0xFFFFFF, pressed ? 70 : 35), radius);
         // A menu glyph drawn as three bars, so it never depends on a font.
@@ -273,17 +236,11 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), bg, radius);
     if (role == "tile" || role == "item") dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
     if (role == "tile") {
-        const std::string icon = StyleText(o, "icon");
-        const float captionH = fonts_.body->FontSize * 1.6f;
-        DrawFigure(icon, Rect{r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h - captionH - r.h * 0.1f},
-                   DiagramValues{}, fonts_, m.scale, false);
-        DrawText(dl, fonts_.body, fonts_.body->FontSize, caption, Rect{r.x, r.y + r.h - captionH, r.w, captionH},
-                 fg, "center");
+        DrawFigure(StyleText(o, "icon"), b.iconRect, DiagramValues{}, fonts_, m.scale, false);
+        DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, b.textRect, fg, "center");
         return;
     }
-    const float pad = 14 * m.scale;
-    DrawText(dl, fonts_.bold, fonts_.bold->FontSize, caption, Rect{r.x + pad, r.y, r.w - 2 * pad, r.h}, fg,
-             role == "item" ? "left" : "center");
+    DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, b.textRect, fg, role == "item" ? "left" : "center");
 }
 
 void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {

@@ -1,5 +1,8 @@
 #include "app/gui/fonts.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
 
@@ -68,6 +71,18 @@ ImFont* Fonts::ForPx(float px) const {
     for (ImFont* f : {small, body, formula, title})
         if (f && std::abs(f->FontSize - px) < std::abs(best->FontSize - px)) best = f;
     return best;
+}
+
+ImFont* Fonts::Pick(float px, bool boldWeight) const {
+    if (!boldWeight) return ForPx(px);
+    ImFont* best = bold;
+    if (title && (!best || std::abs(title->FontSize - px) < std::abs(best->FontSize - px))) best = title;
+    return best ? best : ForPx(px);
+}
+
+float Fonts::LineWidth(const std::string& text, float px, bool boldWeight) const {
+    ImFont* f = Pick(px, boldWeight);
+    return f ? f->CalcTextSizeA(px, FLT_MAX, 0, text.c_str()).x : 0;
 }
 
 }  // namespace orv::gui

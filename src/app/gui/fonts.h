@@ -21,6 +21,10 @@ struct Fonts {
     // Builds the atlas; false (with `error`) when no font file is found.
     bool Load(const Metrics& m, std::string& error);
     ImFont* ForPx(float px) const;
+    // The font that draws (and measures) text of `px` pixels, bold or regular.
+    ImFont* Pick(float px, bool bold) const;
+    // The width of one line of text, as the layout measures it.
+    float LineWidth(const std::string& text, float px, bool bold) const;
 };
 
 // The file of a font pattern such as "DejaVu Sans:bold", or "" if none.

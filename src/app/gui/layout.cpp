@@ -9,6 +9,8 @@ namespace orv::gui {
 namespace {
 
 const std::string kEmpty;
+// Width of one landscape column, dp.
+constexpr float kLandscapeColumnDp = 400;
 
 float Num(const nlohmann::json& j, const char* key, float fallback) {
     if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<float>();
@@ -36,7 +38,7 @@ std::string LayoutOf(const GameObject& o) {
 float Padding(const GameObject& o, const Metrics& m) {
     if (o.style.is_object() && o.style.contains("pad")) return Num(o.style, "pad", 0) * m.scale;
     if (o.kind == "group") return 0;
-    if (Role(o) == "header") return m.pad * 0.5f * m.scale;
+    if (Role(o) == "header") return std::max(0.0f, (m.header - kTouchDp) * 0.5f) * m.scale;
     return m.pad * m.scale;
 }
 
@@ -68,7 +70,125 @@ bool Visible(const GameObject& o) {
     return false;
 }
 
+bool Grows(const GameObject& o) { return Flag(o.rect, "grow"); }
+
+// What an object shows as text and how: size, weight, whether it wraps, how
+// far it may shrink, and the paddings its text keeps from the box's sides.
+struct TextSpec {
+    std::string text;
+    float px = 0, floor = kTextFloor, padLeft = 0, padRight = 0;
+    bool bold = false, wrap = true, shows = false;
+};
+
+TextSpec SpecOf(const GameObject& o, const Metrics& m) {
+    TextSpec s;
+    const std::string& role = Role(o);
+    const float body = m.font * m.scale;
+    if (o.kind == "text") {
+        if (const Text* t = o.Get<Text>()) s.text = t->text();
+        s.px = FontPx(o, m);
+        s.bold = role == "title" || role == "value";
+        s.wrap = role != "value";
+        if (!s.wrap) s.floor = kValueFloor;
+        s.shows = true;
+    } else if (o.kind == "button" && role != "icon") {
+        if (const Button* b = o.Get<Button>()) s.text = b->Caption();
+        s.px = body;
+        s.bold = role != "tile";
+        s.padLeft = s.padRight = (role == "tile" ? 6 : 14) * m.scale;
+        s.shows = true;
+    } else if (o.kind == "input") {
+        if (const InputField* f = o.Get<InputField>()) s.text = f->text().empty() ? f->placeholder : f->text();
+        s.px = body;
+        s.wrap = false;
+        s.floor = kValueFloor;
+        s.padLeft = s.padRight = 12 * m.scale;
+        s.shows = true;
+    } else if (o.kind == "dropdown") {
+        if (const Dropdown* d = o.Get<Dropdown>()) {
+            const auto options = d->OptionTexts();
+            const int v = d->value();
+            if (v >= 0 && v < static_cast<int>(options.size())) s.text = options[v];
+        }
+        s.px = body;
+        s.wrap = false;
+        s.padLeft = 12 * m.scale;
+        s.padRight = 24 * m.scale;  // room for the arrow
+        s.shows = true;
+    }
+    return s;
+}
+
+std::string TrimEnd(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Words with the blanks that follow them; blanks that open the paragraph
+// stay with its first word.
+std::vector<std::string> Tokens(const std::string& p) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < p.size()) {
+        size_t j = i;
+        if (out.empty())
+            while (j < p.size() && p[j] == ' ') ++j;
+        while (j < p.size() && p[j] != ' ') ++j;
+        while (j < p.size() && p[j] == ' ') ++j;
+        out.push_back(p.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+TextFit BreakLines(const LineWidth& width, const std::string& text, float px, float box, bool bold, bool wrap) {
+    TextFit f;
+    f.px = px;
+    const float slack = 0.5f;
+    size_t start = 0;
+    while (true) {
+        const size_t nl = text.find('\n', start);
+        const std::string p = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!wrap) {
+            f.lines.push_back(TrimEnd(p));
+        } else {
+            std::string line;
+            for (const std::string& token : Tokens(p)) {
+                const std::string candidate = line + token;
+                if (line.empty() || width(TrimEnd(candidate), px, bold) <= box + slack) {
+                    line = candidate;
+                } else {
+                    f.lines.push_back(TrimEnd(line));
+                    line = token;
+                }
+            }
+            f.lines.push_back(TrimEnd(line));
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    for (const std::string& l : f.lines)
+        if (!l.empty() && width(l, px, bold) > box + slack) f.fits = false;
+    return f;
+}
+
 }  // namespace
+
+TextFit FitText(const LineWidth& width, const std::string& text, float px, float boxWidth, bool bold, bool wrap,
+                float floor) {
+    const float least = px * floor;
+    float size = px;
+    if (!wrap && !text.empty() && text.find('\n') == std::string::npos) {
+        // One line: straight to the size at which it fits.
+        const float w = width(TrimEnd(text), px, bold);
+        if (w > boxWidth && w > 0) size = std::max(least, px * boxWidth / w);
+    }
+    while (true) {
+        TextFit f = BreakLines(width, text, size, boxWidth, bold, wrap);
+        if (f.fits || size <= least) return f;
+        size = std::max(least, size - px * 0.04f);
+    }
+}
 
 Metrics Metrics::From(const nlohmann::json& j, int screenWidth, int screenHeight) {
     Metrics m;
@@ -85,10 +205,16 @@ Metrics Metrics::From(const nlohmann::json& j, int screenWidth, int screenHeight
     m.pad = Num(j, "pad", m.pad);
     m.radius = Num(j, "radius", m.radius);
     m.diagram = Num(j, "diagram", m.diagram);
-    // Fit the reference size in the screen: a landscape screen gets the
-    // phone-sized column in the middle rather than huge controls.
-    m.scale = std::min(static_cast<float>(screenWidth) / std::max(1.0f, m.refWidth),
-                       static_cast<float>(screenHeight) / std::max(1.0f, m.refHeight));
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    if (w > h) {
+        // Landscape: the short side is a phone's width, and two columns of
+        // that width lie side by side.
+        const float across = std::min(m.refWidth, kLandscapeColumnDp);
+        m.scale = std::min(h / across, w / (2 * across));
+    } else {
+        // Fit the reference size in the screen.
+        m.scale = std::min(w / std::max(1.0f, m.refWidth), h / std::max(1.0f, m.refHeight));
+    }
     return m;
 }
 
@@ -146,53 +272,108 @@ const Box* Frame::Find(const GameObject* o) const {
     return nullptr;
 }
 
-float Layouter::Height(GameObject& o, float w, const Metrics& m) {
-    if (o.rect.is_object() && o.rect.contains("h") && o.rect["h"].is_number()) return Num(o.rect, "h", 0) * m.scale;
+const TextFit& Layouter::Fit(const GameObject& o, float w, const Metrics& m) {
+    const auto key = std::make_pair(&o, w);
+    auto it = fits_.find(key);
+    if (it != fits_.end()) return it->second;
+    const TextSpec spec = SpecOf(o, m);
+    TextFit fit;
+    if (spec.shows) {
+        const float room = std::max(1.0f, w - spec.padLeft - spec.padRight);
+        fit = FitText(width_, spec.text, spec.px, room, spec.bold, spec.wrap, spec.floor);
+    }
+    return fits_[key] = std::move(fit);
+}
+
+namespace {
+
+// Children laid out in a container: shown ones, or with `all` every one that
+// may be shown (to keep room for them).
+std::vector<GameObject*> Kids(GameObject& o, bool all) {
+    std::vector<GameObject*> kids;
+    for (const auto& c : o.children())
+        if ((all || Visible(*c)) && !IsOverlay(*c)) kids.push_back(c.get());
+    return kids;
+}
+
+float TextBlock(const TextFit& fit, float basePx) {
+    const bool empty = fit.lines.empty() || (fit.lines.size() == 1 && fit.lines[0].empty());
+    return empty ? basePx * kLineHeight : static_cast<float>(fit.lines.size()) * fit.px * kLineHeight;
+}
+
+float CaptionHeight(const TextFit& fit, const Metrics& m) {
+    return std::max(m.font * m.scale * 1.6f, TextBlock(fit, m.font * m.scale) + 0.6f * fit.px);
+}
+
+}  // namespace
+
+float Layouter::TileHeight(GameObject& o, float w, const Metrics& m) {
+    const float icon = m.button * 1.1f * m.scale;
+    return std::max(m.button * 2.0f * m.scale, icon + CaptionHeight(Fit(o, w, m), m));
+}
+
+std::vector<float> Layouter::GridRows(const std::vector<GameObject*>& kids, float w, const Metrics& m) {
+    const float tileW = (w - m.gap * m.scale) / 2;
+    std::vector<float> rows;
+    for (size_t i = 0; i < kids.size(); i += 2) {
+        float h = TileHeight(*kids[i], tileW, m);
+        if (i + 1 < kids.size()) h = std::max(h, TileHeight(*kids[i + 1], tileW, m));
+        rows.push_back(h);
+    }
+    return rows;
+}
+
+float Layouter::Height(GameObject& o, float w, const Metrics& m, bool all) {
+    const bool fixed = o.rect.is_object() && o.rect.contains("h") && o.rect["h"].is_number();
+    const float given = fixed ? Num(o.rect, "h", 0) * m.scale : 0;
     if (o.kind == "text") {
-        const Text* t = o.Get<Text>();
+        if (fixed) return given;
         const float font = FontPx(o, m);
-        const std::string& s = t ? t->text() : kEmpty;
-        // Values stay on one line (a number is never broken): the window
-        // shrinks their font to fit instead.
-        const float wrap = Role(o) == "value" ? 0.0f : w;
-        const float h = s.empty() ? font * 1.25f : measure_(s, font, wrap).second;
+        float h = TextBlock(Fit(o, w, m), font);
+        if (all) {
+            // Room for the longest text the label may show.
+            const TextSpec spec = SpecOf(o, m);
+            if (const Text* t = o.Get<Text>())
+                for (const std::string& v : t->Variants())
+                    h = std::max(h, TextBlock(FitText(width_, v, spec.px, w, spec.bold, spec.wrap, spec.floor), font));
+        }
         return h + font * 0.3f;
     }
-    if (o.kind == "input" || o.kind == "dropdown") return m.row * m.scale;
-    if (o.kind == "shape") return Num(o.rect, "minH", m.diagram) * m.scale;
+    if (o.kind == "input" || o.kind == "dropdown") return fixed ? given : m.row * m.scale;
+    if (o.kind == "shape") return fixed ? given : Num(o.rect, "minH", m.diagram) * m.scale;
     if (o.kind == "button") {
         const std::string& role = Role(o);
-        if (role == "tile") return m.button * 2.0f * m.scale;
-        if (role == "item") return m.row * m.scale;
-        return m.button * m.scale;
+        if (role == "tile") return std::max(given, TileHeight(o, w, m));
+        if (role == "icon") return fixed ? given : m.button * m.scale;
+        // A caption that takes more lines makes the button taller.
+        const float base = fixed ? given : (role == "item" ? m.row : m.button) * m.scale;
+        const TextFit& fit = Fit(o, w, m);
+        return std::max(base, TextBlock(fit, fit.px) + 12 * m.scale);
     }
-    if (Role(o) == "header") return m.header * m.scale;
+    if (fixed) return given;
     // Containers: their children, stacked or side by side.
     const float pad = Padding(o, m);
     const float inner = w - 2 * pad;
     const std::string layout = LayoutOf(o);
+    const std::vector<GameObject*> kids = Kids(o, all);
     float total = 0;
-    int shown = 0;
     if (layout == "grid") {
-        int n = 0;
-        for (const auto& c : o.children())
-            if (Visible(*c) && !IsOverlay(*c)) ++n;
-        const int rows = (n + 1) / 2;
-        const float tile = m.button * 2.0f * m.scale;
-        return 2 * pad + rows * tile + std::max(0, rows - 1) * m.gap * m.scale;
+        const std::vector<float> rows = GridRows(kids, inner, m);
+        for (float r : rows) total += r;
+        total += static_cast<float>(std::max<size_t>(1, rows.size()) - 1) * m.gap * m.scale;
+    } else {
+        const std::vector<float> widths =
+            layout == "row" && !kids.empty() ? RowWidths(kids, inner, m) : std::vector<float>(kids.size(), inner);
+        for (size_t i = 0; i < kids.size(); ++i) {
+            const float h = Height(*kids[i], widths[i], m, all);
+            total = layout == "row" ? std::max(total, h) : total + h;
+        }
+        if (layout != "row" && kids.size() > 1) total += static_cast<float>(kids.size() - 1) * m.gap * m.scale;
     }
-    std::vector<GameObject*> kids;
-    for (const auto& c : o.children())
-        if (Visible(*c) && !IsOverlay(*c)) kids.push_back(c.get());
-    const std::vector<float> widths =
-        layout == "row" && !kids.empty() ? RowWidths(kids, inner, m) : std::vector<float>(kids.size(), inner);
-    for (size_t i = 0; i < kids.size(); ++i) {
-        const float h = Height(*kids[i], widths[i], m);
-        total = layout == "row" ? std::max(total, h) : total + h;
-        ++shown;
-    }
-    if (layout != "row" && shown > 1) total += (shown - 1) * m.gap * m.scale;
-    return total + 2 * pad;
+    total += 2 * pad;
+    // A header band keeps its height, and grows when its title needs more lines.
+    if (Role(o) == "header") return std::max(m.header * m.scale, total);
+    return total;
 }
 
 void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer, Frame& f) {
@@ -209,10 +390,13 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
     const float gap = m.gap * m.scale;
     const std::string layout = LayoutOf(o);
     if (layout == "grid") {
-        const float tileW = (in.w - gap) / 2, tileH = m.button * 2.0f * m.scale;
+        const float tileW = (in.w - gap) / 2;
+        const std::vector<float> rows = GridRows(kids, in.w, m);
+        float y = in.y;
         for (size_t i = 0; i < kids.size(); ++i) {
-            const Rect r{in.x + (i % 2) * (tileW + gap), in.y + (i / 2) * (tileH + gap), tileW, tileH};
-            Place(*kids[i], r, m, layer, f);
+            const float h = rows[i / 2];
+            Place(*kids[i], Rect{in.x + (i % 2) * (tileW + gap), y, tileW, h}, m, layer, f);
+            if (i % 2 == 1 || i + 1 == kids.size()) y += h + gap;
         }
         return;
     }
@@ -230,29 +414,145 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
     for (GameObject* k : kids) {
         heights.push_back(Height(*k, in.w, m));
         total += heights.back();
-        if (Flag(k->rect, "grow")) grow += 1;
+        if (Grows(*k)) grow += 1;
     }
-    const float extra = std::max(0.0f, in.h - total);
+    float most = total;
+    if (grow > 0) {
+        // What grows (a diagram) keeps one size whatever else shows: it takes
+        // what is left when everything that may show beside it (results,
+        // the second triangle's switch, a notice: one at a time) is shown.
+        most = 0;
+        float notices = 0;
+        int count = 0;
+        for (const auto& c : o.children()) {
+            if (IsOverlay(*c)) continue;
+            if (Grows(*c)) {
+                if (!Visible(*c)) continue;
+                most += Num(c->rect, "minH", 0) > 0 || c->kind == "shape" ? Height(*c, in.w, m) : 0;
+            } else if (Role(*c) == "notice") {
+                notices = std::max(notices, Height(*c, in.w, m, true));
+                continue;
+            } else {
+                most += Height(*c, in.w, m, true);
+            }
+            ++count;
+        }
+        if (notices > 0) {
+            most += notices;
+            ++count;
+        }
+        most += gap * static_cast<float>(std::max(0, count - 1));
+    }
+    const float extra = std::max(0.0f, in.h - std::max(total, most));
     float y = in.y;
     for (size_t i = 0; i < kids.size(); ++i) {
         float h = heights[i];
-        if (grow > 0 && Flag(kids[i]->rect, "grow")) h += extra / grow;
+        if (grow > 0 && Grows(*kids[i])) h += extra / grow;
         Place(*kids[i], Rect{in.x, y, in.w, h}, m, layer, f);
         y += h + gap;
     }
 }
 
 void Layouter::Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f) {
-    f.boxes.push_back({&o, r, layer});
-    if (!IsContainer(o)) return;
-    const float pad = o.kind == "button" ? 0 : Padding(o, m);
-    if (o.kind == "button") return;  // its caption is drawn by the button itself
+    Box box{&o, r, layer};
+    const TextSpec spec = SpecOf(o, m);
+    if (spec.shows) {
+        const TextFit& fit = Fit(o, r.w, m);
+        box.px = fit.px;
+        box.bold = spec.bold;
+        box.lines = fit.lines;
+        box.textRect = Rect{r.x + spec.padLeft, r.y, std::max(0.0f, r.w - spec.padLeft - spec.padRight), r.h};
+        if (Role(o) == "tile") {
+            const float captionH = CaptionHeight(fit, m);
+            box.textRect = Rect{r.x + spec.padLeft, r.y + r.h - captionH, r.w - spec.padLeft - spec.padRight, captionH};
+            const float top = r.h * 0.1f;
+            box.iconRect = Rect{r.x + r.w * 0.25f, r.y + top, r.w * 0.5f, std::max(0.0f, r.h - captionH - top)};
+        }
+    }
+    f.boxes.push_back(std::move(box));
+    if (!IsContainer(o) || o.kind == "button") return;  // a button draws its own caption
+    const float pad = Padding(o, m);
     PlaceChildren(o, Rect{r.x + pad, r.y + pad, r.w - 2 * pad, r.h - 2 * pad}, m, layer, f);
+}
+
+// A landscape screen with a diagram: the header across the top, the diagram
+// in the left column and the rest of the form in the right one.
+bool Layouter::PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f, float& content) {
+    std::vector<GameObject*> head, left, right;
+    for (const auto& c : o.children()) {
+        if (!Visible(*c)) continue;
+        if (IsOverlay(*c)) {
+            overlays_.push_back(c.get());
+            continue;
+        }
+        if (Role(*c) == "header" && left.empty() && right.empty()) head.push_back(c.get());
+        else if (Grows(*c)) left.push_back(c.get());
+        else right.push_back(c.get());
+    }
+    if (left.empty()) return false;
+    const float pad = Padding(o, m), gap = m.gap * m.scale;
+    const Rect in{r.x + pad, r.y + pad, r.w - 2 * pad, r.h - 2 * pad};
+    float y = in.y;
+    std::vector<std::pair<GameObject*, Rect>> placed;
+    for (GameObject* h : head) {
+        const float hh = Height(*h, in.w, m);
+        placed.push_back({h, Rect{in.x, y, in.w, hh}});
+        y += hh + gap;
+    }
+    const float colW = (in.w - 2 * gap) / 2;
+    float ry = y;
+    for (GameObject* k : right) {
+        const float hh = Height(*k, colW, m);
+        placed.push_back({k, Rect{in.x + colW + 2 * gap, ry, colW, hh}});
+        ry += hh + gap;
+    }
+    // The diagram fills the screen's height below the header, and stays put
+    // while the form beside it grows or shrinks.
+    float leftMin = 0;
+    for (GameObject* k : left) leftMin += Height(*k, colW, m);
+    const float leftH = std::max(leftMin, f.height - (y - r.y) - pad);
+    float ly = y;
+    for (GameObject* k : left) {
+        const float hh = leftH / static_cast<float>(left.size());
+        placed.push_back({k, Rect{in.x, ly, colW, hh}});
+        ly += hh;
+    }
+    content = std::max(ry - gap, ly) - r.y + pad;
+    f.boxes.push_back(Box{&o, Rect{r.x, r.y, r.w, std::max(content, r.h)}, layer});
+    for (auto& [k, rect] : placed) Place(*k, rect, m, layer, f);
+    return true;
 }
 
 void Layouter::AddLayer(GameObject& o, bool modal, Frame& f) {
     const Metrics& m = f.metrics;
     Layer l{&o, modal, {0, 0, f.width, f.height}};
+    const int index = static_cast<int>(f.layers.size());
+    const size_t first = f.boxes.size();
+    float& scroll = scroll_[&o];
+    if (!modal && f.width > f.height) {
+        // Two columns side by side when the screen lies on its side.
+        float content = 0;
+        Frame probe;
+        probe.width = f.width;
+        probe.height = f.height;
+        probe.metrics = m;
+        const std::vector<GameObject*> pendingOverlays = overlays_;
+        if (PlaceColumns(o, Rect{0, 0, f.width, f.height}, m, index, probe, content)) {
+            l.content = content;
+            scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.viewport.h));
+            l.scroll = scroll;
+            f.layers.push_back(l);
+            for (Box& b : probe.boxes) {
+                b.rect.y -= scroll;
+                b.textRect.y -= scroll;
+                b.iconRect.y -= scroll;
+                f.boxes.push_back(std::move(b));
+            }
+            ShareValueSizes(f, first);
+            return;
+        }
+        overlays_ = pendingOverlays;
+    }
     if (modal) {
         const float margin = m.pad * 1.5f * m.scale;
         const float w = std::min(f.width - 2 * margin, 520 * m.scale);
@@ -264,17 +564,41 @@ void Layouter::AddLayer(GameObject& o, bool modal, Frame& f) {
         l.viewport = {(f.width - w) / 2, 0, w, f.height};
         l.content = Height(o, w, m);
     }
-    float& scroll = scroll_[&o];
     scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.viewport.h));
     l.scroll = scroll;
-    const int index = static_cast<int>(f.layers.size());
     f.layers.push_back(l);
     const Rect r{l.viewport.x, l.viewport.y - scroll, l.viewport.w, std::max(l.content, l.viewport.h)};
     Place(o, r, m, index, f);
+    ShareValueSizes(f, first);
+}
+
+// The values of one card (or one screen, outside cards) are drawn at one
+// size: the smallest any of them needs.
+void Layouter::ShareValueSizes(Frame& f, size_t from) {
+    std::map<const GameObject*, float> least;
+    auto groupOf = [](const GameObject* o) {
+        const GameObject* p = o->parent();
+        while (p && p->kind != "panel" && p->kind != "canvas") p = p->parent();
+        return p;
+    };
+    for (size_t i = from; i < f.boxes.size(); ++i) {
+        const Box& b = f.boxes[i];
+        if (b.object->kind != "text" || Role(*b.object) != "value" || b.lines.empty() || b.lines[0].empty()) continue;
+        const GameObject* g = groupOf(b.object);
+        auto it = least.find(g);
+        least[g] = it == least.end() ? b.px : std::min(it->second, b.px);
+    }
+    for (size_t i = from; i < f.boxes.size(); ++i) {
+        Box& b = f.boxes[i];
+        if (b.object->kind != "text" || Role(*b.object) != "value") continue;
+        auto it = least.find(groupOf(b.object));
+        if (it != least.end()) b.px = std::min(b.px, it->second);
+    }
 }
 
 Frame Layouter::Compute(GameObject& copy, int screenWidth, int screenHeight) {
     Frame f;
+    fits_.clear();
     f.metrics = Metrics::From(copy.metrics, screenWidth, screenHeight);
     f.width = static_cast<float>(screenWidth);
     f.height = static_cast<float>(screenHeight);

@@ -29,11 +29,19 @@ struct Rect {
     bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
-// One visible object.
+// One visible object. Objects that show text (labels, button captions,
+// fields, the dropdown's choice) carry the lines and size the layout chose:
+// front-ends draw exactly those lines, so nothing wraps twice.
 struct Box {
+    Box(GameObject* o, Rect r, int l) : object(o), rect(r), layer(l) {}
     GameObject* object;
     Rect rect;
     int layer;
+    float px = 0;                    // font size of the text, pixels
+    bool bold = false;
+    std::vector<std::string> lines;  // the text, broken at blanks only
+    Rect textRect;                   // where the lines go (the rect less paddings)
+    Rect iconRect;                   // a tile's icon
 };
 
 struct Layer {
@@ -60,6 +68,27 @@ struct Frame {
 // Measures text: width and height of `text` at `fontPx`, wrapped at `wrap`
 // pixels (wrap <= 0: no wrapping).
 using Measure = std::function<std::pair<float, float>(const std::string& text, float fontPx, float wrap)>;
+// The width in pixels of one line of text at `fontPx`, bold or regular.
+using LineWidth = std::function<float(const std::string& text, float fontPx, bool bold)>;
+
+// A text laid out for a box: its size and lines. The text breaks at blanks
+// (and at line ends) only, never inside a word; when a word is wider than the
+// box the size steps down, to `floor` of the asked size at the least. `fits`
+// is false when even then a line is wider than the box.
+struct TextFit {
+    float px = 0;
+    std::vector<std::string> lines;
+    bool fits = true;
+};
+TextFit FitText(const LineWidth& width, const std::string& text, float px, float boxWidth, bool bold, bool wrap,
+                float floor);
+// Smallest share of its size a text may shrink to: wrapped texts, and
+// one-line values and fields.
+constexpr float kTextFloor = 0.75f;
+constexpr float kValueFloor = 0.6f;
+// Line height as a share of the font size, and the least touch size in dp.
+constexpr float kLineHeight = 1.0f;
+constexpr float kTouchDp = 48;
 
 // The font size in pixels for a text object, by its style role.
 float FontPx(const GameObject& o, const Metrics& m);
@@ -75,7 +104,10 @@ std::string Align(const GameObject& o);
 
 class Layouter {
 public:
-    explicit Layouter(Measure measure) : measure_(std::move(measure)) {}
+    explicit Layouter(LineWidth width) : width_(std::move(width)) {}
+    // A measurer of whole texts: its unwrapped width serves as the line width.
+    explicit Layouter(Measure measure)
+        : width_([m = std::move(measure)](const std::string& s, float px, bool) { return m(s, px, 0).first; }) {}
 
     Frame Compute(GameObject& copy, int screenWidth, int screenHeight);
 
@@ -83,15 +115,24 @@ public:
     void ScrollBy(GameObject* layer, float dy) { scroll_[layer] += dy; }
     void ResetScroll(GameObject* layer) { scroll_.erase(layer); }
 
+    // The text an object shows laid out for a box `w` pixels wide (empty
+    // lines for objects that show none).
+    const TextFit& Fit(const GameObject& o, float w, const Metrics& m);
+
 private:
-    float Height(GameObject& o, float w, const Metrics& m);
+    float Height(GameObject& o, float w, const Metrics& m, bool all = false);
+    float TileHeight(GameObject& o, float w, const Metrics& m);
+    std::vector<float> GridRows(const std::vector<GameObject*>& kids, float w, const Metrics& m);
     void Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f);
     void PlaceChildren(GameObject& o, Rect inner, const Metrics& m, int layer, Frame& f);
+    bool PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f, float& content);
     void AddLayer(GameObject& o, bool modal, Frame& f);
+    void ShareValueSizes(Frame& f, size_t from);
 
-    Measure measure_;
+    LineWidth width_;
     std::map<GameObject*, float> scroll_;
     std::vector<GameObject*> overlays_;  // met while placing a layer
+    std::map<std::pair<const GameObject*, float>, TextFit> fits_;  // this frame's text layouts
 };
 
 // Whether an object is a drawn container whose children are laid out.

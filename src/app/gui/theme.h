@@ -15,6 +15,7 @@ constexpr ImU32 Im(palette::Color c) { return Rgb(c.rgb, c.alpha); }
 constexpr ImU32 kBackground = Im(palette::kBackground);
 constexpr ImU32 kCard = Im(palette::kCard);
 constexpr ImU32 kBorder = Im(palette::kBorder);
+constexpr ImU32 kFieldBorder = Im(palette::kFieldBorder);
 constexpr ImU32 kPrimary = Im(palette::kPrimary);
 constexpr ImU32 kPrimaryHover = Im(palette::kPrimaryHover);
 constexpr ImU32 kPrimaryPressed = Im(palette::kPrimaryPressed);

@@ -157,8 +157,11 @@ public:
             nlohmann::json j;
             j["layout"] = copy_ ? copy_->name() : "";
             j["boxes"] = nlohmann::json::object();
-            for (const Box& b : input_.frame().boxes)
-                j["boxes"][b.object->Path()] = nlohmann::json::array({b.rect.x, b.rect.y, b.rect.w, b.rect.h});
+            for (const Box& b : input_.frame().boxes) {
+                nlohmann::json& box = j["boxes"][b.object->Path()];
+                box = nlohmann::json::array({b.rect.x, b.rect.y, b.rect.w, b.rect.h});
+                if (!b.lines.empty()) box.push_back({{"px", b.px}, {"lines", b.lines}});
+            }
             std::ofstream(layoutDump) << j.dump(1);
         }
         return true;
@@ -235,11 +238,9 @@ private:
 
     const Options& options_;
     Host& host_;
-    Layouter layouter_{[this](const std::string& s, float px, float wrap) {
-        ImFont* f = fonts_.ForPx(px);
-        const ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, wrap > 0 ? wrap : 0, s.c_str());
-        return std::make_pair(size.x, size.y);
-    }};
+    Layouter layouter_{LineWidth([this](const std::string& s, float px, bool bold) {
+        return fonts_.LineWidth(s, px, bold);
+    })};
     InputMap input_;
     Fonts fonts_;
     std::unique_ptr<Renderer> draw_;

@@ -19,9 +19,8 @@ class JsPage : public Page {
 public:
     explicit JsPage(val page) : page_(std::move(page)) {}
 
-    std::pair<float, float> Measure(const std::string& text, float fontPx, float wrap) override {
-        const val size = page_.call<val>("measure", text, fontPx, wrap);
-        return {size[0].as<float>(), size[1].as<float>()};
+    float LineWidth(const std::string& text, float fontPx, bool bold) override {
+        return page_.call<val>("measure", text, fontPx, bold).as<float>();
     }
     void SetPref(const std::string& key, const std::string& valueText) override {
         page_.call<void>("setPref", key, valueText);

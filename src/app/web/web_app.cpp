@@ -76,13 +76,13 @@ Culture BrowserCulture(const std::string& languageTag, const std::string& decima
 WebApp::WebApp(const std::string& configJson, Page& page)
     : page_(page),
       services_(std::make_unique<Services>(page)),
-      layouter_([this](const std::string& text, float px, float wrap) {
-          auto key = std::make_tuple(text, px, wrap);
+      layouter_(gui::LineWidth([this](const std::string& text, float px, bool bold) {
+          auto key = std::make_tuple(text, px, bold);
           auto it = measured_.find(key);
           if (it != measured_.end()) return it->second;
           if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
-          return measured_[key] = page_.Measure(text, px, wrap);
-      }) {
+          return measured_[key] = page_.LineWidth(text, px, bold);
+      })) {
     const json config = json::parse(configJson, nullptr, false);
     std::vector<std::string> problems;
     if (config.is_discarded() || !config.is_object()) problems.push_back("the page's settings are not a JSON object");
@@ -171,7 +171,13 @@ std::string WebApp::View() {
         j["name"] = o.name();
         j["role"] = gui::Role(o);
         PutRect(j, b.rect);
-        j["px"] = gui::FontPx(o, frame_.metrics);
+        j["px"] = b.px > 0 ? b.px : gui::FontPx(o, frame_.metrics);
+        if (!b.lines.empty()) {
+            // The lines the layout made room for, and where they go in the box.
+            j["lines"] = b.lines;
+            j["bold"] = b.bold;
+            PutRect(j["textRect"], gui::Rect{b.textRect.x - b.rect.x, b.textRect.y - b.rect.y, b.textRect.w, b.textRect.h});
+        }
         j["align"] = gui::Align(o);
         j["inHeader"] = gui::InHeader(o);
         if (const Text* t = o.Get<Text>(); t && o.kind == "text") j["text"] = t->text();
@@ -193,9 +199,7 @@ std::string WebApp::View() {
             j["escape"] = gui::StyleFlag(o, "escape");
             if (gui::Role(o) == "tile") {
                 // The picker's icon above the caption, placed as the window places it.
-                const gui::Rect& r = b.rect;
-                const float captionH = bodyPx * 1.6f;
-                const gui::Rect icon{r.w * 0.25f, r.h * 0.1f, r.w * 0.5f, r.h - captionH - r.h * 0.1f};
+                const gui::Rect icon{b.iconRect.x - b.rect.x, b.iconRect.y - b.rect.y, b.iconRect.w, b.iconRect.h};
                 json rect;
                 PutRect(rect, icon);
                 j["iconRect"] = rect;

@@ -21,9 +21,8 @@ namespace orv::web {
 class Page {
 public:
     virtual ~Page() = default;
-    // Width and height in device pixels of `text` at `fontPx`, wrapped at
-    // `wrap` pixels (wrap <= 0: no wrapping).
-    virtual std::pair<float, float> Measure(const std::string& text, float fontPx, float wrap) = 0;
+    // Width in device pixels of one line of `text` at `fontPx`, bold or regular.
+    virtual float LineWidth(const std::string& text, float fontPx, bool bold) = 0;
     // Stores a preference at once.
     virtual void SetPref(const std::string& key, const std::string& valueText) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
@@ -70,7 +69,7 @@ private:
     Culture culture_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Host> host_;
-    std::map<std::tuple<std::string, float, float>, std::pair<float, float>> measured_;
+    std::map<std::tuple<std::string, float, bool>, float> measured_;
     gui::Layouter layouter_;
     gui::Frame frame_;
     std::string copy_;

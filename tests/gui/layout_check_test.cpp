@@ -1,0 +1,296 @@
+// The layout check: every screen and layer, in its empty, solved, error and
+// missing-data states, with its formula sheet, menus, panels and cards, in
+// the four languages, in each layout copy at two screen sizes and in
+// landscape, laid out with the window's own fonts. Each text must fit its
+// box without a word broken, nothing may spill out of its container, every
+// control must be a full touch target and every text must stand out from
+// what lies under it.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "app/cli/player.h"
+#include "app/gui/decor.h"
+#include "app/gui/fonts.h"
+#include "app/gui/layout.h"
+#include "support/app_fixture.h"
+
+namespace orv {
+namespace {
+
+using namespace gui;
+
+struct Screen {
+    int width, height;
+    const char* name;
+};
+
+// Each layout copy at a small and a large size, and two landscape screens.
+const Screen kScreens[] = {
+    {768, 1024, "tablet 768x1024"},     {1536, 2048, "tablet 1536x2048"}, {800, 1280, "16:10 800x1280"},
+    {1200, 1920, "16:10 1200x1920"},    {720, 1280, "16:9 720x1280"},     {1080, 1920, "16:9 1080x1920"},
+    {720, 1600, "tall 720x1600"},       {1170, 2532, "tall 1170x2532"},   {1920, 1080, "landscape 1920x1080"},
+    {1688, 780, "landscape 1688x780"},
+};
+
+const int kLanguages[] = {10, 14, 28, 34};
+
+// A state to check: the commands that lead to it from the previous state.
+struct Step {
+    const char* state;
+    std::vector<std::string> commands;
+};
+
+// A calculator screen walked through its states.
+std::vector<Step> CalculatorSteps(const std::string& cls, const std::string& show, const std::string& calc,
+                                  const std::string& clear, const std::string& sheet, const std::string& close,
+                                  const std::vector<std::string>& solve, const std::vector<std::string>& wrong) {
+    std::vector<Step> steps;
+    steps.push_back({"empty", {"call GestorCanvas." + show}});
+    steps.push_back({"missing data", {"press " + calc}});
+    std::vector<std::string> s;
+    for (const std::string& c : solve) s.push_back("set " + cls + "." + c);
+    s.push_back("press " + calc);
+    steps.push_back({"solved", s});
+    steps.push_back({"formula sheet", {"press " + sheet}});
+    std::vector<std::string> w{"press " + close, "press " + clear};
+    for (const std::string& c : wrong) w.push_back("set " + cls + "." + c);
+    w.push_back("press " + calc);
+    steps.push_back({"error", w});
+    steps.push_back({"cleared", {"press " + clear}});
+    return steps;
+}
+
+std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
+    std::vector<std::pair<std::string, std::vector<Step>>> w;
+    w.push_back({"start", {{"tutorial", {}}}});
+    auto right = CalculatorSteps("CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular", "BotonLimpiar",
+                                 "botonFormulas", "BotonCerrarFormulas", {"ladoA 3", "ladoB 4"}, {"ladoA 5", "ladoC 3"});
+    right.insert(right.begin(), {"tutorial closed", {"press BotonCerrarTutorial"}});
+    w.push_back({"right triangle", right});
+    w.push_back({"compact right triangle",
+                 CalculatorSteps("CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto",
+                                 "BotonLimpiarCompacto", "botonFormulasCompacto", "BotonCerrarFormulasCompacto",
+                                 {"ladoA 6.4", "ladoB 4.8"}, {"ladoA -1", "ladoB 2"})});
+    w.push_back({"equilateral",
+                 CalculatorSteps("CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero",
+                                 "BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero",
+                                 "BotonCerrarFormulasEquilatero", {"ladoA 7.5"}, {"ladoA -2"})});
+    w.push_back({"isosceles",
+                 CalculatorSteps("calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles",
+                                 "BotonLimpiarIsosceles", "BotonFormulasIsosceles", "BotonCerrarFormulasIsosceles",
+                                 {"ladoA 5", "ladoB 6"}, {"ladoA 2", "ladoB 5"})});
+    auto scalene = CalculatorSteps("CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno",
+                                   "BotonLimpiarEscaleno", "botonFormulas", "BotonCerrarFormulasEscaleno",
+                                   {"ladoA 7", "ladoB 5", "ladoC 9"}, {"ladoA 1", "ladoB 1", "ladoC 5"});
+    scalene.push_back({"two triangles",
+                       {"set CalcularEscaleno.ladoA 2", "set CalcularEscaleno.ladoB 1.5",
+                        "set CalcularEscaleno.anguloAlpha 30", "press BotonCalcularEscaleno"}});
+    scalene.push_back({"second triangle shown", {"press BotonVerSegundoTriangulo"}});
+    scalene.push_back({"in radians", {"select CalcularEscaleno.gradosORadianes 1"}});
+    w.push_back({"scalene", scalene});
+    w.push_back({"rectangle",
+                 CalculatorSteps("CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo",
+                                 "BotonLimpiarRectangulo", "botonFormulasRectangulo", "BotonCerrarFormulasRectangulo",
+                                 {"ladoA 12", "ladoB 4.5"}, {"ladoA -3", "ladoB 4"})});
+    w.push_back({"square", CalculatorSteps("Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado",
+                                           "BotonLimpiarCuadrado", "botonFormulasCuadrado",
+                                           "BotonCerrarFormulasCuadrado", {"ladoA 3.5"}, {"ladoA -1"})});
+    w.push_back({"circle", CalculatorSteps("CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo",
+                                           "BotonLimpiarCirculo", "botonFormulasCirculo", "BotonCerrarFormulasCirculo",
+                                           {"ladoR 2.75"}, {"ladoR -1"})});
+    w.push_back({"ellipse", {{"empty", {"call GestorCanvas.ActivarCanvasElipse"}}}});
+    w.push_back({"menu",
+                 {{"open", {"call GestorCanvas.ActivarCanvasMenu"}},
+                  {"options panel", {"call GestorCanvas.AbrirPanelOpciones"}},
+                  {"info panel", {"call GestorCanvas.CerrarPanelOpciones", "call GestorCanvas.AbrirPanelInfoMenu"}},
+                  {"more apps", {"call GestorCanvas.CerrarPanelInfoMenu", "call GestorCanvas.ActivarCanvasCrossPromo"}},
+                  {"figure picker", {"call GestorCanvas.CerrarCanvasCrossPromo", "call GestorCanvas.AbrirCanvasFiguras"}},
+                  {"closed", {"call GestorCanvas.CerrarCanvasFiguras", "call GestorCanvas.CerrarCanvasMenu"}}}});
+    return w;
+}
+
+// The window's fonts for one screen, measuring as the window does.
+class WindowFonts {
+public:
+    WindowFonts() : context_(ImGui::CreateContext()) {}
+    ~WindowFonts() { ImGui::DestroyContext(context_); }
+    bool Load(const Metrics& m, std::string& error) { return fonts_.Load(m, error); }
+    float Width(const std::string& s, float px, bool bold) const { return fonts_.LineWidth(s, px, bold); }
+
+private:
+    ImGuiContext* context_;
+    Fonts fonts_;
+};
+
+bool IsControl(const GameObject& o) {
+    return o.kind == "button" || o.kind == "input" || o.kind == "dropdown";
+}
+
+bool Inside(const Rect& in, const Rect& out) {
+    const float e = 0.75f;
+    return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
+           in.y + in.h <= out.y + out.h + e;
+}
+
+// The words of a text, blanks and line ends folded.
+std::string Words(const std::string& s) {
+    std::istringstream in(s);
+    std::string word, out;
+    while (in >> word) out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+std::string OwnText(const GameObject& o) {
+    if (const Text* t = o.Get<Text>(); t && o.kind == "text") return t->text();
+    if (const Button* b = o.Get<Button>()) return b->Caption();
+    if (const InputField* f = o.Get<InputField>()) return f->text().empty() ? f->placeholder : f->text();
+    if (const Dropdown* d = o.Get<Dropdown>()) {
+        const auto options = d->OptionTexts();
+        return d->value() >= 0 && d->value() < static_cast<int>(options.size()) ? options[d->value()] : "";
+    }
+    return "";
+}
+
+// Large text (at least 18.66 dp bold or 24 dp) may contrast less.
+bool Large(const Box& b, const Metrics& m) {
+    const float dp = b.px / m.scale;
+    return dp >= 24 || (b.bold && dp >= 18.66f);
+}
+
+// Every fault of one laid-out frame, one line each.
+std::vector<std::string> Faults(const Frame& f, const WindowFonts& fonts) {
+    std::vector<std::string> out;
+    const Metrics& m = f.metrics;
+    std::map<const GameObject*, const Box*> byObject;
+    for (const Box& b : f.boxes) byObject[b.object] = &b;
+    for (const Box& b : f.boxes) {
+        const GameObject& o = *b.object;
+        const std::string where = o.Path();
+        auto fault = [&](const std::string& what) { out.push_back(where + ": " + what); };
+        // Nothing spills out of the container it is laid out in.
+        for (const GameObject* p = o.parent(); p; p = p->parent()) {
+            auto it = byObject.find(p);
+            if (it == byObject.end()) continue;
+            if (!Inside(b.rect, it->second->rect)) fault("outside " + p->name());
+            break;
+        }
+        if (b.layer < static_cast<int>(f.layers.size())) {
+            const Rect& v = f.layers[b.layer].viewport;
+            if (b.rect.x < v.x - 0.75f || b.rect.x + b.rect.w > v.x + v.w + 0.75f) fault("past the screen's side");
+        }
+        if (IsControl(o) && Role(o) != "icon") {
+            const float least = kTouchDp * m.scale - 0.5f;
+            if (b.rect.h < least || b.rect.w < least)
+                fault("touch target " + std::to_string(b.rect.w / m.scale) + "x" +
+                      std::to_string(b.rect.h / m.scale) + " dp");
+        }
+        if (Role(o) == "icon" && (b.rect.h < kTouchDp * m.scale - 0.5f || b.rect.w < kTouchDp * m.scale - 0.5f))
+            fault("icon button under a touch target");
+        if (b.lines.empty()) continue;
+        const std::string text = OwnText(o);
+        if (Words(text) != Words([&] {
+                std::string joined;
+                for (const std::string& l : b.lines) joined += l + "\n";
+                return joined;
+            }()))
+            fault("lines do not hold the text's words whole: \"" + text + "\"");
+        for (const std::string& line : b.lines) {
+            const float w = fonts.Width(line, b.px, b.bold);
+            if (w > b.textRect.w + 0.75f)
+                fault("\"" + line + "\" is " + std::to_string(w) + " px wide in a " + std::to_string(b.textRect.w) +
+                      " px box");
+        }
+        const float block = static_cast<float>(b.lines.size()) * b.px * kLineHeight;
+        if (!text.empty() && block > b.textRect.h + 0.75f)
+            fault("\"" + text + "\" takes " + std::to_string(b.lines.size()) + " lines, taller than its box");
+        // Ink against what lies under it.
+        Color ink = o.kind == "button" ? ButtonInk(o) : TextInk(o);
+        if (const InputField* field = o.Get<InputField>(); field && field->text().empty()) ink = palette::kMuted;
+        if (!text.empty()) {
+            const float need = Large(b, m) ? 3.0f : 4.5f;
+            const float c = Contrast(ink, SurfaceUnder(o));
+            if (c < need) fault("text contrast " + std::to_string(c) + ":1 on \"" + text + "\"");
+        }
+    }
+    // The values of one card share one size.
+    std::map<const GameObject*, float> valueSize;
+    for (const Box& b : f.boxes) {
+        if (b.object->kind != "text" || Role(*b.object) != "value" || b.lines.empty() || b.lines[0].empty()) continue;
+        const GameObject* card = b.object->parent();
+        while (card && card->kind != "panel" && card->kind != "canvas") card = card->parent();
+        auto [it, first] = valueSize.emplace(card, b.px);
+        if (!first && std::abs(it->second - b.px) > 0.01f)
+            out.push_back(b.object->Path() + ": value drawn at " + std::to_string(b.px) + " px beside others at " +
+                          std::to_string(it->second));
+    }
+    // Edges of controls that sit on a surface of the same colour.
+    for (const Box& b : f.boxes) {
+        const GameObject& o = *b.object;
+        if (o.kind != "input" && o.kind != "dropdown") continue;
+        const GameObject* under = o.parent();
+        const float c = Contrast(palette::kFieldBorder, under ? SurfaceUnder(*under) : palette::kBackground);
+        if (c < 3.0f) out.push_back(o.Path() + ": field edge contrast " + std::to_string(c) + ":1");
+    }
+    return out;
+}
+
+class LayoutCheck : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
+    const Screen screen = GetParam();
+    int failures = 0;
+    for (int language : kLanguages) {
+        Host host(test::MemoryOptions(screen.width, screen.height), Host::Kind::Headless);
+        Player player(host);
+        GameObject* copy = host.ShownLayoutCopy();
+        ASSERT_NE(copy, nullptr);
+        WindowFonts fonts;
+        std::string error;
+        const Metrics metrics = Metrics::From(copy->metrics, screen.width, screen.height);
+        ASSERT_TRUE(fonts.Load(metrics, error)) << error;
+        Layouter layouter(LineWidth([&](const std::string& s, float px, bool bold) { return fonts.Width(s, px, bold); }));
+        test::RunCmd(player, "call MultiLanguageManager.SetLanguage " + std::to_string(language));
+        std::map<std::string, float> diagramHeights;  // by screen: one height in every state
+        auto check = [&](const std::string& state) {
+            const Frame f = layouter.Compute(*copy, screen.width, screen.height);
+            for (const Box& b : f.boxes) {
+                if (b.object->kind != "shape" || b.object->name() != "Diagrama") continue;
+                auto [it, first] = diagramHeights.emplace(b.object->Path(), b.rect.h);
+                if (!first && std::abs(it->second - b.rect.h) > 0.5f && ++failures <= 40)
+                    ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ": "
+                                  << b.object->Path() << " is " << b.rect.h << " px tall, " << it->second
+                                  << " px in an earlier state";
+            }
+            for (const std::string& fault : Faults(f, fonts)) {
+                if (++failures <= 40)
+                    ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ": " << fault;
+            }
+        };
+        for (const auto& [name, steps] : Walk()) {
+            for (const Step& step : steps) {
+                for (const std::string& c : step.commands) test::RunCmd(player, c);
+                check(name + ", " + step.state);
+            }
+        }
+        // Cards the flow shows by itself: the rating prompt and the consent form.
+        for (const char* card : {"CanvasRating", "CanvasConsentimiento"}) {
+            GameObject* c = copy->Find(card);
+            ASSERT_NE(c, nullptr) << card;
+            c->SetActive(true);
+            check(card);
+            c->SetActive(false);
+        }
+    }
+    EXPECT_EQ(failures, 0) << "faults in all (the first 40 are listed)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace orv
