@@ -208,7 +208,7 @@ std::vector<std::string> Faults(const Frame& f, const WindowFonts& fonts) {
             fault("\"" + text + "\" takes " + std::to_string(b.lines.size()) + " lines, taller than its box");
         // Ink against what lies under it.
         Color ink = o.kind == "button" ? ButtonInk(o) : TextInk(o);
-        if (const InputField* field = o.Get<InputField>(); field && field->text().empty()) ink = palette::kMuted;
+        if (const InputField* field = o.Get<InputField>(); field && field->text().empty()) ink = palette::Themed(palette::kMuted);
         if (!text.empty()) {
             const float need = Large(b, m) ? 3.0f : 4.5f;
             const float c = Contrast(ink, SurfaceUnder(o));
@@ -231,7 +231,8 @@ std::vector<std::string> Faults(const Frame& f, const WindowFonts& fonts) {
         const GameObject& o = *b.object;
         if (o.kind != "input" && o.kind != "dropdown") continue;
         const GameObject* under = o.parent();
-        const float c = Contrast(palette::kFieldBorder, under ? SurfaceUnder(*under) : palette::kBackground);
+        const float c = Contrast(palette::Themed(palette::kFieldBorder),
+                                 under ? SurfaceUnder(*under) : palette::Themed(palette::kBackground));
         if (c < 3.0f) out.push_back(o.Path() + ": field edge contrast " + std::to_string(c) + ":1");
     }
     return out;
@@ -242,7 +243,13 @@ class LayoutCheck : public ::testing::TestWithParam<Screen> {};
 TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
     const Screen screen = GetParam();
     int failures = 0;
+    struct ThemeReset {
+        ~ThemeReset() { palette::UseTheme(palette::Theme::Light); }
+    } reset;
+    for (palette::Theme theme : {palette::Theme::Light, palette::Theme::Dark})
     for (int language : kLanguages) {
+        palette::UseTheme(theme);
+        const char* themeName = theme == palette::Theme::Dark ? "dark" : "light";
         Host host(test::MemoryOptions(screen.width, screen.height), Host::Kind::Headless);
         Player player(host);
         GameObject* copy = host.ShownLayoutCopy();
@@ -266,7 +273,8 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
             }
             for (const std::string& fault : Faults(f, fonts)) {
                 if (++failures <= 40)
-                    ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ": " << fault;
+                    ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ", " << themeName
+                                  << ": " << fault;
             }
         };
         for (const auto& [name, steps] : Walk()) {

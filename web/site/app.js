@@ -5,7 +5,7 @@
 
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
-import { buildConfig, openUrl, screenSize, share, writePref } from './platform.js';
+import { buildConfig, onColorSchemeChange, openUrl, screenSize, share, writePref } from './platform.js';
 
 const PENDING_DELAY_MS = 30;
 const TOAST_MS = 2500;
@@ -57,6 +57,10 @@ class Page {
     this.size = config.screen;
     this.app = new core.WebApp(JSON.stringify(config), platform);
     this.app.frame();
+    onColorSchemeChange((scheme) => {
+      this.app.setTheme(scheme);
+      this.render();
+    });
     this.listen();
     this.update();
   }

@@ -77,7 +77,21 @@ export function buildConfig() {
     groupSeparator: group,
     screen: screenSize(),
     consent: consentProfile(),
+    theme: colorScheme(),
   };
+}
+
+const DARK = '(prefers-color-scheme: dark)';
+
+// The system's light or dark setting.
+export function colorScheme() {
+  return window.matchMedia && window.matchMedia(DARK).matches ? 'dark' : 'light';
+}
+
+// Calls back with the new scheme each time the system's setting changes.
+export function onColorSchemeChange(callback) {
+  if (!window.matchMedia) return;
+  window.matchMedia(DARK).addEventListener('change', () => callback(colorScheme()));
 }
 
 // Web links in a new tab that cannot reach back to this page; mail links go

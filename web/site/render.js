@@ -95,6 +95,12 @@ export class Renderer {
     this.dpr = window.devicePixelRatio || 1;
     this.scale = view.scale || 1;
     this.root.style.setProperty('--hair', this.css(1));
+    // The core's palette in the theme it drew the view in.
+    const rootStyle = document.documentElement.style;
+    for (const [name, value] of Object.entries(view.palette || {})) {
+      if (rootStyle.getPropertyValue(name) !== value) rootStyle.setProperty(name, value);
+    }
+    document.documentElement.dataset.theme = view.theme || 'light';
 
     const layers = view.layers || [];
     const top = layers.length - 1;

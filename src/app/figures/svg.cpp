@@ -66,7 +66,8 @@ void SvgSketch::Attr(const char* name, float v) {
     out_ += '"';
 }
 
-void SvgSketch::Paint(const char* what, Color c) {
+void SvgSketch::Paint(const char* what, Color named) {
+    const Color c = palette::Themed(named);
     static const char kHex[] = "0123456789abcdef";
     out_ += ' ';
     out_ += what;

@@ -9,7 +9,9 @@ namespace orv::gui {
 
 using namespace palette;
 
-Color TextInk(const GameObject& o) {
+namespace {
+
+Color NamedTextInk(const GameObject& o) {
     const std::string& role = Role(o);
     if (InHeader(o)) return kOnPrimary;
     if (role == "error") return kError;
@@ -17,21 +19,29 @@ Color TextInk(const GameObject& o) {
     return kText;
 }
 
-Color ButtonInk(const GameObject& b) {
+Color NamedButtonInk(const GameObject& b) {
     const std::string& role = Role(b);
-    if (role == "primary" || (InHeader(b))) return kOnPrimary;
+    if (role == "primary" || InHeader(b)) return kOnPrimary;
     if (role == "tile" || role == "item") return kText;
-    return kPrimary;
+    return kPrimaryInk;
 }
 
-Color ButtonFill(const GameObject& b) {
+Color NamedButtonFill(const GameObject& b) {
     const std::string& role = Role(b);
     if (role == "primary") return kPrimary;
-    if (InHeader(b)) return Color{0xFFFFFF, 30};
+    if (InHeader(b)) return Color{0xFFFFFF, 30};  // a light veil over the header band
     if (role == "tile" || role == "item") return kCard;
     if (role == "icon") return Color{0xFFFFFF, 0};
     return kTint;
 }
+
+}  // namespace
+
+Color TextInk(const GameObject& o) { return Themed(NamedTextInk(o)); }
+
+Color ButtonInk(const GameObject& b) { return Themed(NamedButtonInk(b)); }
+
+Color ButtonFill(const GameObject& b) { return Themed(NamedButtonFill(b)); }
 
 namespace {
 
@@ -43,18 +53,18 @@ bool OwnFill(const GameObject& o, Color& fill) {
         return true;
     }
     if (o.kind == "input" || o.kind == "dropdown") {
-        fill = kCard;
+        fill = Themed(kCard);
         return true;
     }
     if (o.kind == "panel" || o.kind == "group") {
-        if (role == "header") fill = kPrimary;
-        else if (role == "card" || role == "results") fill = kCard;
-        else if (role == "notice") fill = kNotice;
+        if (role == "header") fill = Themed(kPrimary);
+        else if (role == "card" || role == "results") fill = Themed(kCard);
+        else if (role == "notice") fill = Themed(kNotice);
         else return false;
         return true;
     }
     if (o.kind == "canvas" || IsOverlay(o)) {
-        fill = Role(o) == "overlay" ? kCard : kBackground;
+        fill = Themed(Role(o) == "overlay" ? kCard : kBackground);
         return true;
     }
     return false;
@@ -71,7 +81,7 @@ Color SurfaceUnder(const GameObject& o) {
         fills.push_back(c);
         if (c.alpha == 255) break;
     }
-    Color out = kBackground;
+    Color out = Themed(kBackground);
     for (auto it = fills.rbegin(); it != fills.rend(); ++it) out = Over(*it, out);
     return out;
 }

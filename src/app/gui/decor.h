@@ -14,6 +14,7 @@ namespace orv::gui {
 
 using palette::Color;
 
+// Every colour is given in the theme in use.
 // The ink of a text object.
 Color TextInk(const GameObject& text);
 // A button's caption ink and its resting fill.

@@ -10,6 +10,7 @@
 #include <imgui_stdlib.h>
 
 #include "app/figures/values.h"
+#include "app/gui/decor.h"
 #include "app/gui/theme.h"
 #include "app/host.h"
 #include "platform/engine.h"
@@ -75,8 +76,8 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
             dl->AddRectFilled(V(0, 0), V(f.width, f.height), kBackground);
         }
         if (!layer.modal && v.x > 0) {  // a centred column on a wide screen
-            dl->AddRectFilled(V(0, 0), V(v.x, f.height), Rgb(0xE3E7F0));
-            dl->AddRectFilled(V(v.x + v.w, 0), V(f.width, f.height), Rgb(0xE3E7F0));
+            dl->AddRectFilled(V(0, 0), V(v.x, f.height), kSide);
+            dl->AddRectFilled(V(v.x + v.w, 0), V(f.width, f.height), kSide);
         }
         dl->PushClipRect(V(v.x, v.y), V(v.x + v.w, v.y + v.h), true);
         const bool live = li == f.TopLayer();
@@ -87,7 +88,7 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
             const float track = v.h - 8 * m.scale, thumb = std::max(24 * m.scale, track * v.h / layer.content);
             const float y = v.y + 4 * m.scale + (track - thumb) * layer.scroll / (layer.content - v.h);
             dl->AddRectFilled(V(v.x + v.w - 5 * m.scale, y), V(v.x + v.w - 2 * m.scale, y + thumb),
-                              Rgb(0x5E6A7D, 140), 2 * m.scale);
+                              kScrollThumb, 2 * m.scale);
         }
         if (live && input.focusedObject()) anyLiveFocus = true;
     }
@@ -98,9 +99,9 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
         const ImVec2 size = fonts_.small->CalcTextSizeA(fonts_.small->FontSize, FLT_MAX, 0, toast_.c_str());
         const float padX = 16 * m.scale, padY = 10 * m.scale;
         const float x = (f.width - size.x) / 2 - padX, y = f.height - size.y - 2 * padY - 24 * m.scale;
-        dl->AddRectFilled(V(x, y), V(x + size.x + 2 * padX, y + size.y + 2 * padY), Rgb(0x1D2433, 230),
+        dl->AddRectFilled(V(x, y), V(x + size.x + 2 * padX, y + size.y + 2 * padY), kToast,
                           (size.y + 2 * padY) / 2);
-        dl->AddText(fonts_.small, fonts_.small->FontSize, V(x + padX, y + padY), kOnPrimary, toast_.c_str());
+        dl->AddText(fonts_.small, fonts_.small->FontSize, V(x + padX, y + padY), kToastText, toast_.c_str());
     }
     ImGui::End();
     ImGui::PopStyleVar(2);
@@ -128,11 +129,7 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
     }
     if (o.kind == "text") {
         if (!o.Get<Text>()) return;
-        ImU32 color = kText;
-        if (InHeader(o)) color = kOnPrimary;
-        else if (role == "error") color = kError;
-        else if (role == "label" || role == "hint") color = kMuted;
-        DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, r, color, Align(o));
+        DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, r, Im(TextInk(o)), Align(o));
         return;
     }
     if (o.kind == "input") return DrawInput(f, b, live, input);
@@ -140,7 +137,7 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
     if (o.kind == "dropdown") {
         const bool open = input.openDropdownObject() == &o;
         dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimary : kFieldBorder, radius, 0, open ? 2.f : 1.f);
+        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimaryInk : kFieldBorder, radius, 0, open ? 2.f : 1.f);
         const float pad = 12 * m.scale;
         DrawLines(dl, fonts_.Pick(b.px, false), b.px, b.lines, b.textRect, kText, "left");
         const float cx = r.x + r.w - pad - 5 * m.scale, cy = r.y + r.h / 2, s = 5 * m.scale;
@@ -159,7 +156,7 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     const float radius = m.radius * 0.8f * m.scale;
     const bool focused = live && input.focusedObject() == o;
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimary : kFieldBorder, radius, 0,
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : kFieldBorder, radius, 0,
                 focused ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
     ImFont* font = fonts_.Pick(b.px, false);
     if (!live) {
@@ -174,7 +171,7 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     ImGui::PushStyleColor(ImGuiCol_FrameBgActive, 0);
     ImGui::PushStyleColor(ImGuiCol_Text, kText);
     ImGui::PushStyleColor(ImGuiCol_TextDisabled, kMuted);
-    ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, Rgb(0x3451D1, 70));
+    ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, kSelection);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, V(0, std::max(0.0f, (r.h - b.px) / 2)));
     ImGui::SetCursorScreenPos(V(b.textRect.x, r.y));
     ImGui::PushItemWidth(b.textRect.w);
@@ -219,15 +216,15 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
             dl->AddRectFilled(V(cx - w, cy + i * w * 0.6f - t / 2), V(cx + w, cy + i * w * 0.6f + t / 2), kOnPrimary, t);
         return;
     }
-    ImU32 bg = kTint, fg = kPrimary;
+    ImU32 bg = kTint, fg = kPrimaryInk;
     if (role == "primary") {
         bg = pressed ? kPrimaryPressed : hover ? kPrimaryHover : kPrimary;
         fg = kOnPrimary;
     } else if (role == "tile" || role == "item") {
-        bg = pressed ? kTintPressed : hover ? Rgb(0xF7F8FD) : kCard;
+        bg = pressed ? kTintPressed : hover ? kCardHover : kCard;
         fg = kText;
     } else {
-        bg = pressed ? kTintPressed : hover ? Rgb(0xDCE2FA) : kTint;
+        bg = pressed ? kTintPressed : hover ? kTintHover : kTint;
     }
     if (InHeader(o) && role != "primary") {
         bg = pressed ? Rgb(0xFFFFFF, 80) : hover ? Rgb(0xFFFFFF, 50) : Rgb(0xFFFFFF, 30);
@@ -251,7 +248,7 @@ void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {
     const Metrics& m = f.metrics;
     const Rect& r = *popup;
     const float radius = m.radius * m.scale;
-    dl->AddRectFilled(V(r.x + 2, r.y + 4), V(r.x + r.w + 2, r.y + r.h + 4), Rgb(0x000000, 40), radius);
+    dl->AddRectFilled(V(r.x + 2, r.y + 4), V(r.x + r.w + 2, r.y + r.h + 4), kShadow, radius);
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
     dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
     const auto options = d->OptionTexts();
@@ -261,9 +258,9 @@ void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {
         const bool current = static_cast<int>(i) == d->value();
         if (row.Contains(mouseX_, mouseY_) || current)
             dl->AddRectFilled(V(row.x + 3, row.y + 3), V(row.x + row.w - 3, row.y + row.h - 3),
-                              current ? kTint : Rgb(0xF3F5FA), radius * 0.7f);
+                              current ? kTint : kRowHover, radius * 0.7f);
         dl->AddText(fonts_.body, fonts_.body->FontSize, V(row.x + pad, row.y + (rowH - fonts_.body->FontSize) / 2),
-                    current ? kPrimary : kText, options[i].c_str());
+                    current ? kPrimaryInk : kText, options[i].c_str());
     }
 }
 

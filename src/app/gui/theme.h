@@ -1,4 +1,5 @@
-// The window's colours: the app's palette as ImGui colours.
+// The window's colours: the app's palette as ImGui colours, in the theme in
+// use at the moment each is drawn.
 #pragma once
 
 #include <imgui.h>
@@ -10,26 +11,45 @@ namespace orv::gui::theme {
 constexpr ImU32 Rgb(unsigned rgb, unsigned alpha = 255) {
     return IM_COL32((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, alpha);
 }
-constexpr ImU32 Im(palette::Color c) { return Rgb(c.rgb, c.alpha); }
+inline ImU32 Im(palette::Color c) {
+    const palette::Color t = palette::Themed(c);
+    return Rgb(t.rgb, t.alpha);
+}
 
-constexpr ImU32 kBackground = Im(palette::kBackground);
-constexpr ImU32 kCard = Im(palette::kCard);
-constexpr ImU32 kBorder = Im(palette::kBorder);
-constexpr ImU32 kFieldBorder = Im(palette::kFieldBorder);
-constexpr ImU32 kPrimary = Im(palette::kPrimary);
-constexpr ImU32 kPrimaryHover = Im(palette::kPrimaryHover);
-constexpr ImU32 kPrimaryPressed = Im(palette::kPrimaryPressed);
-constexpr ImU32 kTint = Im(palette::kTint);
-constexpr ImU32 kTintPressed = Im(palette::kTintPressed);
-constexpr ImU32 kText = Im(palette::kText);
-constexpr ImU32 kMuted = Im(palette::kMuted);
-constexpr ImU32 kOnPrimary = Im(palette::kOnPrimary);
-constexpr ImU32 kError = Im(palette::kError);
-constexpr ImU32 kNotice = Im(palette::kNotice);
-constexpr ImU32 kNoticeBorder = Im(palette::kNoticeBorder);
-constexpr ImU32 kDim = Im(palette::kDim);
-constexpr ImU32 kFigureFill = Im(palette::kFigureFill);
-constexpr ImU32 kFigureLine = Im(palette::kFigureLine);
-constexpr ImU32 kAccent = Im(palette::kAccent);
+// A named colour that turns into the current theme's ImGui colour where used.
+struct Ink {
+    palette::Color color;
+    operator ImU32() const { return Im(color); }  // NOLINT: meant to convert where used
+};
+
+inline constexpr Ink kBackground{palette::kBackground};
+inline constexpr Ink kCard{palette::kCard};
+inline constexpr Ink kBorder{palette::kBorder};
+inline constexpr Ink kFieldBorder{palette::kFieldBorder};
+inline constexpr Ink kPrimary{palette::kPrimary};
+inline constexpr Ink kPrimaryHover{palette::kPrimaryHover};
+inline constexpr Ink kPrimaryPressed{palette::kPrimaryPressed};
+inline constexpr Ink kPrimaryInk{palette::kPrimaryInk};
+inline constexpr Ink kTint{palette::kTint};
+inline constexpr Ink kTintHover{palette::kTintHover};
+inline constexpr Ink kTintPressed{palette::kTintPressed};
+inline constexpr Ink kText{palette::kText};
+inline constexpr Ink kMuted{palette::kMuted};
+inline constexpr Ink kOnPrimary{palette::kOnPrimary};
+inline constexpr Ink kError{palette::kError};
+inline constexpr Ink kNotice{palette::kNotice};
+inline constexpr Ink kNoticeBorder{palette::kNoticeBorder};
+inline constexpr Ink kDim{palette::kDim};
+inline constexpr Ink kFigureFill{palette::kFigureFill};
+inline constexpr Ink kFigureLine{palette::kFigureLine};
+inline constexpr Ink kAccent{palette::kAccent};
+inline constexpr Ink kSide{palette::kSide};
+inline constexpr Ink kCardHover{palette::kCardHover};
+inline constexpr Ink kRowHover{palette::kRowHover};
+inline constexpr Ink kScrollThumb{palette::kScrollThumb};
+inline constexpr Ink kToast{palette::kToast};
+inline constexpr Ink kToastText{palette::kToastText};
+inline constexpr Ink kSelection{palette::kSelection};
+inline constexpr Ink kShadow{palette::kShadow};
 
 }  // namespace orv::gui::theme

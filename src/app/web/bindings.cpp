@@ -44,6 +44,7 @@ public:
     void frame() { app_.Frame(); }
     bool pending() { return app_.Pending(); }
     void resize(int w, int h) { app_.Resize(w, h); }
+    void setTheme(const std::string& theme) { app_.SetTheme(theme); }
     std::string takeLog() { return app_.TakeLog(); }
     std::string copiedNotice() { return app_.CopiedNotice(); }
     std::string languageTag() { return app_.LanguageTag(); }
@@ -81,6 +82,7 @@ EMSCRIPTEN_BINDINGS(orvandel) {
         .function("frame", &BoundApp::frame)
         .function("pending", &BoundApp::pending)
         .function("resize", &BoundApp::resize)
+        .function("setTheme", &BoundApp::setTheme)
         .function("takeLog", &BoundApp::takeLog)
         .function("copiedNotice", &BoundApp::copiedNotice)
         .function("languageTag", &BoundApp::languageTag);

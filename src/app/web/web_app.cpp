@@ -103,6 +103,7 @@ WebApp::WebApp(const std::string& configJson, Page& page)
     }
     width_ = options.screenWidth;
     height_ = options.screenHeight;
+    dark_ = Str(config, "theme") == "dark";
 
     std::optional<ConsentProfile> consent;
     if (config.is_object() && config.contains("consent") && !config["consent"].is_null()) {
@@ -141,8 +142,13 @@ void WebApp::Relayout() {
 }
 
 std::string WebApp::View() {
+    palette::UseTheme(dark_ ? palette::Theme::Dark : palette::Theme::Light);
     Relayout();
     json view;
+    view["theme"] = dark_ ? "dark" : "light";
+    json colours = json::object();
+    for (const auto& [name, value] : palette::CssVariables()) colours[name] = value;
+    view["palette"] = std::move(colours);
     view["generation"] = generation_;
     view["layout"] = copy_;
     view["width"] = width_;
@@ -249,6 +255,8 @@ bool WebApp::Select(const std::string& id, int index) {
     host_->engine().Guard("choosing in " + o->name(), [&] { d->SetValue(index); });
     return true;
 }
+
+void WebApp::SetTheme(const std::string& theme) { dark_ = theme == "dark"; }
 
 void WebApp::Frame() { host_->engine().Frame(); }
 

@@ -51,6 +51,9 @@ public:
     // Platform answers wait for frames.
     bool Pending();
     void Resize(int width, int height);
+    // The light or dark theme ("dark"; anything else is light) of every
+    // later view: its colours and its diagrams.
+    void SetTheme(const std::string& theme);
 
     // Log lines since the last call, as a JSON array of {level, text}.
     std::string TakeLog();
@@ -74,6 +77,7 @@ private:
     gui::Frame frame_;
     std::string copy_;
     int width_ = 1080, height_ = 1920;
+    bool dark_ = false;
     GameObject* lastRoot_ = nullptr;
     int generation_ = 0;
 };
