@@ -321,8 +321,8 @@ void CalcularEscaleno::ShowSecondTriangle() {
     WriteSecondTriangle();
     ShowDiagram(false);
     panelSegundoTriangulo->SetActive(true);
-    // A solved screen's error line is empty: the switch takes its room, so
-    // both diagrams keep theirs.
+    // The error line is empty while the screen is solved: the switch takes
+    // its room, so the diagrams keep their height.
     textError->gameObject().SetActive(false);
 }
 
