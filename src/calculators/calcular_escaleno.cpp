@@ -55,7 +55,18 @@ const ClassInfo& CalcularEscaleno::Class() {
         .Field("diagramaSegundoTriangulo", &C::diagramaSegundoTriangulo)
         .Field("botonVerSegundoTriangulo", &C::botonVerSegundoTriangulo)
         .Field("botonVerPrimerTriangulo", &C::botonVerPrimerTriangulo)
-        .Field("avisoSegundoTriangulo", &C::avisoSegundoTriangulo)
+        .Field("entradasPrimerTriangulo", &C::entradasPrimerTriangulo)
+        .Field("entradasSegundoTriangulo", &C::entradasSegundoTriangulo)
+        .Field("celdasPrimerTriangulo", &C::celdasPrimerTriangulo)
+        .Field("panelAreaDiamSegundo", &C::panelAreaDiamSegundo)
+        .Field("resultadoSegundoA", &C::resultadoSegundoA).Field("resultadoSegundoB", &C::resultadoSegundoB)
+        .Field("resultadoSegundoC", &C::resultadoSegundoC).Field("resultadoSegundoH", &C::resultadoSegundoH)
+        .Field("resultadoSegundoAlpha", &C::resultadoSegundoAlpha)
+        .Field("resultadoSegundoBeta", &C::resultadoSegundoBeta)
+        .Field("resultadoSegundoGamma", &C::resultadoSegundoGamma)
+        .Field("resultadoSegundoPerimetro", &C::resultadoSegundoPerimetro)
+        .Field("resultadoSegundoArea", &C::resultadoSegundoArea)
+        .Field("resultadoSegundoAltura", &C::resultadoSegundoAltura)
         .Field("segundoLadoAFloat", &C::segundoLadoAFloat).Field("segundoLadoBFloat", &C::segundoLadoBFloat)
         .Field("segundoLadoCFloat", &C::segundoLadoCFloat).Field("segundoLadoHFloat", &C::segundoLadoHFloat)
         .Field("segundoAnguloAlphaFloat", &C::segundoAnguloAlphaFloat)
@@ -78,6 +89,8 @@ const ClassInfo& CalcularEscaleno::Class() {
         .Handler("ActivarPanelArea", &C::ActivarPanelArea)
         .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
         .Handler("SumarRating", &C::SumarRating)
+        .Handler("VerSegundoTriangulo", &C::VerSegundoTriangulo)
+        .Handler("VerPrimerTriangulo", &C::VerPrimerTriangulo)
         .Handler("AlternarSegundoTriangulo", &C::AlternarSegundoTriangulo)
         .Shared(&C::sharedInstance)
         .Build();
@@ -285,6 +298,13 @@ float& CalcularEscaleno::SecondFloatOf(int field) {
     return *floats[field];
 }
 
+const Ref<Text>& CalcularEscaleno::SecondResultRef(int field) const {
+    const Ref<Text>* results[] = {&resultadoSegundoA,     &resultadoSegundoB,    &resultadoSegundoC,
+                                  &resultadoSegundoH,     &resultadoSegundoAlpha, &resultadoSegundoBeta,
+                                  &resultadoSegundoGamma};
+    return *results[field];
+}
+
 void CalcularEscaleno::ShowSecondTriangle() {
     const auto c = scalene::CaseFromKey(TipoFormula);
     if (!c) return;
@@ -301,11 +321,15 @@ void CalcularEscaleno::ShowSecondTriangle() {
     WriteSecondTriangle();
     ShowDiagram(false);
     panelSegundoTriangulo->SetActive(true);
+    // The error line is empty while the screen is solved: the switch takes
+    // its room, so the diagrams keep their height.
+    textError->gameObject().SetActive(false);
 }
 
 void CalcularEscaleno::HideSecondTriangle() {
     segundoTriangulo = false;
     panelSegundoTriangulo->SetActive(false);
+    textError->gameObject().SetActive(true);
     ShowDiagram(false);
 }
 
@@ -321,17 +345,38 @@ void CalcularEscaleno::WriteSecondTriangle() {
     }
     resultadoSegundoTriangulo->SetText(lines);
     resultadoSegundoMedidas->SetText(NumberText(segundoAreaFloat) + "\n" + NumberText(segundoPerimetroFloat));
+    // The card and cells of the second view: a given value is the first
+    // triangle's own result text, the rest the second's numbers.
+    for (int i = 0; i < scalene::kFieldCount; ++i) {
+        const bool isGiven = std::find(given.begin(), given.end(), static_cast<scalene::Field>(i)) != given.end();
+        SecondResultRef(i)->SetText(isGiven ? ResultRef(i)->text() : NumberText(SecondFloatOf(i)));
+    }
+    resultadoSegundoPerimetro->SetText(NumberText(segundoPerimetroFloat));
+    resultadoSegundoArea->SetText(NumberText(segundoAreaFloat));
+    resultadoSegundoAltura->SetText(NumberText(segundoLadoHFloat));
 }
 
 void CalcularEscaleno::ShowDiagram(bool second) {
     verSegundoTriangulo = second;
     diagramaPrimerTriangulo->SetActive(!second);
     diagramaSegundoTriangulo->SetActive(second);
-    // The drawing of the second triangle carries its values and the way back,
-    // so the note row steps aside for it.
-    avisoSegundoTriangulo->SetActive(!second);
-    botonVerSegundoTriangulo->SetActive(!second);
-    botonVerPrimerTriangulo->SetActive(second);
+    entradasPrimerTriangulo->SetActive(!second);
+    entradasSegundoTriangulo->SetActive(second);
+    // The first's cells go in a group of their own, so panelAreaDiam keeps
+    // the flag the first triangle's solve gave it.
+    celdasPrimerTriangulo->SetActive(!second);
+    panelAreaDiamSegundo->SetActive(second);
+    // The switch marks the shown triangle.
+    botonVerPrimerTriangulo->style["role"] = second ? "secondary" : "primary";
+    botonVerSegundoTriangulo->style["role"] = second ? "primary" : "secondary";
+}
+
+void CalcularEscaleno::VerSegundoTriangulo() {
+    if (segundoTriangulo) ShowDiagram(true);
+}
+
+void CalcularEscaleno::VerPrimerTriangulo() {
+    if (segundoTriangulo) ShowDiagram(false);
 }
 
 void CalcularEscaleno::AlternarSegundoTriangulo() {

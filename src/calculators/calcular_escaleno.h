@@ -2,8 +2,9 @@
 // the case any three of them make (arithmetic in scalene_solver, sheet texts in
 // scalene_sheet), writes fields, results, the sheet and the error line in the
 // screen's fixed order, and keeps the solved flag that guards re-entrant edits.
-// When the data fit a second triangle (scalene_second) it lists that one in a
-// panel of its own and can draw it in place of the first.
+// When the data fit a second triangle (scalene_second) a "Triangle 1 |
+// Triangle 2" switch shows either one, each with its diagram, card of values
+// and cells of perimeter, area and height in the same places.
 #pragma once
 
 #include <memory>
@@ -36,7 +37,11 @@ public:
     void ActivarPanelArea();
     void RellenarCanvasConFormulas();
     void SumarRating();
-    // Draws the second triangle in place of the first, or the first again.
+    // The switch: shows the second triangle in place of the first, the first
+    // again, or the other one of the two. Each does nothing without a second
+    // triangle; showing the one already shown changes nothing.
+    void VerSegundoTriangulo();
+    void VerPrimerTriangulo();
     void AlternarSegundoTriangulo();
 
     Ref<InputField> ladoA, ladoB, ladoC, ladoH, anguloAlpha, anguloBeta, anguloGamma;
@@ -61,15 +66,21 @@ public:
     bool formatoGrados = true;
     Ref<Dropdown> gradosORadianes;
 
-    // The second triangle of ambiguous data: its panel, its values (angles in
-    // the current unit) and the diagram toggle. segundoTriangulo is true only
-    // while the screen is solved and a second triangle exists.
+    // The second triangle of ambiguous data: the switch (panelSegundoTriangulo),
+    // its values (angles in the current unit) and the objects each view
+    // shows. segundoTriangulo is true only while the screen is solved and a
+    // second triangle exists.
     Ref<GameObject> panelSegundoTriangulo;
     Ref<Text> resultadoSegundoTriangulo;  // the values that were not given, one "x = value" a line
     Ref<Text> resultadoSegundoMedidas;    // area and perimeter, one a line
     Ref<GameObject> diagramaPrimerTriangulo, diagramaSegundoTriangulo;
     Ref<GameObject> botonVerSegundoTriangulo, botonVerPrimerTriangulo;
-    Ref<GameObject> avisoSegundoTriangulo;  // the panel's note, hidden while the second drawing is shown
+    // The first triangle's card and cells, and the second's in their places.
+    Ref<GameObject> entradasPrimerTriangulo, entradasSegundoTriangulo;
+    Ref<GameObject> celdasPrimerTriangulo, panelAreaDiamSegundo;
+    Ref<Text> resultadoSegundoA, resultadoSegundoB, resultadoSegundoC, resultadoSegundoH, resultadoSegundoAlpha,
+        resultadoSegundoBeta, resultadoSegundoGamma;
+    Ref<Text> resultadoSegundoPerimetro, resultadoSegundoArea, resultadoSegundoAltura;
     float segundoLadoAFloat = 0, segundoLadoBFloat = 0, segundoLadoCFloat = 0, segundoLadoHFloat = 0;
     float segundoAnguloAlphaFloat = 0, segundoAnguloBetaFloat = 0, segundoAnguloGammaFloat = 0;
     float segundoAreaFloat = 0, segundoPerimetroFloat = 0;
@@ -86,6 +97,7 @@ private:
     // One angle field of the unit switch.
     void ConvertAngle(int field, float factor, bool solved);
     float& SecondFloatOf(int field);
+    const Ref<Text>& SecondResultRef(int field) const;
     // After a solve of case key TipoFormula: shows the panel when a second triangle fits.
     void ShowSecondTriangle();
     void HideSecondTriangle();

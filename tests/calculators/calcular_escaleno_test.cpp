@@ -328,6 +328,47 @@ namespace orv {
 namespace {
 
 // The panel of the second triangle that ambiguous data fit.
+
+// Everything the player reads of the first triangle, and of the second as the
+// panel's texts and floats give it: a switch between the views changes none.
+std::map<std::string, std::string> Readings(Scalene& s) {
+    std::vector<std::string> fields = {
+        "area", "perimetro", "altura", "textError", "areaFloat", "alturaFloat", "perimetroFloat", "n", "calculado",
+        "TipoFormula", "formatoGrados", "panelAreaDiam", "botonFormulas", "textErrorFaltaDatos",
+        "textErrorIrresoluble", "resultadoSegundoTriangulo", "resultadoSegundoMedidas", "segundoTriangulo",
+        "segundoLadoAFloat", "segundoLadoBFloat", "segundoLadoCFloat", "segundoLadoHFloat",
+        "segundoAnguloAlphaFloat", "segundoAnguloBetaFloat", "segundoAnguloGammaFloat", "segundoAreaFloat",
+        "segundoPerimetroFloat"};
+    for (const char* f : kInputs) fields.push_back(f);
+    for (const char* f : kResults) fields.push_back(f);
+    for (const char* f : kFloats) fields.push_back(f);
+    for (int i = 1; i <= 6; ++i) fields.push_back("formula" + std::to_string(i));
+    for (const char* f : {"A", "B", "C", "H", "Alpha", "Beta", "Gamma"})
+        fields.push_back(std::string("resultado") + f + "Formulas");
+    std::map<std::string, std::string> r;
+    for (const std::string& f : fields) r[f] = s.Raw(f);
+    return r;
+}
+
+// The value column of the second view's card, in the input rows' order.
+const char* const kSecondCard[] = {"resultadoSegundoA",     "resultadoSegundoB",    "resultadoSegundoC",
+                                   "resultadoSegundoH",     "resultadoSegundoAlpha", "resultadoSegundoBeta",
+                                   "resultadoSegundoGamma"};
+
+void ExpectView(Scalene& s, bool second) {
+    EXPECT_EQ(s.Flag("verSegundoTriangulo"), second);
+    EXPECT_EQ(s.Flag("diagramaPrimerTriangulo"), !second);
+    EXPECT_EQ(s.Flag("entradasPrimerTriangulo"), !second);
+    EXPECT_EQ(s.Flag("celdasPrimerTriangulo"), !second);
+    EXPECT_EQ(s.Flag("diagramaSegundoTriangulo"), second);
+    EXPECT_EQ(s.Flag("entradasSegundoTriangulo"), second);
+    EXPECT_EQ(s.Flag("panelAreaDiamSegundo"), second);
+    // Both halves of the switch stay shown, so either can be pressed.
+    EXPECT_TRUE(s.Flag("panelSegundoTriangulo"));
+    EXPECT_TRUE(s.Flag("botonVerPrimerTriangulo"));
+    EXPECT_TRUE(s.Flag("botonVerSegundoTriangulo"));
+}
+
 TEST(CalcularEscalenoSecondTriangle, AmbiguousDataShowThePanelAndLeaveTheFirstTriangleAsItWas) {
     Scalene s;
     s.Fill({{"ladoA", "2"}, {"ladoB", "1.5"}, {"anguloAlpha", "30"}});
@@ -341,22 +382,53 @@ TEST(CalcularEscalenoSecondTriangle, AmbiguousDataShowThePanelAndLeaveTheFirstTr
         << "the values that were not given, in field order";
     EXPECT_EQ(s.Text("resultadoSegundoMedidas"), "0.3070085\n4.114017");
     EXPECT_EQ(s.Float("segundoLadoAFloat"), 2.0f);
+    const std::vector<std::string> card = {"2", "1.5", "0.614017", "0.3070085", "30", "11.81032", "138.1897"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.Text(kSecondCard[i]), card[i]) << kSecondCard[i];
+    EXPECT_EQ(s.Text("resultadoSegundoPerimetro"), "4.114017");
+    EXPECT_EQ(s.Text("resultadoSegundoArea"), "0.3070085");
+    EXPECT_EQ(s.Text("resultadoSegundoAltura"), "0.3070085");
+    ExpectView(s, false);
+    const auto before = Readings(s);
 
-    // The diagram toggle swaps the drawings and the two buttons, and back.
-    EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo"));
-    EXPECT_FALSE(s.Flag("diagramaSegundoTriangulo"));
-    s.Cmd("press BotonVerSegundoTriangulo");
-    EXPECT_TRUE(s.Flag("verSegundoTriangulo"));
-    EXPECT_FALSE(s.Flag("diagramaPrimerTriangulo"));
-    EXPECT_TRUE(s.Flag("diagramaSegundoTriangulo"));
-    EXPECT_FALSE(s.Flag("botonVerSegundoTriangulo"));
-    EXPECT_TRUE(s.Flag("botonVerPrimerTriangulo"));
-    EXPECT_TRUE(s.Flag("calculado")) << "the toggle changes no value";
-    EXPECT_EQ(s.Text("ladoC"), "2.850085");
-    s.Cmd("press BotonVerPrimerTriangulo");
-    EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo"));
-    EXPECT_FALSE(s.Flag("diagramaSegundoTriangulo"));
-    EXPECT_TRUE(s.Flag("botonVerSegundoTriangulo"));
+    // Each half of the switch shows its triangle; pressing the shown one again
+    // changes nothing, and no press changes a value.
+    const std::pair<const char*, bool> presses[] = {{"BotonVerSegundoTriangulo", true},
+                                                   {"BotonVerSegundoTriangulo", true},
+                                                   {"BotonVerPrimerTriangulo", false},
+                                                   {"BotonVerPrimerTriangulo", false},
+                                                   {"BotonVerSegundoTriangulo", true}};
+    for (const auto& [button, second] : presses) {
+        SCOPED_TRACE(button);
+        s.Cmd(std::string("press ") + button);
+        ExpectView(s, second);
+        EXPECT_EQ(Readings(s), before);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(s.Text(kSecondCard[i]), card[i]) << kSecondCard[i];
+    }
+    // The switch's handler for scripts still swaps the views.
+    s.Cmd("call CalcularEscaleno.AlternarSegundoTriangulo");
+    ExpectView(s, false);
+    s.Cmd("call CalcularEscaleno.AlternarSegundoTriangulo");
+    ExpectView(s, true);
+    EXPECT_EQ(Readings(s), before);
+}
+
+TEST(CalcularEscalenoSecondTriangle, TheCardShowsGivenValuesAsTheFirstsResultsAndTheRestAsNumberText) {
+    // a and h are given and not written back: the first keeps them as typed.
+    Scalene s;
+    s.Fill({{"ladoA", "6.0"}, {"ladoB", "5"}, {"ladoH", "3,0"}});
+    s.Calculate();
+    ASSERT_TRUE(s.Flag("segundoTriangulo"));
+    ASSERT_EQ(s.Text("resultadoA"), "6.0");
+    ASSERT_EQ(s.Text("resultadoH"), "3.0");
+    for (int i : {0, 1, 3}) EXPECT_EQ(s.Text(kSecondCard[i]), s.Text(kResults[i])) << kSecondCard[i];
+    EXPECT_EQ(s.Text("resultadoSegundoC"), NumberText(s.Float("segundoLadoCFloat")));
+    EXPECT_EQ(s.Text("resultadoSegundoAlpha"), NumberText(s.Float("segundoAnguloAlphaFloat")));
+    EXPECT_EQ(s.Text("resultadoSegundoBeta"), NumberText(s.Float("segundoAnguloBetaFloat")));
+    EXPECT_EQ(s.Text("resultadoSegundoGamma"), NumberText(s.Float("segundoAnguloGammaFloat")));
+    EXPECT_NE(s.Text("resultadoSegundoC"), s.Text("resultadoC")) << "another triangle";
+    EXPECT_EQ(s.Text("resultadoSegundoPerimetro"), NumberText(s.Float("segundoPerimetroFloat")));
+    EXPECT_EQ(s.Text("resultadoSegundoArea"), NumberText(s.Float("segundoAreaFloat")));
+    EXPECT_EQ(s.Text("resultadoSegundoAltura"), s.Text("altura")) << "the given height";
 }
 
 TEST(CalcularEscalenoSecondTriangle, DataThatFitOneTriangleShowNoPanel) {
@@ -375,8 +447,12 @@ TEST(CalcularEscalenoSecondTriangle, DataThatFitOneTriangleShowNoPanel) {
         ASSERT_TRUE(s.Flag("calculado"));
         EXPECT_FALSE(s.Flag("panelSegundoTriangulo"));
         EXPECT_FALSE(s.Flag("segundoTriangulo"));
-        s.Cmd("call CalcularEscaleno.AlternarSegundoTriangulo");
-        EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo")) << "no second drawing to show";
+        for (const char* op : {"AlternarSegundoTriangulo", "VerSegundoTriangulo"}) {
+            s.Cmd(std::string("call CalcularEscaleno.") + op);
+            EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo")) << op << ": no second drawing to show";
+            EXPECT_TRUE(s.Flag("entradasPrimerTriangulo")) << op;
+            EXPECT_FALSE(s.Flag("verSegundoTriangulo")) << op;
+        }
     }
 }
 
@@ -393,6 +469,10 @@ TEST(CalcularEscalenoSecondTriangle, UnitSwitchConvertsThePanelsAngles) {
         EXPECT_EQ(s.Text("resultadoSegundoTriangulo"), "c = 0.614017\nh = 0.3070085\nβ = " +
                                                            NumberText(beta * 0.017453292f) +
                                                            "\nγ = " + NumberText(gamma * 0.017453292f));
+        EXPECT_EQ(s.Text("resultadoSegundoAlpha"), s.Text("resultadoAlpha")) << "the given angle, as the first has it";
+        EXPECT_EQ(s.Text("resultadoSegundoBeta"), NumberText(beta * 0.017453292f));
+        EXPECT_EQ(s.Text("resultadoSegundoGamma"), NumberText(gamma * 0.017453292f));
+        EXPECT_EQ(s.Text("resultadoSegundoC"), "0.614017") << "a side stays as it was";
         EXPECT_TRUE(s.Flag("panelSegundoTriangulo"));
         s.Unit(0);
         EXPECT_NEAR(s.Float("segundoAnguloGammaFloat"), 138.1897f, 1e-3f);
@@ -429,6 +509,11 @@ TEST(CalcularEscalenoSecondTriangle, ClearAndEditsHideThePanel) {
         EXPECT_FALSE(s.Flag("segundoTriangulo"));
         EXPECT_TRUE(s.Flag("diagramaPrimerTriangulo")) << "the first drawing is back";
         EXPECT_FALSE(s.Flag("diagramaSegundoTriangulo"));
+        EXPECT_TRUE(s.Flag("entradasPrimerTriangulo")) << "and the first's card and cells";
+        EXPECT_TRUE(s.Flag("celdasPrimerTriangulo"));
+        EXPECT_FALSE(s.Flag("entradasSegundoTriangulo"));
+        EXPECT_FALSE(s.Flag("panelAreaDiamSegundo"));
+        EXPECT_FALSE(s.Flag("verSegundoTriangulo"));
         s.Unit(1);
         EXPECT_FALSE(s.Flag("panelSegundoTriangulo")) << "the switch never shows it on its own";
     }
