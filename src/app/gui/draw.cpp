@@ -173,8 +173,12 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
     if (o.kind == "dropdown") {
         const Dropdown* d = o.Get<Dropdown>();
         const bool open = input.openDropdownObject() == &o;
+        const bool focused = live && input.focusedObject() == &o;
+        // Open or focused by the keyboard: the ring a focused field gets.
+        const bool ring = open || (focused && input.focusVisible());
         dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimary : kBorder, radius, 0, open ? 2.f : 1.f);
+        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), ring || focused ? kPrimary : kBorder, radius, 0,
+                    ring ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
         const auto options = d->OptionTexts();
         const int v = d->value();
         const std::string label = v >= 0 && v < static_cast<int>(options.size()) ? options[v] : "";
