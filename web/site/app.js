@@ -186,7 +186,7 @@ class Page {
       e.preventDefault();
       e.stopImmediatePropagation();
     };
-    document.addEventListener('pointerdown', (e) => {
+    document.addEventListener('pointerdown', () => {
       this.gestureLayer = topLayer();
       this.pressedId = null;
     }, true);
