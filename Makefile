@@ -76,13 +76,13 @@ serve: web
 # The web core against the native player, and the page in headless Chromium.
 web-test: build web
 	python3 tests/web/parity.py $(BUILD)/orvandel-cli $(WEB_BUILD)
-	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	@[ -d web/node_modules/playwright-core ] && [ -d web/node_modules/axe-core ] || (cd web && npm ci --no-audit --no-fund)
 	cd web && node --test tests/
 	node web/tests/e2e.mjs $(WEB_BUILD)/site
 
 # The README's phone pictures of the page (docs/web-*.png).
 web-screenshots: web
-	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	@[ -d web/node_modules/playwright-core ] && [ -d web/node_modules/axe-core ] || (cd web && npm ci --no-audit --no-fund)
 	node web/tests/e2e.mjs $(WEB_BUILD)/site --screenshots docs
 
 # Random user actions under AddressSanitizer and UndefinedBehaviorSanitizer.

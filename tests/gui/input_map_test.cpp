@@ -89,20 +89,58 @@ TEST_F(HomeScreen, TapsFocusFieldsAndPressButtons) {
     EXPECT_TRUE(Obj("CanvasTrianguloRectangulo/textErrorFaltaDatos")->activeSelf());
 }
 
-TEST_F(HomeScreen, TabWalksTheFieldsInOrderAndEnterCalculates) {
-    const char* order[] = {"FilaLadoA/ladoA", "FilaLadoB/ladoB", "FilaLadoC/ladoC", "FilaAnguloAlpha/anguloAlpha",
-                           "FilaAnguloBeta/anguloBeta", "FilaLadoA/ladoA"};
-    for (const char* f : order) {
+TEST_F(HomeScreen, TabWalksTheControlsInOrderAndEnterCalculates) {
+    const char* order[] = {"Cabecera/BotonMenu", "Cabecera/BotonFiguras", "Entradas/FilaLadoA/ladoA",
+                           "Entradas/FilaLadoB/ladoB", "Entradas/FilaLadoC/ladoC",
+                           "Entradas/FilaAnguloAlpha/anguloAlpha", "Entradas/FilaAnguloBeta/anguloBeta",
+                           "FilaUnidad/gradosORadianes", "Botones/BotonLimpiar", "Botones/BotonCalcular",
+                           "Cabecera/BotonMenu"};
+    for (const char* c : order) {
         Key(gui::Key::Tab);
-        EXPECT_EQ(input_.focusedObject(), Obj(std::string(kRows) + f)) << f;
+        EXPECT_EQ(input_.focusedObject(), Obj(std::string("CanvasTrianguloRectangulo/") + c)) << c;
+        EXPECT_TRUE(input_.focusVisible()) << c;
     }
+    Key(gui::Key::BackTab);
+    EXPECT_EQ(input_.focusedObject(), Obj(kCalc));
+    Key(gui::Key::BackTab);
+    Key(gui::Key::BackTab);
     Key(gui::Key::BackTab);
     EXPECT_EQ(input_.focusedObject(), Obj(std::string(kRows) + "FilaAnguloBeta/anguloBeta"));
 
     Obj(std::string(kRows) + "FilaLadoA/ladoA")->Get<InputField>()->SetText("3");
     Obj(std::string(kRows) + "FilaLadoB/ladoB")->Get<InputField>()->SetText("4");
+    EXPECT_FALSE(input_.PressKey(gui::Key::Space)) << "a space in a field is typed";
     Key(gui::Key::Enter);
     EXPECT_EQ(FieldText(std::string(kRows) + "FilaLadoC/ladoC"), "5");
+    EXPECT_EQ(input_.focusedObject(), Obj(std::string(kRows) + "FilaAnguloBeta/anguloBeta"))
+        << "Enter calculates without taking the field's focus";
+}
+
+TEST_F(HomeScreen, EnterOrSpacePressesTheFocusedButtonAndTheArrowsPickTheUnit) {
+    const std::string dd = "CanvasTrianguloRectangulo/FilaUnidad/gradosORadianes";
+    while (input_.focusedObject() != Obj(dd)) Key(gui::Key::Tab);
+    Key(gui::Key::Down);
+    EXPECT_EQ(Obj(dd)->Get<Dropdown>()->value(), 1);
+    Key(gui::Key::Down);
+    EXPECT_EQ(Obj(dd)->Get<Dropdown>()->value(), 1) << "the last option stays";
+    Key(gui::Key::Space);
+    EXPECT_TRUE(input_.DropdownPopup().has_value());
+    Key(gui::Key::Up);
+    Key(gui::Key::Enter);
+    EXPECT_FALSE(input_.DropdownPopup().has_value());
+    EXPECT_EQ(Obj(dd)->Get<Dropdown>()->value(), 0);
+    EXPECT_EQ(input_.focusedObject(), Obj(dd));
+
+    Obj(std::string(kRows) + "FilaLadoA/ladoA")->Get<InputField>()->SetText("3");
+    Obj(std::string(kRows) + "FilaLadoB/ladoB")->Get<InputField>()->SetText("4");
+    Key(gui::Key::Tab);  // Clear
+    Key(gui::Key::Tab);  // Calculate
+    for (gui::Key k : {gui::Key::Space, gui::Key::Enter}) {
+        Key(k);
+        EXPECT_EQ(FieldText(std::string(kRows) + "FilaLadoC/ladoC"), "5");
+        EXPECT_EQ(input_.focusedObject(), Obj(kCalc)) << "the pressed button keeps the focus";
+    }
+    EXPECT_EQ(Rating(), 2);
 }
 
 TEST_F(HomeScreen, EscapeClosesTheFormulaSheetAndTheMenu) {
@@ -120,6 +158,101 @@ TEST_F(HomeScreen, EscapeClosesTheFormulaSheetAndTheMenu) {
     Key(gui::Key::Escape);
     EXPECT_FALSE(Obj("CanvasMenu")->activeSelf());
     EXPECT_TRUE(Obj("CanvasTrianguloRectangulo")->activeSelf());
+}
+
+// A tap is its press and release in one batch of events, as a touch screen
+// gives them: the release that closes the card must not leave the press for
+// the field that the card covered.
+TEST_F(InputMapTest, ATapThatClosesTheTutorialReachesNothingUnderIt) {
+    const Box* ok = input_.frame().Find(Obj("CanvasTrianguloRectangulo/panelTutorial/BotonCerrarTutorial"));
+    ASSERT_NE(ok, nullptr);
+    const float x = ok->rect.x + ok->rect.w / 2, y = ok->rect.y + ok->rect.h / 2;
+    input_.PointerDown(x, y);
+    input_.PointerUp(x, y);
+    Refresh();
+    ASSERT_FALSE(Obj("CanvasTrianguloRectangulo/panelTutorial")->activeSelf());
+    GameObject* under = input_.frame().HitTest(x, y);
+    ASSERT_NE(under, nullptr) << "the button lies over a control of the screen";
+    ASSERT_TRUE(under->Get<InputField>()) << under->Path();
+    EXPECT_EQ(input_.focusedObject(), nullptr);
+    EXPECT_TRUE(input_.TakeFieldEvents().empty()) << "the text editing saw the tap";
+
+    // The same tap now lands on the field, and the text editing gets it.
+    TapAt(x, y);
+    EXPECT_EQ(input_.focusedObject(), under);
+    const auto events = input_.TakeFieldEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].down);
+    EXPECT_FALSE(events[1].down);
+    EXPECT_EQ(events[0].field, under);
+    EXPECT_EQ(events[0].x, x);
+}
+
+TEST_F(HomeScreen, AFieldPressThatALaterTapCoversGoesNowhere) {
+    const Box* a = input_.frame().Find(Obj(std::string(kRows) + "FilaLadoA/ladoA"));
+    const Box* menu = input_.frame().Find(Obj("CanvasTrianguloRectangulo/Cabecera/BotonMenu"));
+    // Both taps in one batch: the menu is open before the text editing runs.
+    input_.PointerDown(a->rect.x + 2, a->rect.y + 2);
+    input_.PointerUp(a->rect.x + 2, a->rect.y + 2);
+    input_.PointerDown(menu->rect.x + 2, menu->rect.y + 2);
+    input_.PointerUp(menu->rect.x + 2, menu->rect.y + 2);
+    Refresh();
+    ASSERT_TRUE(Obj("CanvasMenu")->activeSelf());
+    EXPECT_TRUE(input_.TakeFieldEvents().empty());
+}
+
+struct LayerCase {
+    const char* opener;  // the button that opens the layer
+    const char* closer;  // its close button
+    const char* layer;
+};
+
+// Closing a layer by Escape or by its close button gives the focus back to
+// the button that opened it; by the keyboard the focus shows.
+TEST_F(HomeScreen, ClosingALayerGivesTheFocusBackToItsOpener) {
+    Obj(std::string(kRows) + "FilaLadoA/ladoA")->Get<InputField>()->SetText("3");
+    Obj(std::string(kRows) + "FilaLadoB/ladoB")->Get<InputField>()->SetText("4");
+    Tap(kCalc);
+    const LayerCase cases[] = {
+        {"CanvasTrianguloRectangulo/FilaResultados/botonFormulas",
+         "CanvasFormulasTrianguloRectangulo/Cabecera/BotonCerrarFormulas", "CanvasFormulasTrianguloRectangulo"},
+        {"CanvasTrianguloRectangulo/Cabecera/BotonMenu", "CanvasMenu/Cabecera/BotonCerrarMenu", "CanvasMenu"},
+        {"CanvasTrianguloRectangulo/Cabecera/BotonFiguras", "CanvasFiguras/BotonCerrarFiguras", "CanvasFiguras"},
+    };
+    for (const auto& c : cases) {
+        for (bool byEscape : {true, false}) {
+            Tap(c.opener);
+            ASSERT_TRUE(Obj(c.layer)->activeSelf()) << c.layer;
+            EXPECT_EQ(input_.focusedObject(), nullptr) << c.layer;
+            if (byEscape) Key(gui::Key::Escape);
+            else Tap(c.closer);
+            ASSERT_FALSE(Obj(c.layer)->activeSelf()) << c.layer;
+            EXPECT_EQ(input_.focusedObject(), Obj(c.opener)) << c.layer << (byEscape ? " by Escape" : " by tap");
+            EXPECT_EQ(input_.focusVisible(), byEscape) << c.layer;
+        }
+        // Opened from the keyboard, closed the same way.
+        Key(gui::Key::Enter);
+        ASSERT_TRUE(Obj(c.layer)->activeSelf()) << c.layer;
+        Key(gui::Key::Tab);
+        Key(gui::Key::Escape);
+        EXPECT_EQ(input_.focusedObject(), Obj(c.opener)) << c.layer;
+    }
+}
+
+TEST_F(HomeScreen, ThePickerOverTheMenuGivesTheFocusBackToTheMenu) {
+    Tap("CanvasTrianguloRectangulo/Cabecera/BotonMenu");
+    Tap("CanvasMenu/Opciones/BotonMenuFiguras");
+    ASSERT_EQ(input_.frame().layers.back().object, Obj("CanvasFiguras"));
+    Key(gui::Key::Escape);
+    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasMenu"));
+    EXPECT_EQ(input_.focusedObject(), Obj("CanvasMenu/Opciones/BotonMenuFiguras"));
+    Key(gui::Key::Escape);
+    EXPECT_EQ(input_.focusedObject(), Obj("CanvasTrianguloRectangulo/Cabecera/BotonMenu"));
+    // A pick switches the screen: the opener is gone, and so is the focus.
+    Tap("CanvasTrianguloRectangulo/Cabecera/BotonFiguras");
+    Tap("CanvasFiguras/Lista/BotonFiguraCirculo");
+    ASSERT_TRUE(Obj("CanvasCirculo")->activeSelf());
+    EXPECT_EQ(input_.focusedObject(), nullptr);
 }
 
 TEST_F(HomeScreen, DropdownOpensAPopupAndPicksAnOption) {

@@ -47,6 +47,9 @@ class Page {
     this.pendingTimer = 0;
     this.metrics = new TextMetrics();
     this.renderer = new Renderer(root, this.metrics);
+    this.openers = new Map();  // layer id -> box id of the control that opened it
+    this.pressedId = null;     // the button pressed last, until the next input
+    this.gestureLayer = null;  // the top layer when the pointer went down
     const platform = {
       measure: (text, fontPx, bold) => this.metrics.width(String(text), fontPx, Boolean(bold)),
       setPref: (key, valueText) => writePref(key, valueText),
@@ -70,6 +73,9 @@ class Page {
     const active = document.activeElement;
     const selection = active && active.tagName === 'INPUT'
       ? [active.selectionStart, active.selectionEnd, active.value] : null;
+    const before = this.layerIds();
+    // What opens a layer: the button just pressed, else the focused control.
+    const opener = this.pressedId || (active && active.classList.contains('box') ? active.dataset.id : null);
     this.view = JSON.parse(this.app.view());
     this.renderer.render(this.view);
     document.documentElement.lang = this.app.languageTag();
@@ -79,7 +85,42 @@ class Page {
       active.focus({ preventScroll: true });
       if (selection && active.value === selection[2]) active.setSelectionRange(selection[0], selection[1]);
     }
+    this.returnFocus(before, opener);
     this.printLog();
+  }
+
+  layerIds() {
+    return this.view ? this.view.layers.map((l) => l.id) : [];
+  }
+
+  // A layer that went away gives the focus back to the control that opened
+  // it, when that is still shown and usable; a layer that comes back with it
+  // (a screen that a full-screen sheet had replaced) was not opened by
+  // anything.
+  returnFocus(before, opener) {
+    const after = this.layerIds();
+    let back = null;
+    for (const id of [...before].reverse()) {
+      if (after.includes(id) || !this.openers.has(id)) continue;
+      const el = back ? null : this.shownControl(this.openers.get(id));
+      if (el) back = el;
+      this.openers.delete(id);
+    }
+    for (const id of after) {
+      if (before.includes(id)) continue;
+      if (opener && !back) this.openers.set(id, opener);
+      else this.openers.delete(id);
+    }
+    const lost = !document.activeElement || document.activeElement === document.body ||
+      !document.activeElement.isConnected;
+    if (back && lost) back.focus({ preventScroll: true });
+  }
+
+  shownControl(boxId) {
+    for (const el of this.root.querySelectorAll('.box[data-id]')) {
+      if (el.dataset.id === boxId && !el.closest('[inert]') && typeof el.focus === 'function' && el.tabIndex >= 0) return el;
+    }
+    return null;
   }
 
   printLog() {
@@ -133,12 +174,40 @@ class Page {
       if (el.tagName !== 'SELECT' || !el.dataset.id) return;
       this.act(() => this.app.select(el.dataset.id, el.selectedIndex));
     });
+    // A press belongs to the layer that was on top when the pointer went
+    // down: if a layer closed or opened since (a tap's own click closing a
+    // card, a platform answer), what lies there now gets neither its focus
+    // nor its click.
+    const topLayer = () => (this.view && this.view.layers.length
+      ? this.view.layers[this.view.layers.length - 1].id : null);
+    const stray = (e) => {
+      if (this.gestureLayer === null) return false;
+      const layer = e.target instanceof Element ? e.target.closest('.layer') : null;
+      return !layer || layer.dataset.id !== this.gestureLayer || topLayer() !== this.gestureLayer;
+    };
+    const swallow = (e) => {
+      if (!stray(e)) return;
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    };
+    document.addEventListener('pointerdown', () => {
+      this.gestureLayer = topLayer();
+      this.pressedId = null;
+    }, true);
+    document.addEventListener('mousedown', swallow, true);
+    document.addEventListener('click', (e) => {
+      swallow(e);
+      this.gestureLayer = null;
+    }, true);
     root.addEventListener('click', (e) => {
       const el = e.target.closest('button[data-id]');
       if (!el || !root.contains(el)) return;
+      this.pressedId = el.dataset.id;
       this.act(() => this.app.press(el.dataset.id));
     });
     document.addEventListener('keydown', (e) => {
+      this.gestureLayer = null;
+      if (e.key !== 'Enter' && e.key !== ' ') this.pressedId = null;
       if (e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
       let id = null;
       if (e.key === 'Enter') {

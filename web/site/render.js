@@ -164,14 +164,16 @@ export class Renderer {
     setAttr(el, 'role', l.modal ? 'dialog' : null);
     setAttr(el, 'aria-modal', l.modal ? 'true' : null);
     setAttr(el, 'tabindex', l.modal ? '-1' : null);
-    setAttr(el, 'aria-label', l.modal ? this.layerTitle(l) : null);
+    setAttr(el, 'aria-label', l.modal ? this.layerTitle(l, true) : null);
     return entry;
   }
 
-  // The first title text of a layer, to name its dialog or its diagram.
-  layerTitle(layer) {
+  // The first title text of a layer, to name its dialog or its diagram; a
+  // dialog without a title is named by its first text.
+  layerTitle(layer, orFirstText = false) {
     const index = this.view.layers.indexOf(layer);
-    const title = this.view.boxes.find((b) => b.layer === index && b.kind === 'text' && b.role === 'title' && b.text);
+    const texts = this.view.boxes.filter((b) => b.layer === index && b.kind === 'text' && b.text && b.text.trim());
+    const title = texts.find((b) => b.role === 'title') || (orFirstText ? texts[0] : null);
     return title ? title.text : null;
   }
 

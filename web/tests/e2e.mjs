@@ -144,6 +144,33 @@ async function unnamedControls(page) {
     .map((e) => e.dataset.id || e.outerHTML.slice(0, 80)));
 }
 
+// The name of the focused element (its scene object's), or its tag.
+const focusedName = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  return e ? e.dataset.name || e.tagName : null;
+});
+
+// Dialogs without an accessible name.
+async function unnamedDialogs(page) {
+  return page.evaluate(() => [...document.querySelectorAll('[role="dialog"]')]
+    .filter((e) => !(e.getAttribute('aria-label') || '').trim() &&
+      !(e.getAttribute('aria-labelledby') || '').split(/\s+/).some((id) => {
+        const l = id && document.getElementById(id);
+        return l && l.textContent.trim();
+      }))
+    .map((e) => e.dataset.id || e.outerHTML.slice(0, 80)));
+}
+
+const AXE = path.join(WEB, 'node_modules', 'axe-core', 'axe.min.js');
+
+// axe-core's serious and critical findings on the page as it is.
+async function axeFindings(page) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ path: AXE });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
 // Polls fn (in node) until it returns a truthy value; fails with what
 // describe() says about the last state.
 async function poll(fn, describe, timeout = TIMEOUT) {
@@ -198,7 +225,7 @@ function checks(ctx) {
       const m = JSON.parse((await rawGet(port, '/manifest.webmanifest')).body.toString('utf8'));
       assert.equal(m.name, 'Orvandel');
       assert.ok(m.short_name);
-      assert.deepEqual([m.start_url, m.scope, m.display, m.orientation], ['.', '.', 'standalone', 'portrait']);
+      assert.deepEqual([m.start_url, m.scope, m.display, m.orientation], ['.', '.', 'standalone', 'any']);
       assert.deepEqual([m.theme_color, m.background_color], ['#3451D1', '#F3F5FA']);
       for (const size of [192, 512]) {
         const icon = m.icons.find((i) => i.sizes === `${size}x${size}` && i.type === 'image/png');
@@ -234,6 +261,108 @@ function checks(ctx) {
       assert.deepEqual(await overflowingTexts(page), []);
       assert.equal(await pref(page, 'TutorialMostrado'), '1', 'the tip, once shown, was not stored');
       await shoot(page, shots, 'web-home.png');
+    }],
+
+    ['a tap or a click on the button of the tip closes it and focuses nothing under it', async () => {
+      const page = ctx.page;
+      for (const how of ['tap', 'click']) {
+        await open(page, base);
+        const box = await byName(page, 'BotonCerrarTutorial').boundingBox();
+        const x = box.x + box.width / 2, y = box.y + box.height / 2;
+        if (how === 'tap') await page.touchscreen.tap(x, y);
+        else await page.mouse.click(x, y);
+        await page.waitForSelector('[data-name="BotonCerrarTutorial"]', { state: 'detached', timeout: 5000 });
+        const under = await page.evaluate(([px, py]) => {
+          const e = document.elementFromPoint(px, py);
+          return e ? e.tagName : null;
+        }, [x, y]);
+        assert.equal(under, 'INPUT', `${how}: the tip's button does not lie over a field (${under})`);
+        assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'INPUT',
+          `${how}: the field under the button took the focus`);
+      }
+    }],
+
+    ['closing the formula sheet, the side menu or the figure picker gives the focus back to its opener', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      const cases = [
+        ['botonFormulas', 'BotonCerrarFormulas'],
+        ['BotonMenu', 'BotonCerrarMenu'],
+        ['BotonFiguras', 'BotonCerrarFiguras'],
+      ];
+      for (const [opener, closer] of cases) {
+        for (const how of ['click', 'Escape']) {
+          await byName(page, opener).click();
+          await byName(page, closer).waitFor({ state: 'attached', timeout: 5000 });
+          if (how === 'click') await byName(page, closer).click();
+          else await page.keyboard.press('Escape');
+          await page.waitForSelector(`[data-name="${closer}"]`, { state: 'detached', timeout: 5000 });
+          assert.equal(await focusedName(page), opener, `closed by ${how}`);
+        }
+      }
+      // From the keyboard: the side menu over which the picker opened keeps
+      // its place in the chain.
+      await byName(page, 'BotonMenu').focus();
+      await page.keyboard.press('Enter');
+      await byName(page, 'BotonMenuFiguras').waitFor({ state: 'attached', timeout: 5000 });
+      await byName(page, 'BotonMenuFiguras').focus();
+      await page.keyboard.press('Enter');
+      await byName(page, 'BotonCerrarFiguras').waitFor({ state: 'attached', timeout: 5000 });
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-name="BotonCerrarFiguras"]', { state: 'detached', timeout: 5000 });
+      assert.equal(await focusedName(page), 'BotonMenuFiguras');
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-name="BotonCerrarMenu"]', { state: 'detached', timeout: 5000 });
+      assert.equal(await focusedName(page), 'BotonMenu');
+    }],
+
+    ['the unit list shows a focus outline when reached by the keyboard', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await byName(page, 'anguloBeta').focus();
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedName(page), 'gradosORadianes');
+      const ring = await byName(page, 'gradosORadianes').evaluate((e) => {
+        const s = getComputedStyle(e);
+        return { width: parseFloat(s.outlineWidth), style: s.outlineStyle, visible: e.matches(':focus-visible') };
+      });
+      assert.ok(ring.visible, 'the list is not :focus-visible');
+      assert.notEqual(ring.style, 'none');
+      assert.ok(ring.width >= 2, `outline ${ring.width}px`);
+    }],
+
+    ['every dialog has a name, and axe finds nothing serious on the main views', async () => {
+      const page = ctx.page;
+      const views = [
+        ['the tip', async () => open(page, base)],
+        ['a solved right triangle', async () => {
+          await home(page, base);
+          await solve(page, '3', '4');
+          await expectText(page, 'resultadoC', '5');
+        }],
+        ['the formula sheet', async () => {
+          await byName(page, 'botonFormulas').click();
+          await byName(page, 'formula1').waitFor({ state: 'attached', timeout: 5000 });
+        }],
+        ['the side menu', async () => {
+          await page.keyboard.press('Escape');
+          await byName(page, 'BotonMenu').click();
+          await byName(page, 'BotonCerrarMenu').waitFor({ state: 'attached', timeout: 5000 });
+        }],
+        ['the figure picker', async () => {
+          await byName(page, 'BotonMenuFiguras').click();
+          await byName(page, 'BotonCerrarFiguras').waitFor({ state: 'attached', timeout: 5000 });
+        }],
+      ];
+      const found = [];
+      for (const [view, show] of views) {
+        await show();
+        for (const d of await unnamedDialogs(page)) found.push(`${view}: unnamed dialog ${d}`);
+        for (const f of await axeFindings(page)) found.push(`${view}: ${f}`);
+      }
+      assert.deepEqual(found, []);
     }],
 
     ['typing keeps the focus and the caret of the field across redraws', async () => {

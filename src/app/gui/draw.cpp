@@ -133,11 +133,15 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         return;
     }
     if (o.kind == "input") return DrawInput(f, b, live, input);
-    if (o.kind == "button") return DrawButton(f, b, live);
+    if (o.kind == "button") return DrawButton(f, b, live, input);
     if (o.kind == "dropdown") {
         const bool open = input.openDropdownObject() == &o;
+        const bool focused = live && input.focusedObject() == &o;
+        // Open or focused by the keyboard: the ring a focused field gets.
+        const bool ring = open || (focused && input.focusVisible());
         dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), open ? kPrimaryInk : kFieldBorder, radius, 0, open ? 2.f : 1.f);
+        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), ring || focused ? kPrimaryInk : kFieldBorder, radius, 0,
+                    ring ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
         const float pad = 12 * m.scale;
         DrawLines(dl, fonts_.Pick(b.px, false), b.px, b.lines, b.textRect, kText, "left");
         const float cx = r.x + r.w - pad - 5 * m.scale, cy = r.y + r.h / 2, s = 5 * m.scale;
@@ -199,7 +203,7 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     ImGui::PopFont();
 }
 
-void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
+void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& input) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const Metrics& m = f.metrics;
     const GameObject& o = *b.object;
@@ -232,6 +236,13 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live) {
     }
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), bg, radius);
     if (role == "tile" || role == "item") dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
+    if (live && input.focusedObject() == &o && input.focusVisible()) {
+        // Keyboard focus: the ring a focused field gets, light on the header band.
+        const float inset = 1.5f * m.scale;
+        dl->AddRect(V(r.x - inset, r.y - inset), V(r.x + r.w + inset, r.y + r.h + inset),
+                    InHeader(o) ? ImU32(kOnPrimary) : ImU32(kPrimaryInk), radius + inset, 0,
+                    2.5f * std::max(1.0f, m.scale * 0.5f));
+    }
     if (role == "tile") {
         DrawFigure(StyleText(o, "icon"), b.iconRect, DiagramValues{}, fonts_, m.scale, false);
         DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, b.textRect, fg, "center");

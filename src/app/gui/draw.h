@@ -32,7 +32,7 @@ public:
 private:
     void DrawBox(const Frame& f, const Box& b, bool live, InputMap& input);
     void DrawInput(const Frame& f, const Box& b, bool live, InputMap& input);
-    void DrawButton(const Frame& f, const Box& b, bool live);
+    void DrawButton(const Frame& f, const Box& b, bool live, InputMap& input);
     void DrawDropdownPopup(const Frame& f, InputMap& input);
 
     Host& host_;

@@ -1,16 +1,70 @@
 #include "app/gui/input_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
 
 namespace orv::gui {
 
+namespace {
+
+bool IsControl(const GameObject* o) {
+    return o && (o->Get<Button>() || o->Get<InputField>() || o->Get<Dropdown>());
+}
+
+bool Holds(const std::vector<Layer>& layers, const GameObject* o) {
+    return std::any_of(layers.begin(), layers.end(), [o](const Layer& l) { return l.object == o; });
+}
+
+}  // namespace
+
 const Frame& InputMap::Refresh(GameObject& copy, int width, int height) {
+    // What opens a layer: the button just pressed, else what had the focus.
+    GameObject* opener = lastPressed_ && InTopLayer(lastPressed_) ? lastPressed_ : focus_;
+    const std::vector<Layer> before = frame_.layers;
     frame_ = layouter_.Compute(copy, width, height);
+
+    GameObject* restore = nullptr;
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        if (Holds(frame_.layers, it->object)) continue;
+        auto o = openers_.find(it->object);
+        if (o == openers_.end()) continue;
+        if (!restore && InTopLayer(o->second)) restore = o->second;
+        openers_.erase(o);
+    }
+    // A layer that comes back as the focus returns to it (a screen that a
+    // full-screen sheet had replaced) was not opened by anything.
+    for (const Layer& l : frame_.layers) {
+        if (Holds(before, l.object)) continue;
+        if (opener && !restore) openers_[l.object] = opener;
+        else openers_.erase(l.object);
+    }
+
     if (focus_ && !InTopLayer(focus_)) focus_ = nullptr;
+    if (!focus_ && restore) {
+        focus_ = restore;
+        focusVisible_ = byKeyboard_;
+    }
     if (dropdown_ && !InTopLayer(dropdown_)) dropdown_ = nullptr;
     if (down_ && !frame_.Find(down_)) down_ = nullptr;
+
+    // A press still waiting for the text editing whose field has left the
+    // top layer (the press or another input closed or opened a layer) goes
+    // nowhere, and neither does its release.
+    std::vector<FieldPointerEvent> kept;
+    bool dropRelease = false;
+    for (const FieldPointerEvent& e : fieldEvents_) {
+        if (e.down) {
+            dropRelease = !InTopLayer(e.field);
+            if (dropRelease) continue;
+        } else if (dropRelease) {
+            dropRelease = false;
+            continue;
+        }
+        kept.push_back(e);
+    }
+    fieldEvents_.swap(kept);
     return frame_;
 }
 
@@ -19,9 +73,17 @@ bool InputMap::InTopLayer(const GameObject* o) const {
     return b && b->layer == frame_.TopLayer();
 }
 
-InputField* InputMap::focused() const { return focus_ ? focus_->Get<InputField>() : nullptr; }
+void InputMap::Focus(GameObject* control) {
+    if (control == focus_) return;
+    focus_ = IsControl(control) ? control : nullptr;
+    focusVisible_ = false;
+}
 
-void InputMap::Focus(GameObject* input) { focus_ = input && input->Get<InputField>() ? input : nullptr; }
+std::vector<FieldPointerEvent> InputMap::TakeFieldEvents() {
+    std::vector<FieldPointerEvent> out;
+    out.swap(fieldEvents_);
+    return out;
+}
 
 std::optional<Rect> InputMap::DropdownPopup() const { return DropdownPopupFor(dropdown_); }
 
@@ -39,10 +101,14 @@ std::optional<Rect> InputMap::DropdownPopupFor(GameObject* d) const {
 void InputMap::PointerDown(float x, float y) {
     pointerDown_ = true;
     dragging_ = false;
+    byKeyboard_ = false;
+    lastPressed_ = nullptr;
     downX_ = x;
     downY_ = y;
     lastY_ = y;
     down_ = dropdown_ ? nullptr : frame_.HitTest(x, y);
+    fieldPress_ = down_ && down_->Get<InputField>();
+    if (fieldPress_) fieldEvents_.push_back({x, y, true, down_});
 }
 
 void InputMap::PointerMove(float x, float y) {
@@ -59,7 +125,8 @@ void InputMap::PointerMove(float x, float y) {
 void InputMap::PointerUp(float x, float y) {
     const bool wasDragging = dragging_;
     GameObject* target = down_;
-    pointerDown_ = dragging_ = false;
+    if (fieldPress_) fieldEvents_.push_back({x, y, false, target});
+    pointerDown_ = dragging_ = fieldPress_ = false;
     down_ = nullptr;
     if (wasDragging) return;
     if (dropdown_) {
@@ -73,7 +140,7 @@ void InputMap::PointerUp(float x, float y) {
         }
         return;
     }
-    if (target && target == frame_.HitTest(x, y)) Activate(target);
+    if (target && target == frame_.HitTest(x, y)) Activate(target, false);
     else if (!frame_.HitTest(x, y)) focus_ = nullptr;
 }
 
@@ -81,16 +148,34 @@ void InputMap::Wheel(float dy) {
     if (frame_.TopLayer() >= 0) layouter_.ScrollBy(frame_.layers.back().object, dy);
 }
 
-void InputMap::Activate(GameObject* o) {
+// A tap on a button presses it and ends the editing; a key press keeps the
+// focus on it. A field takes the focus; a dropdown takes it and opens.
+void InputMap::Activate(GameObject* o, bool byKey) {
+    focusVisible_ = byKey;
     if (auto* b = o->Get<Button>()) {
-        focus_ = nullptr;
+        focus_ = byKey ? o : nullptr;
+        lastPressed_ = o;
         b->Press();
     } else if (o->Get<InputField>()) {
         focus_ = o;
     } else if (o->Get<Dropdown>()) {
-        focus_ = nullptr;
+        focus_ = o;
         dropdown_ = o;
     }
+}
+
+// The default or escape button, pressed from wherever the focus is: the
+// focus stays (a field keeps its editing) and is what a layer opened by the
+// press gives the focus back to.
+void InputMap::PressFlagged(GameObject* b) {
+    lastPressed_ = focus_ ? nullptr : b;
+    b->Get<Button>()->Press();
+}
+
+void InputMap::Step(Dropdown* d, int by) {
+    const int n = static_cast<int>(d->OptionTexts().size());
+    const int v = std::clamp(d->value() + by, 0, std::max(0, n - 1));
+    if (n > 0 && v != d->value()) engine_.Guard("select " + focus_->name(), [&] { d->SetValue(v); });
 }
 
 GameObject* InputMap::FindFlagged(const char* flag) const {
@@ -100,34 +185,54 @@ GameObject* InputMap::FindFlagged(const char* flag) const {
     return nullptr;
 }
 
-void InputMap::PressKey(Key k) {
+bool InputMap::PressKey(Key k) {
     const int top = frame_.TopLayer();
+    byKeyboard_ = true;
+    lastPressed_ = nullptr;
+    Dropdown* list = focus_ ? focus_->Get<Dropdown>() : nullptr;
     switch (k) {
         case Key::Tab:
         case Key::BackTab: {
-            std::vector<GameObject*> fields;
+            dropdown_ = nullptr;
+            std::vector<GameObject*> controls;
             for (const Box& b : frame_.boxes)
-                if (b.layer == top && b.object->Get<InputField>()) fields.push_back(b.object);
-            if (fields.empty()) return;
-            const int n = static_cast<int>(fields.size());
-            int at = -1;
-            for (int i = 0; i < n; ++i)
-                if (fields[i] == focus_) at = i;
-            if (at < 0) focus_ = k == Key::Tab ? fields.front() : fields.back();
-            else focus_ = fields[(at + (k == Key::Tab ? 1 : n - 1)) % n];
-            return;
+                if (b.layer == top && IsControl(b.object)) controls.push_back(b.object);
+            if (controls.empty()) return true;
+            const int n = static_cast<int>(controls.size());
+            const auto at = std::find(controls.begin(), controls.end(), focus_);
+            if (at == controls.end()) focus_ = k == Key::Tab ? controls.front() : controls.back();
+            else focus_ = controls[(at - controls.begin() + (k == Key::Tab ? 1 : n - 1)) % n];
+            focusVisible_ = true;
+            return true;
         }
         case Key::Enter:
-            if (GameObject* b = FindFlagged("default")) Activate(b);
-            return;
+        case Key::Space:
+            if (dropdown_) {
+                dropdown_ = nullptr;  // the arrows have picked already
+                return true;
+            }
+            if (focus_ && (focus_->Get<Button>() || list)) {
+                Activate(focus_, true);
+                return true;
+            }
+            if (k == Key::Space) return false;
+            if (GameObject* b = FindFlagged("default")) PressFlagged(b);
+            return true;
+        case Key::Up:
+        case Key::Down:
+            if (!list) return false;
+            Step(list, k == Key::Up ? -1 : 1);
+            focusVisible_ = true;
+            return true;
         case Key::Escape:
             if (dropdown_) {
                 dropdown_ = nullptr;
-                return;
+                return true;
             }
-            if (GameObject* b = FindFlagged("escape")) Activate(b);
-            return;
+            if (GameObject* b = FindFlagged("escape")) PressFlagged(b);
+            return true;
     }
+    return false;
 }
 
 }  // namespace orv::gui

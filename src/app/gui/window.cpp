@@ -9,9 +9,11 @@
 #include <stb_image_write.h>
 
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -119,6 +121,7 @@ public:
     void Render(std::vector<unsigned char>* pixels = nullptr) {
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        FeedFieldButton();
         // The font atlas now lives in the renderer's texture: free our copy.
         if (ImGui::GetIO().Fonts->TexPixelsAlpha8 || ImGui::GetIO().Fonts->TexPixelsRGBA32)
             ImGui::GetIO().Fonts->ClearTexData();
@@ -185,23 +188,49 @@ public:
             Render();
             Refresh();
             Render();
+            if (!fieldEvents_.empty()) PushWake();  // more presses than two frames show
         }
     }
 
 private:
+    // ImGui's left button is what the input map hands on to the text editing
+    // (a press on a field and its release), one change a frame, so that a tap
+    // shorter than a frame still is a press and a release, at its place. The
+    // rest of the button's life is the input map's: a tap that closes a card
+    // never reaches a field that the card covered.
+    void FeedFieldButton() {
+        for (const FieldPointerEvent& e : input_.TakeFieldEvents()) fieldEvents_.push_back(e);
+        ImGuiIO& io = ImGui::GetIO();
+        if (!fieldEvents_.empty()) {
+            const FieldPointerEvent e = fieldEvents_.front();
+            fieldEvents_.pop_front();
+            fieldButtonDown_ = e.down;
+            io.MousePos = ImVec2(e.x, e.y);
+        }
+        io.MouseDown[0] = fieldButtonDown_;
+    }
+
+    // Keys that go to the input map when it uses them, else to the text editing.
+    static std::optional<Key> MappedKey(const SDL_Keysym& k) {
+        switch (k.sym) {
+            case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return Key::Enter;
+            case SDLK_ESCAPE: return Key::Escape;
+            case SDLK_SPACE: return Key::Space;
+            case SDLK_UP: return Key::Up;
+            case SDLK_DOWN: return Key::Down;
+            default: return std::nullopt;
+        }
+    }
+
     bool Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
                 return false;
             case SDL_KEYDOWN: {
-                const SDL_Keycode k = e.key.keysym.sym;
-                if (k == SDLK_TAB) {
-                    input_.PressKey((e.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab);
-                } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
-                    input_.PressKey(Key::Enter);
-                } else if (k == SDLK_ESCAPE) {
-                    input_.PressKey(Key::Escape);
-                } else {
+                const auto k = MappedKey(e.key.keysym);
+                if (!k || !input_.PressKey(*k)) {
                     ImGui_ImplSDL2_ProcessEvent(&e);
                     return true;
                 }
@@ -209,13 +238,14 @@ private:
                 return true;
             }
             case SDL_MOUSEBUTTONDOWN:
-                ImGui_ImplSDL2_ProcessEvent(&e);
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    input_.PointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                // The left button goes to ImGui only through the input map.
+                if (e.button.button != SDL_BUTTON_LEFT) ImGui_ImplSDL2_ProcessEvent(&e);
+                else input_.PointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 return true;
             case SDL_MOUSEBUTTONUP:
-                ImGui_ImplSDL2_ProcessEvent(&e);
-                if (e.button.button == SDL_BUTTON_LEFT) {
+                if (e.button.button != SDL_BUTTON_LEFT) {
+                    ImGui_ImplSDL2_ProcessEvent(&e);
+                } else {
                     input_.PointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                     Refresh();
                 }
@@ -242,6 +272,8 @@ private:
         return fonts_.LineWidth(s, px, bold);
     })};
     InputMap input_;
+    std::deque<FieldPointerEvent> fieldEvents_;  // handed on, not yet shown to ImGui
+    bool fieldButtonDown_ = false;
     Fonts fonts_;
     std::unique_ptr<Renderer> draw_;
     std::unique_ptr<ClipboardShareSheet> share_;
