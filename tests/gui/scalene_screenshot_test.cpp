@@ -31,7 +31,7 @@ std::pair<float, float> FakeMeasure(const std::string& s, float px, float wrap) 
     return {std::min(w, wrap > 0 ? wrap : w), lines * px};
 }
 
-TEST(ScaleneLayoutFit, TheScreenFitsEveryLayoutCopyAndTheSheetScrolls) {
+TEST(ScaleneLayoutFit, TheScreenAndItsSheetScrollInEveryLayoutCopy) {
     const struct {
         int width, height;
         const char* copy;
@@ -57,7 +57,10 @@ TEST(ScaleneLayoutFit, TheScreenFitsEveryLayoutCopyAndTheSheetScrolls) {
         Layouter layouter(FakeMeasure);
         Frame f = layouter.Compute(*copy, c.width, c.height);
         ASSERT_EQ(f.layers.size(), 1u);
-        EXPECT_LE(f.layers[0].content, f.layers[0].viewport.h + 0.5f) << "needs no scrolling";
+        // A form taller than the screen scrolls to its end; its controls keep their size.
+        layouter.ScrollBy(copy->Find("CanvasTrianguloEscaleno"), 1e6f);
+        f = layouter.Compute(*copy, c.width, c.height);
+        EXPECT_FLOAT_EQ(f.layers[0].scroll, std::max(0.0f, f.layers[0].content - f.layers[0].viewport.h));
         for (const Box& b : f.boxes) EXPECT_LE(b.rect.x + b.rect.w, f.width + 0.5f) << b.object->Path();
         const Box* diagram = f.Find(copy->Find("CanvasTrianguloEscaleno/Diagrama"));
         ASSERT_NE(diagram, nullptr);
@@ -111,13 +114,12 @@ TEST(ScaleneLayoutFit, TheSecondTrianglesPanelFitsOpenAndToggledInEveryLanguage)
                 ASSERT_EQ(err.str(), "");
                 Layouter layouter(FakeMeasure);
                 const Frame f = layouter.Compute(*copy, c.width, c.height);
-                EXPECT_LE(f.layers[0].content, f.layers[0].viewport.h + 0.5f) << "needs no scrolling";
                 for (const Box& b : f.boxes) EXPECT_LE(b.rect.x + b.rect.w, f.width + 0.5f) << b.object->Path();
                 const char* shown = *toggle ? "CanvasTrianguloEscaleno/DiagramaSegundo"
                                             : "CanvasTrianguloEscaleno/Diagrama";
                 const Box* diagram = f.Find(copy->Find(shown));
                 ASSERT_NE(diagram, nullptr);
-                EXPECT_GE(diagram->rect.h, 40 * f.metrics.scale) << "leaves room for the drawing";
+                EXPECT_GE(diagram->rect.h, f.metrics.diagram * f.metrics.scale - 0.5f) << "leaves room for the drawing";
                 for (const char* half : {"BotonVerPrimerTriangulo", "BotonVerSegundoTriangulo"}) {
                     SCOPED_TRACE(half);
                     GameObject* button =

@@ -212,6 +212,15 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
     const bool hover = live && r.Contains(mouseX_, mouseY_);
     const bool pressed = live && pressed_ == &o;
     const float radius = m.radius * m.scale;
+    auto focusRing = [&] {
+        if (!live || input.focusedObject() != &o || !input.focusVisible()) return;
+        // Keyboard focus: the ring a focused field gets, light on the header band.
+        const float inset = 1.5f * m.scale;
+        dl->AddRect(V(r.x - inset, r.y - inset), V(r.x + r.w + inset, r.y + r.h + inset),
+                    InHeader(o) ? ImU32(kOnPrimary) : ImU32(kPrimaryInk), radius + inset, 0,
+                    2.5f * std::max(1.0f, m.scale * 0.5f));
+    };
+    focusRing();
     if (role == "icon") {
         if (hover || pressed) dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), Rgb(0xFFFFFF, pressed ? 70 : 35), radius);
         // A menu glyph drawn as three bars, so it never depends on a font.
@@ -236,13 +245,6 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
     }
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), bg, radius);
     if (role == "tile" || role == "item") dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
-    if (live && input.focusedObject() == &o && input.focusVisible()) {
-        // Keyboard focus: the ring a focused field gets, light on the header band.
-        const float inset = 1.5f * m.scale;
-        dl->AddRect(V(r.x - inset, r.y - inset), V(r.x + r.w + inset, r.y + r.h + inset),
-                    InHeader(o) ? ImU32(kOnPrimary) : ImU32(kPrimaryInk), radius + inset, 0,
-                    2.5f * std::max(1.0f, m.scale * 0.5f));
-    }
     if (role == "tile") {
         DrawFigure(StyleText(o, "icon"), b.iconRect, DiagramValues{}, fonts_, m.scale, false);
         DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, b.textRect, fg, "center");

@@ -296,9 +296,11 @@ std::vector<GameObject*> Kids(GameObject& o, bool all) {
     return kids;
 }
 
+// The height of a text's lines; one line keeps the height of its full size
+// when it shrinks, so a row does not move with the length of its value.
 float TextBlock(const TextFit& fit, float basePx) {
-    const bool empty = fit.lines.empty() || (fit.lines.size() == 1 && fit.lines[0].empty());
-    return empty ? basePx * kLineHeight : static_cast<float>(fit.lines.size()) * fit.px * kLineHeight;
+    if (fit.lines.size() <= 1) return basePx * kLineHeight;
+    return static_cast<float>(fit.lines.size()) * fit.px * kLineHeight;
 }
 
 float CaptionHeight(const TextFit& fit, const Metrics& m) {
