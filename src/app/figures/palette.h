@@ -29,6 +29,6 @@ constexpr Color kNoticeBorder{0xE8B84A};
 constexpr Color kDim{0x0B1020, 120};
 constexpr Color kFigureFill{0xDCE3FF};
 constexpr Color kFigureLine{0x3451D1};
-constexpr Color kAccent{0xE2574C};
+constexpr Color kAccent{0xD04A3F};  // 3.5:1 on kFigureFill, so labels read on the figure too
 
 }  // namespace orv::palette
