@@ -27,7 +27,7 @@ void DrawEquilateral(const FigureContext& f) {
 
     const Point tri[] = {d.At(A), d.At(L), d.At(R)};
     s.FillPolygon(tri, kFigureFill);
-    s.StrokePolygon(tri, kFigureLine, f.line);
+    f.Stroke(tri, kFigureLine, f.line);
     f.Dashed(d.At(A), d.At(M), kMuted, f.line * 0.6f, 5 * f.scale);
     d.DrawLabels();
 }

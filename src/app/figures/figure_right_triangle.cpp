@@ -26,7 +26,7 @@ void DrawRightTriangle(const FigureContext& f) {
 
     const Point tri[] = {d.At(A), d.At(B), d.At(C)};
     s.FillPolygon(tri, kFigureFill);
-    s.StrokePolygon(tri, kFigureLine, f.line);
+    f.Stroke(tri, kFigureLine, f.line);
     const Point c = tri[2];
     const float q = std::min({12 * f.scale, b * d.Scale() * 0.3f, a * d.Scale() * 0.3f});
     s.StrokeRect(Point{c.x, c.y - q}, Point{c.x + q, c.y}, kFigureLine, f.line * 0.6f, 0);

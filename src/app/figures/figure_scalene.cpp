@@ -53,7 +53,7 @@ void DrawScalene(const FigureContext& f) {
     s.FillPolygon(tri, kFigureFill);
     // The foot beyond the base: extend its line thinly.
     if (beyond) s.Line(Point{std::min(ph.x, pb.x), ph.y}, Point{std::max(ph.x, pa.x), ph.y}, kMuted, f.line * 0.5f);
-    s.StrokePolygon(tri, kFigureLine, f.line);
+    f.Stroke(tri, kFigureLine, f.line);
     f.Dashed(pg, ph, kAccent, f.line * 0.7f, 5 * f.scale);
     const float mark = std::min(q, (ph.y - pg.y) * 0.3f);
     if (ph.y - pg.y > 2 * mark)

@@ -30,6 +30,23 @@ Box FigureContext::Fit(float w, float h) const {
     return Box{box.x + (box.w - fw) / 2, box.y + (box.h - fh) / 2, fw, fh};
 }
 
+void FigureContext::Stroke(std::span<const Point> points, Color color, float width) const {
+    const size_t n = points.size();
+    bool sharp = false;
+    for (size_t i = 0; i < n && !sharp; ++i) {
+        const Point v = points[i], p = points[(i + n - 1) % n], q = points[(i + 1) % n];
+        const float ax = p.x - v.x, ay = p.y - v.y, bx = q.x - v.x, by = q.y - v.y;
+        const float la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        sharp = la > 0 && lb > 0 && (ax * bx + ay * by) / (la * lb) > 0.866f;  // cos 30°
+    }
+    if (!sharp) {
+        sketch.StrokePolygon(points, color, width);
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) sketch.Line(points[i], points[(i + 1) % n], color, width);
+    for (const Point& p : points) sketch.FillCircle(p, width / 2, color);
+}
+
 void FigureContext::Dashed(Point p, Point q, Color color, float width, float dash) const {
     const float len = std::hypot(q.x - p.x, q.y - p.y);
     if (!(len > 0)) return;
@@ -189,10 +206,19 @@ void Diagram::Beside(const char* text, Point p, Point q, Color color) {
     const Point m = Mul(Add(p, q), 0.5f), e = Unit(Sub(q, p)), n{e.y, -e.x};
     const float len = std::hypot(q.x - p.x, q.y - p.y);
     const float base = Clearance(l, n);
-    for (float extra : {0.0f, 0.5f, 1.2f, 2.2f, 3.5f})
+    auto beside = [&](float extra) {
         for (float t : {0.0f, 0.2f, -0.2f, 0.35f, -0.35f})
             for (float side : {1.0f, -1.0f})
                 l.candidates.push_back(Candidate{Add(m, Mul(e, t * len)), Mul(n, side * (base + extra * f_.fontPx))});
+    };
+    beside(0);
+    beside(0.5f);
+    // No room beside it: past its end q (a height's foot), then further out.
+    const float beyond = Clearance(l, e), step = 2 * l.hw + 0.3f * f_.fontPx;
+    for (float extra : {0.0f, 0.6f})
+        for (float side : {0.0f, 1.0f, -1.0f})
+            l.candidates.push_back(Candidate{q, Add(Mul(e, beyond + extra * f_.fontPx), Mul(n, side * step))});
+    for (float extra : {1.2f, 2.2f, 3.5f}) beside(extra);
 }
 
 Point Diagram::Centre(const Label& l, size_t i, float k) const {
@@ -203,6 +229,7 @@ Point Diagram::Centre(const Label& l, size_t i, float k) const {
 // When every position beside what a label names is taken, rings of places
 // further and further around it.
 void Diagram::Rings(Label& l) {
+    l.primary = l.candidates.size();
     if (l.candidates.empty()) return;
     const Point at = l.candidates.front().at;
     for (float radius : {1.6f, 2.4f, 3.4f, 4.6f, 6.0f})
@@ -315,6 +342,7 @@ void Diagram::Fit() {
             }
             k = round < 12 ? most : std::min(most, k * 0.97f);
         }
+        if (fits) k = Compact(k);
         // A box too small for the labels shows the figure alone rather than
         // labels cut off at its edge.
         if (!fits) {
@@ -327,6 +355,49 @@ void Diagram::Fit() {
     const Box s = Span(k, showLabels_);
     x0_ = f_.box.x + (f_.box.w - s.w) / 2 - s.x;
     y0_ = f_.box.y + (f_.box.h - s.h) / 2 - s.y;
+}
+
+// Whether every label, in its chosen place at scale k, is clear of the
+// others and of the figure.
+bool Diagram::Clear(float k) const {
+    std::vector<Box> boxes;
+    for (const Label& l : labels_) {
+        const Point c = Centre(l, l.chosen, k);
+        boxes.push_back(Box{c.x - l.hw, c.y - l.hh, 2 * l.hw, 2 * l.hh});
+    }
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        std::vector<Box> others = boxes;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        if (Collisions(labels_[i], labels_[i].chosen, k, others) > 0) return false;
+    }
+    return true;
+}
+
+// The first clear place of each label can cost the figure room (an apex label
+// above a flat triangle in a short box): a label moves to another of its
+// places beside what it names when that lets the figure grow by a tenth,
+// everything still clear.
+float Diagram::Compact(float k) {
+    for (int pass = 0; pass < 3; ++pass) {
+        bool moved = false;
+        for (Label& l : labels_) {
+            const size_t was = l.chosen;
+            size_t best = was;
+            float bestK = k;
+            for (size_t i = 0; i < l.primary; ++i) {
+                if (i == was) continue;
+                l.chosen = i;
+                const float most = Largest(true);
+                if (!(most > bestK * 1.1f) || !Clear(most)) continue;
+                const Box s = Span(most, true);
+                if (s.w <= f_.box.w + 0.01f && s.h <= f_.box.h + 0.01f) best = i, bestK = most;
+            }
+            l.chosen = best;
+            if (best != was) k = bestK, moved = true;
+        }
+        if (!moved) break;
+    }
+    return k;
 }
 
 void Diagram::DrawLabels() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct FigureContext {
 
     // The largest w:h rectangle centred in the box.
     Box Fit(float w, float h) const;
+    // The closed outline through the points. Around a corner sharper than
+    // 30° it is drawn as lines joined by round dots: a thick stroke's mitred
+    // join there would reach far past the corner, or fold back on itself.
+    void Stroke(std::span<const Point> points, Color color, float width) const;
     // A dashed line from p to q, dashes and gaps `dash` long.
     void Dashed(Point p, Point q, Color color, float width, float dash) const;
     // The i-th value when solved, else the neutral one.
@@ -94,6 +99,7 @@ private:
         bool inside;  // may stand inside the figure
         float hw, hh;
         std::vector<Candidate> candidates;
+        size_t primary = 0;  // the places beside what it names, before the rings
         size_t chosen = 0;
     };
     struct Extent {  // k·at + offset ± (hw, hh) pixels
@@ -109,6 +115,8 @@ private:
     Point Centre(const Label& l, size_t i, float k) const;
     int Collisions(const Label& l, size_t i, float k, const std::vector<Box>& placed) const;
     void Place(float k);
+    bool Clear(float k) const;
+    float Compact(float k);
     std::vector<Extent> Extents(bool withLabels) const;
     float Largest(bool withLabels) const;
     Box Span(float k, bool withLabels) const;
