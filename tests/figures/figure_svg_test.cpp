@@ -114,10 +114,14 @@ TEST(FigureSvg, RightTriangleHasItsRightAngleAtTheLowerLeft) {
     EXPECT_FLOAT_EQ(p[1].y, p[2].y);
     EXPECT_LT(p[0].y, p[2].y);
     EXPECT_GT(p[1].x, p[2].x);
-    // Label room of 1.6 font sizes on either side: the box 336 × 255.2 fits 4:3 as 336 × 252.
-    EXPECT_NEAR(p[2].x, 32, 0.01);
-    EXPECT_NEAR(p[1].x, 368, 0.01);
-    EXPECT_NEAR(p[2].y - p[0].y, 252, 0.01);
+    // The labels stand a quarter em plus half the line (6.25 px) off what they
+    // name: b below the base and β above the apex, 20 px tall, leave the
+    // 296 px inside the 2 px edge 243.7 px for the height. γ and α, either
+    // side, leave width to spare, so the drawing is centred across.
+    EXPECT_NEAR(p[2].x, 36.55, 0.05);
+    EXPECT_NEAR(p[1].x, 361.46, 0.05);
+    EXPECT_NEAR(p[2].y - p[0].y, 243.68, 0.05);
+    EXPECT_NEAR((p[1].x - p[2].x) / (p[2].y - p[0].y), 4.0f / 3, 0.001);
 }
 
 TEST(FigureSvg, DocumentAndLabels) {

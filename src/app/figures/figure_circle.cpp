@@ -1,8 +1,6 @@
 // The circle calculator's diagram: radius r from the centre, a vertical
 // diameter d and the circumference L; values [r]. A circle keeps its shape,
 // so only the labels matter.
-#include <algorithm>
-
 #include "app/figures/figures.h"
 
 namespace orv::figures {
@@ -12,18 +10,24 @@ using namespace palette;
 
 void DrawCircleDiagram(const FigureContext& f) {
     Sketch& s = f.sketch;
-    const Box t = f.Fit(1, 1);
-    const float radius = std::min(t.w, t.h) / 2;
-    const Point o{t.x + t.w / 2, t.y + t.h / 2};
+    Diagram d(f);
+    const Point O{0, 0}, E{1, 0}, N{0, -1}, S{0, 1};
+    d.Circle(O, 1);
+    d.Line(O, E);
+    d.Line(N, S);
+    d.Beside("r", O, E);
+    d.Beside("d", O, S);
+    d.Toward("L", Point{-0.7071068f, -0.7071068f}, Point{-1, -1}, kAccent);
+    d.Fit();
+
+    const Point o = d.At(O);
+    const float radius = d.Scale();
     s.FillCircle(o, radius, kFigureFill);
     s.StrokeCircle(o, radius, kFigureLine, f.line);
-    const float fs = f.fontPx;
-    s.Line(o, Point{o.x + radius, o.y}, kFigureLine, f.line * 0.8f);
-    s.Line(Point{o.x, o.y - radius}, Point{o.x, o.y + radius}, kMuted, f.line * 0.6f);
+    s.Line(o, d.At(E), kFigureLine, f.line * 0.8f);
+    s.Line(d.At(N), d.At(S), kMuted, f.line * 0.6f);
     s.FillCircle(o, f.line * 1.2f, kFigureLine);
-    f.Label("r", Point{o.x + radius / 2, o.y - fs * 0.6f}, kText);
-    f.Label("d", Point{o.x - fs * 0.6f, o.y + radius / 2}, kText);
-    f.Label("L", Point{o.x - radius * 0.71f - fs * 0.6f, o.y - radius * 0.71f - fs * 0.4f}, kAccent);
+    d.DrawLabels();
 }
 
 const FigureRegistration kCircle("circle-diagram", &DrawCircleDiagram);

@@ -1,5 +1,6 @@
 // Plain drawings of the figures that have no labelled diagram of their own
 // yet: used as picker icons and on their screens.
+#include <algorithm>
 #include <cmath>
 
 #include "app/figures/figures.h"
@@ -36,6 +37,31 @@ void Oval(const FigureContext& f, float w, float h) {
     f.sketch.StrokePolygon(pts, kFigureLine, f.line);
 }
 
+// The compact screen's right triangle, of which only the legs are given: the
+// legs drawn thick in the accent colour, each crossed by a tick, the
+// hypotenuse dashed.
+void RightTriangleLegs(const FigureContext& f) {
+    Sketch& s = f.sketch;
+    const float thick = f.line * 1.6f;
+    // The ticks stick out of the legs, left and down: keep them inside the box.
+    const float tick = std::max(3 * f.scale, std::min(f.box.w, f.box.h) * 0.1f), edge = thick / 2;
+    const Box b = f.box;
+    const FigureContext inset{s, Box{b.x + tick, b.y + edge, b.w - tick - edge, b.h - tick - edge},
+                              f.v, f.scale, f.fontPx, f.labels, f.line};
+    const Box t = inset.Fit(4, 3);
+    const Point A{t.x, t.y}, B{t.x + t.w, t.y + t.h}, C{t.x, t.y + t.h};
+    const Point tri[] = {A, B, C};
+    s.FillPolygon(tri, kFigureFill);
+    f.Dashed(A, B, kFigureLine, f.line * 0.8f, std::max(2.0f, t.h * 0.08f));
+    s.Line(A, C, kAccent, thick);
+    s.Line(C, B, kAccent, thick);
+    const Point ma{C.x, (A.y + C.y) / 2}, mb{(C.x + B.x) / 2, C.y};
+    s.Line(Point{ma.x - tick, ma.y}, Point{ma.x + tick, ma.y}, kAccent, f.line);
+    s.Line(Point{mb.x, mb.y - tick}, Point{mb.x, mb.y + tick}, kAccent, f.line);
+    const float q = t.h * 0.16f;
+    s.StrokeRect(Point{C.x, C.y - q}, Point{C.x + q, C.y}, kFigureLine, f.line * 0.6f, 0);
+}
+
 void Equilateral(const FigureContext& f) { Triangle(f, 0.866f, 0.5f); }
 void Isosceles(const FigureContext& f) { Triangle(f, 1.2f, 0.5f); }
 void Scalene(const FigureContext& f) { Triangle(f, 0.8f, 0.28f); }
@@ -45,6 +71,7 @@ void Circle(const FigureContext& f) { Oval(f, 1, 1); }
 void Ellipse(const FigureContext& f) { Oval(f, 1.6f, 1); }
 
 const FigureRegistration kIcons[] = {
+    {"right-triangle-legs", &RightTriangleLegs},
     {"equilateral-triangle", &Equilateral},
     {"isosceles-triangle", &Isosceles},
     {"scalene-triangle", &Scalene},

@@ -12,19 +12,24 @@ using namespace palette;
 
 void DrawRectangleDiagram(const FigureContext& f) {
     Sketch& s = f.sketch;
-    const float a = f.Value(0, 2), b = f.Value(1, 3);
-    const Box t = f.Fit(b, a);
-    const Point tl{t.x, t.y}, br{t.x + t.w, t.y + t.h}, bl{t.x, t.y + t.h};
+    float a = f.Value(0, 2), b = f.Value(1, 3);
+    KeepThickness(a, b);
+    Diagram d(f);
+    const Point TL{0, 0}, TR{b, 0}, BR{b, a}, BL{0, a};
+    d.Outline({TL, TR, BR, BL});
+    d.Angle("α", BL, TL, BR);
+    d.Side("a", TL, BL);
+    d.Side("b", BL, BR);
+    d.Side("c", TR, BR);
+    d.Side("d", TL, TR);
+    d.Fit();
+
+    const Point tl = d.At(TL), br = d.At(BR), bl = d.At(BL);
     s.FillRect(tl, br, kFigureFill, 0);
     s.StrokeRect(tl, br, kFigureLine, f.line, 0);
-    const float fs = f.fontPx;
-    const float q = std::min({12 * f.scale, t.w * 0.3f, t.h * 0.3f});
+    const float q = std::min({12 * f.scale, (br.x - tl.x) * 0.3f, (br.y - tl.y) * 0.3f});
     s.StrokeRect(Point{bl.x, bl.y - q}, Point{bl.x + q, bl.y}, kFigureLine, f.line * 0.6f, 0);
-    f.Label("a", Point{tl.x - fs * 0.7f, (tl.y + bl.y) / 2}, kText);
-    f.Label("b", Point{(bl.x + br.x) / 2, bl.y + fs * 0.75f}, kText);
-    f.Label("c", Point{br.x + fs * 0.7f, (tl.y + bl.y) / 2}, kText);
-    f.Label("d", Point{(bl.x + br.x) / 2, tl.y - fs * 0.75f}, kText);
-    f.Label("α", Point{bl.x + q + fs * 0.55f, bl.y - q - fs * 0.45f}, kAccent);
+    d.DrawLabels();
 }
 
 const FigureRegistration kRectangle("rectangle-diagram", &DrawRectangleDiagram);

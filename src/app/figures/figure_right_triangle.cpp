@@ -1,7 +1,6 @@
 // The right triangle: right angle at the lower left, leg b along the base,
 // leg a upright, hypotenuse c; values [a, b].
 #include <algorithm>
-#include <cmath>
 
 #include "app/figures/figures.h"
 
@@ -12,23 +11,26 @@ using namespace palette;
 
 void DrawRightTriangle(const FigureContext& f) {
     Sketch& s = f.sketch;
-    const float a = f.Value(0, 3), b = f.Value(1, 4);
-    const Box t = f.Fit(b, a);
-    const Point C{t.x, t.y + t.h}, B{t.x + t.w, t.y + t.h}, A{t.x, t.y};
-    const Point tri[] = {A, B, C};
+    float a = f.Value(0, 3), b = f.Value(1, 4);
+    KeepThickness(a, b);
+    Diagram d(f);
+    const Point A{0, 0}, B{b, a}, C{0, a};
+    d.Outline({A, B, C});
+    d.Angle("γ", C, A, B);
+    d.Angle("α", B, A, C);
+    d.Angle("β", A, B, C);
+    d.Side("a", A, C);
+    d.Side("b", C, B);
+    d.Side("c", B, A);
+    d.Fit();
+
+    const Point tri[] = {d.At(A), d.At(B), d.At(C)};
     s.FillPolygon(tri, kFigureFill);
-    s.StrokePolygon(tri, kFigureLine, f.line);
-    const float fs = f.fontPx;
-    const float q = std::min({12 * f.scale, t.w * 0.3f, t.h * 0.3f});
-    s.StrokeRect(Point{C.x, C.y - q}, Point{C.x + q, C.y}, kFigureLine, f.line * 0.6f, 0);
-    f.Label("a", Point{C.x - fs * 0.7f, (A.y + C.y) / 2}, kText);
-    f.Label("b", Point{(C.x + B.x) / 2, C.y + fs * 0.75f}, kText);
-    const float len = std::hypot(B.x - A.x, B.y - A.y);
-    const float nx = (B.y - A.y) / len, ny = -(B.x - A.x) / len;  // outward normal of the hypotenuse
-    f.Label("c", Point{(A.x + B.x) / 2 - nx * fs * 0.8f, (A.y + B.y) / 2 - ny * fs * 0.8f}, kText);
-    f.Label("γ", Point{C.x + q + fs * 0.55f, C.y - q - fs * 0.45f}, kAccent);
-    f.Label("α", Point{B.x - fs * 1.3f, B.y - fs * 0.55f}, kAccent);
-    f.Label("β", Point{A.x + fs * 0.6f, A.y + fs * 1.4f}, kAccent);
+    f.Stroke(tri, kFigureLine, f.line);
+    const Point c = tri[2];
+    const float q = std::min({12 * f.scale, b * d.Scale() * 0.3f, a * d.Scale() * 0.3f});
+    s.StrokeRect(Point{c.x, c.y - q}, Point{c.x + q, c.y}, kFigureLine, f.line * 0.6f, 0);
+    d.DrawLabels();
 }
 
 const FigureRegistration kRight("right-triangle", &DrawRightTriangle);

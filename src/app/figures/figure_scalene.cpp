@@ -12,24 +12,6 @@ namespace {
 
 using namespace palette;
 
-// A label just outside the side p-q, away from the point `inside`.
-Point Outside(Point p, Point q, Point inside, float by) {
-    const Point m{(p.x + q.x) / 2, (p.y + q.y) / 2};
-    float nx = -(q.y - p.y), ny = q.x - p.x;
-    const float len = std::hypot(nx, ny);
-    if (len <= 0) return m;
-    nx /= len, ny /= len;
-    if (nx * (inside.x - m.x) + ny * (inside.y - m.y) > 0) nx = -nx, ny = -ny;
-    return Point{m.x + nx * by, m.y + ny * by};
-}
-
-// A point a little way from vertex v into the triangle, towards `towards`.
-Point Toward(Point v, Point towards, float by) {
-    const float len = std::hypot(towards.x - v.x, towards.y - v.y);
-    if (len <= 0) return v;
-    return Point{v.x + (towards.x - v.x) / len * by, v.y + (towards.y - v.y) / len * by};
-}
-
 void DrawScalene(const FigureContext& f) {
     Sketch& s = f.sketch;
     const float a = f.Value(0, 6), b = f.Value(1, 4.2f), c = f.Value(2, 5.2f);
@@ -39,41 +21,45 @@ void DrawScalene(const FigureContext& f) {
     if (h <= 0) h = std::sqrt(std::max(b * b - foot * foot, 0.0f));
     foot = std::clamp(foot, -4 * a, 5 * a);
     const float left = std::min(0.0f, foot), right = std::max(a, foot);
+    // A very slender triangle is widened or raised to a visible thickness.
     const float width = right - left;
-    // Keep a sliver of a triangle visible: at least a twentieth of its width tall.
-    const float height = std::max(h, width * 0.05f);
-    const Box t = f.Fit(width, height);
-    const float k = t.w / width;
-    const Point B{t.x + (0 - left) * k, t.y + t.h};  // β: base meets b
-    const Point A{t.x + (a - left) * k, t.y + t.h};  // α: base meets c
-    const Point G{t.x + (foot - left) * k, t.y};     // γ: b meets c
-    const Point H{G.x, t.y + t.h};                   // foot of the height
-    const Point centre{(A.x + B.x + G.x) / 3, (A.y + B.y + G.y) / 3};
+    float wide = width;
+    KeepThickness(wide, h);
+    const float sx = wide / width;
+    Diagram d(f);
+    const Point B{-left * sx, h};          // β: base meets b
+    const Point A{(a - left) * sx, h};     // α: base meets c
+    const Point G{(foot - left) * sx, 0};  // γ: b meets c
+    const Point H{G.x, h};                 // foot of the height
+    const bool beyond = H.x < B.x || H.x > A.x;
+    // The right-angle mark at the foot, on the side of the base.
+    const float side = H.x <= (B.x + A.x) / 2 ? 1.0f : -1.0f;
+    const float q = 8 * f.scale;
+    d.Outline({B, A, G});
+    d.Line(G, H);
+    if (beyond) d.Line(Point{std::min(H.x, B.x), h}, Point{std::max(H.x, A.x), h});
+    d.Keep(H, Point{side * q / 2, -q / 2}, q / 2, q / 2);
+    d.Angle("β", B, A, G);
+    d.Angle("α", A, B, G);
+    d.Angle("γ", G, B, A);
+    d.Side("a", B, A);
+    d.Side("b", B, G);
+    d.Side("c", A, G);
+    d.Beside("h", G, H, kAccent);
+    d.Fit();
 
-    const Point tri[] = {B, A, G};
+    const Point pb = d.At(B), pa = d.At(A), pg = d.At(G), ph = d.At(H);
+    const Point tri[] = {pb, pa, pg};
     s.FillPolygon(tri, kFigureFill);
-    if (H.x < B.x || H.x > A.x) {
-        // The foot lies beyond the base: extend its line thinly.
-        s.Line(Point{std::min(H.x, B.x), H.y}, Point{std::max(H.x, A.x), H.y}, kMuted, f.line * 0.5f);
-    }
-    s.StrokePolygon(tri, kFigureLine, f.line);
-    f.Dashed(G, H, kAccent, f.line * 0.7f, 5 * f.scale);
-    const float q = std::min(8 * f.scale, (t.h) * 0.3f);
-    if (t.h > 2 * q) {
-        const float side = H.x <= B.x + (A.x - B.x) / 2 ? 1.0f : -1.0f;  // right-angle mark on the inner side
-        s.StrokeRect(Point{std::min(H.x, H.x + side * q), H.y - q}, Point{std::max(H.x, H.x + side * q), H.y}, kAccent,
-                     f.line * 0.5f, 0);
-    }
-
-    const float fs = f.fontPx;
-    f.Label("a", Point{(B.x + A.x) / 2, B.y + fs * 0.75f}, kText);
-    f.Label("b", Outside(B, G, centre, fs * 0.8f), kText);
-    f.Label("c", Outside(A, G, centre, fs * 0.8f), kText);
-    f.Label("h", Point{G.x + fs * 0.6f, (G.y + H.y) / 2}, kAccent);
-    // Angle labels sit inside their corners, on the way to the centroid.
-    f.Label("β", Toward(B, centre, fs * 1.4f), kAccent);
-    f.Label("α", Toward(A, centre, fs * 1.4f), kAccent);
-    f.Label("γ", Toward(G, centre, fs * 1.4f), kAccent);
+    // The foot beyond the base: extend its line thinly.
+    if (beyond) s.Line(Point{std::min(ph.x, pb.x), ph.y}, Point{std::max(ph.x, pa.x), ph.y}, kMuted, f.line * 0.5f);
+    f.Stroke(tri, kFigureLine, f.line);
+    f.Dashed(pg, ph, kAccent, f.line * 0.7f, 5 * f.scale);
+    const float mark = std::min(q, (ph.y - pg.y) * 0.3f);
+    if (ph.y - pg.y > 2 * mark)
+        s.StrokeRect(Point{std::min(ph.x, ph.x + side * mark), ph.y - mark},
+                     Point{std::max(ph.x, ph.x + side * mark), ph.y}, kAccent, f.line * 0.5f, 0);
+    d.DrawLabels();
 }
 
 const FigureRegistration kScalene("scalene-diagram", &DrawScalene);

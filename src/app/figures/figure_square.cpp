@@ -12,18 +12,23 @@ using namespace palette;
 
 void DrawSquareDiagram(const FigureContext& f) {
     Sketch& s = f.sketch;
-    const Box t = f.Fit(1, 1);
-    const Point tl{t.x, t.y}, br{t.x + t.w, t.y + t.h}, bl{t.x, t.y + t.h}, tr{t.x + t.w, t.y};
+    Diagram d(f);
+    const Point TL{0, 0}, TR{1, 0}, BR{1, 1}, BL{0, 1};
+    d.Outline({TL, TR, BR, BL});
+    d.Line(BL, TR);
+    d.Angle("α", BR, TR, BL);
+    d.Side("a", BL, BR);
+    d.Side("a", TL, BL);
+    d.Beside("d", BL, TR);
+    d.Fit();
+
+    const Point tl = d.At(TL), br = d.At(BR), bl = d.At(BL), tr = d.At(TR);
     s.FillRect(tl, br, kFigureFill, 0);
     s.StrokeRect(tl, br, kFigureLine, f.line, 0);
     s.Line(bl, tr, kMuted, f.line * 0.7f);
-    const float fs = f.fontPx;
-    const float q = std::min(12 * f.scale, t.w * 0.25f);
+    const float q = std::min(12 * f.scale, (br.x - tl.x) * 0.25f);
     s.StrokeRect(Point{br.x - q, br.y - q}, br, kFigureLine, f.line * 0.6f, 0);
-    f.Label("a", Point{(bl.x + br.x) / 2, bl.y + fs * 0.75f}, kText);
-    f.Label("a", Point{bl.x - fs * 0.7f, (tl.y + bl.y) / 2}, kText);
-    f.Label("d", Point{(bl.x + tr.x) / 2 + fs * 0.5f, (bl.y + tr.y) / 2 + fs * 0.5f}, kText);
-    f.Label("α", Point{br.x - q - fs * 0.6f, br.y - q - fs * 0.5f}, kAccent);
+    d.DrawLabels();
 }
 
 const FigureRegistration kSquare("square-diagram", &DrawSquareDiagram);

@@ -37,7 +37,7 @@ constexpr Color kNoticeBorder{0xE8B84A, 255, 17};
 constexpr Color kDim{0x0B1020, 120, 18};
 constexpr Color kFigureFill{0xDCE3FF, 255, 19};
 constexpr Color kFigureLine{0x3451D1, 255, 20};
-constexpr Color kAccent{0xE2574C, 255, 21};
+constexpr Color kAccent{0xD04A3F, 255, 21};  // angle labels: 3:1 or more on the figure fill
 constexpr Color kSide{0xE3E7F0, 255, 22};        // beside a centred column
 constexpr Color kCardHover{0xF7F8FD, 255, 23};
 constexpr Color kRowHover{0xF3F5FA, 255, 24};

@@ -1,0 +1,328 @@
+// The labelled diagrams' layout, read back from what they draw: for every
+// diagram, over neutral, typical, very slender and near-degenerate values and
+// boxes of different shapes, the labels stay inside the box, clear of each
+// other and of the figure's lines, the figure fills the room the labels leave,
+// a slender figure keeps a visible thickness, and the label colours read
+// against what lies under them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/figures/figures.h"
+
+namespace orv::figures {
+namespace {
+
+struct Rect {
+    float x0, y0, x1, y1;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << "[" << r.x0 << ", " << r.y0 << " – " << r.x1 << ", " << r.y1 << "]";
+}
+
+struct DrawnText {
+    std::string text;
+    Point centre;
+    float px;
+    Color color;
+    // 0.62 em per character by one em bounds DejaVu Sans' Latin and Greek letters.
+    Rect Bounds() const {
+        size_t chars = 0;
+        for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
+        const float hw = 0.31f * px * static_cast<float>(chars), hh = 0.5f * px;
+        return Rect{centre.x - hw, centre.y - hh, centre.x + hw, centre.y + hh};
+    }
+};
+
+// What a drawing drew: its outlines as segments, its filled shapes, circles
+// and texts.
+class Recording : public Sketch {
+public:
+    std::vector<std::pair<Point, Point>> segments;
+    std::vector<std::vector<Point>> fills;  // filled polygons and rectangles, as polygons
+    std::vector<std::pair<Point, float>> circles;
+    std::vector<DrawnText> texts;
+
+    void FillPolygon(std::span<const Point> points, Color) override {
+        fills.emplace_back(points.begin(), points.end());
+        Outline(points);
+    }
+    void StrokePolygon(std::span<const Point> points, Color, float) override { Outline(points); }
+    void Line(Point from, Point to, Color, float) override { segments.emplace_back(from, to); }
+    void FillRect(Point min, Point max, Color, float) override {
+        const std::vector<Point> pts = Corners(min, max);
+        fills.push_back(pts);
+        Outline(pts);
+    }
+    void StrokeRect(Point min, Point max, Color, float, float) override { Outline(Corners(min, max)); }
+    void FillCircle(Point centre, float radius, Color) override { circles.emplace_back(centre, radius); }
+    void StrokeCircle(Point centre, float radius, Color, float) override { circles.emplace_back(centre, radius); }
+    void Text(const std::string& text, Point centre, float px, Color c) override {
+        texts.push_back(DrawnText{text, centre, px, c});
+    }
+
+    // The extent of everything but the texts.
+    Rect FigureBounds() const {
+        Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+        auto add = [&](Point p) { r = Rect{std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)}; };
+        for (const auto& [p, q] : segments) add(p), add(q);
+        for (const auto& [c, radius] : circles) add({c.x - radius, c.y - radius}), add({c.x + radius, c.y + radius});
+        return r;
+    }
+    // The extent of the first filled shape: the figure's body.
+    Rect BodyBounds() const {
+        if (fills.empty() && circles.empty()) return Rect{0, 0, 0, 0};
+        if (fills.empty()) {
+            const auto& [c, radius] = circles.front();
+            return Rect{c.x - radius, c.y - radius, c.x + radius, c.y + radius};
+        }
+        Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+        for (Point p : fills.front())
+            r = Rect{std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+        return r;
+    }
+
+private:
+    static std::vector<Point> Corners(Point a, Point b) { return {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}; }
+    void Outline(std::span<const Point> points) {
+        for (size_t i = 0; i < points.size(); ++i) segments.emplace_back(points[i], points[(i + 1) % points.size()]);
+    }
+};
+
+bool Overlap(const Rect& a, const Rect& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// Whether the segment p-q passes through the inside of r (Liang–Barsky clipping).
+bool Crosses(Point p, Point q, const Rect& r) {
+    float t0 = 0, t1 = 1;
+    const float dx = q.x - p.x, dy = q.y - p.y;
+    const float ps[] = {-dx, dx, -dy, dy};
+    const float qs[] = {p.x - r.x0, r.x1 - p.x, p.y - r.y0, r.y1 - p.y};
+    for (int i = 0; i < 4; ++i) {
+        if (ps[i] == 0) {
+            if (qs[i] <= 0) return false;
+            continue;
+        }
+        const float t = qs[i] / ps[i];
+        if (ps[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// Whether the circle's outline passes through the inside of r.
+bool Crosses(Point c, float radius, const Rect& r) {
+    const float nx = std::clamp(c.x, r.x0, r.x1) - c.x, ny = std::clamp(c.y, r.y0, r.y1) - c.y;
+    const float fx = std::max(std::abs(r.x0 - c.x), std::abs(r.x1 - c.x));
+    const float fy = std::max(std::abs(r.y0 - c.y), std::abs(r.y1 - c.y));
+    return std::hypot(nx, ny) < radius && std::hypot(fx, fy) > radius;
+}
+
+bool InsidePolygon(const std::vector<Point>& poly, Point p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+            p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            in = !in;
+    return in;
+}
+
+struct ValueSet {
+    const char* name;
+    DiagramValues values;
+};
+
+struct FigureCase {
+    const char* shape;
+    std::vector<std::string> labels;  // the labels it draws, sorted
+    std::set<std::string> inner;      // labels that name a line inside the figure
+    std::vector<ValueSet> sets;
+};
+
+// The scalene's values [a, b, c, h] from its sides, h onto a by Heron's formula.
+DiagramValues Scalene(float a, float b, float c) {
+    const double s = (a + b + c) / 2.0;
+    const double area = std::sqrt(std::max(0.0, s * (s - a) * (s - b) * (s - c)));
+    return {true, {a, b, c, static_cast<float>(2 * area / a)}};
+}
+
+// The isosceles triangle's values [a, b, h] from base and height.
+DiagramValues Isosceles(float b, float h) { return {true, {std::hypot(b / 2, h), b, h}}; }
+
+std::vector<FigureCase> Figures() {
+    return {
+        {"right-triangle",
+         {"a", "b", "c", "α", "β", "γ"},
+         {},
+         {{"neutral", {}},
+          {"typical 3-4", {true, {3, 4, 5}}},
+          {"slender a=1 b=20", {true, {1, 20, 20.025f}}},
+          {"slender a=20 b=1", {true, {20, 1, 20.025f}}},
+          {"needle a=0.001 b=1000", {true, {0.001f, 1000}}},
+          {"square-ish a=1 b=1.05", {true, {1, 1.05f}}}}},
+        {"isosceles-diagram",
+         {"a", "a", "b", "h", "α", "α", "β"},
+         {"h"},
+         {{"neutral", {}},
+          {"typical b=6 h=4", Isosceles(6, 4)},
+          {"needle b=0.2 h=10", Isosceles(0.2f, 10)},
+          {"flat b=19.99 h=0.3", Isosceles(19.99f, 0.3f)},
+          {"degenerate b=20 h=0.001", Isosceles(20, 0.001f)},
+          {"square-ish b=4 h=4", Isosceles(4, 4)}}},
+        {"equilateral-diagram",
+         {"a", "b", "c", "h", "α", "β", "γ"},
+         {"h"},
+         {{"neutral", {}}, {"typical a=7", {true, {7, 6.0622f}}}}},
+        {"scalene-diagram",
+         {"a", "b", "c", "h", "α", "β", "γ"},
+         {"h"},
+         {{"neutral", {}},
+          {"acute 5-6-7", Scalene(5, 6, 7)},
+          {"obtuse, apex beyond a", Scalene(2, 5, 3.6056f)},
+          {"obtuse, apex before a", Scalene(4, 3, 6.5f)},
+          {"flat 10-5-14.99", Scalene(10, 5, 14.99f)},
+          {"apex far out 1-10-10.5", Scalene(1, 10, 10.5f)},
+          {"tall 1-20-20.02", Scalene(1, 20, 20.02f)},
+          {"square-ish 4-4.47-4.47", Scalene(4, 4.472f, 4.472f)}}},
+        {"rectangle-diagram",
+         {"a", "b", "c", "d", "α"},
+         {},
+         {{"neutral", {}},
+          {"typical a=2.5 b=4", {true, {2.5f, 4}}},
+          {"slender a=1 b=30", {true, {1, 30}}},
+          {"slender a=30 b=1", {true, {30, 1}}},
+          {"square-ish a=1 b=1.02", {true, {1, 1.02f}}}}},
+        {"square-diagram", {"a", "a", "d", "α"}, {"d"}, {{"neutral", {}}, {"a=3", {true, {3, 4.2426f}}}}},
+        {"circle-diagram", {"L", "d", "r"}, {"d", "r"}, {{"neutral", {}}, {"r=2", {true, {2}}}}},
+    };
+}
+
+struct BoxCase {
+    const char* name;
+    Box box;
+    float scale, fontPx;
+};
+
+const BoxCase kBoxes[] = {
+    {"wide-short 1000x300", {20, 40, 1000, 300}, 2, 36},
+    {"tall-narrow 300x700", {0, 0, 300, 700}, 2, 36},
+    {"phone 1000x560", {34, 200, 1000, 560}, 2.25f, 38},
+    {"page 360x240", {0, 0, 360, 240}, 1, 16},
+};
+
+TEST(FigureLayout, LabelsStayClearAndInsideAndTheFigureFillsTheRoom) {
+    for (const FigureCase& fc : Figures())
+        for (const ValueSet& vs : fc.sets)
+            for (const BoxCase& bc : kBoxes) {
+                std::ostringstream where;
+                where << fc.shape << ", " << vs.name << ", box " << bc.name;
+                SCOPED_TRACE(where.str());
+                Recording rec;
+                ASSERT_TRUE(DrawFigure(rec, fc.shape, bc.box, vs.values, bc.scale, true, bc.fontPx));
+                const Rect box{bc.box.x, bc.box.y, bc.box.x + bc.box.w, bc.box.y + bc.box.h};
+
+                std::vector<std::string> drawn;
+                for (const DrawnText& t : rec.texts) drawn.push_back(t.text);
+                std::sort(drawn.begin(), drawn.end());
+                EXPECT_EQ(drawn, fc.labels) << "every label is drawn";
+
+                Rect all = rec.FigureBounds();
+                const Rect figure = all;
+                EXPECT_TRUE(figure.x0 >= box.x0 - 0.01f && figure.y0 >= box.y0 - 0.01f &&
+                            figure.x1 <= box.x1 + 0.01f && figure.y1 <= box.y1 + 0.01f)
+                    << "figure " << figure << " outside the box " << box;
+
+                for (size_t i = 0; i < rec.texts.size(); ++i) {
+                    const DrawnText& t = rec.texts[i];
+                    const Rect r = t.Bounds();
+                    all = Rect{std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1),
+                               std::max(all.y1, r.y1)};
+                    EXPECT_TRUE(r.x0 >= box.x0 - 0.01f && r.y0 >= box.y0 - 0.01f && r.x1 <= box.x1 + 0.01f &&
+                                r.y1 <= box.y1 + 0.01f)
+                        << "label " << t.text << " " << r << " is cut off by the box " << box;
+                    for (size_t j = 0; j < i; ++j)
+                        EXPECT_FALSE(Overlap(r, rec.texts[j].Bounds()))
+                            << "labels " << rec.texts[j].text << " " << rec.texts[j].Bounds() << " and " << t.text
+                            << " " << r << " overlap";
+                    for (const auto& [p, q] : rec.segments)
+                        EXPECT_FALSE(Crosses(p, q, r)) << "label " << t.text << " " << r << " crosses the line ("
+                                                       << p.x << ", " << p.y << ")–(" << q.x << ", " << q.y << ")";
+                    for (const auto& [c, radius] : rec.circles)
+                        EXPECT_FALSE(Crosses(c, radius, r)) << "label " << t.text << " " << r << " crosses a circle";
+                    if (!fc.inner.count(t.text)) {
+                        for (const std::vector<Point>& fill : rec.fills)
+                            EXPECT_FALSE(InsidePolygon(fill, t.centre)) << "label " << t.text << " inside the figure";
+                        for (const auto& [c, radius] : rec.circles)
+                            EXPECT_FALSE(radius > 10 && std::hypot(t.centre.x - c.x, t.centre.y - c.y) < radius)
+                                << "label " << t.text << " inside the circle";
+                    }
+                }
+
+                // The figure takes the room the labels leave, along the side that limits it.
+                const float fw = figure.x1 - figure.x0, fh = figure.y1 - figure.y0;
+                const float roomW = bc.box.w - ((all.x1 - all.x0) - fw), roomH = bc.box.h - ((all.y1 - all.y0) - fh);
+                EXPECT_TRUE(fw >= 0.9f * roomW || fh >= 0.9f * roomH)
+                    << "figure " << fw << " x " << fh << " in a room of " << roomW << " x " << roomH;
+
+                // A slender figure keeps a tenth of its length as its thickness, and a few dp at least.
+                const Rect body = rec.BodyBounds();
+                const float longer = std::max(body.x1 - body.x0, body.y1 - body.y0);
+                const float thinner = std::min(body.x1 - body.x0, body.y1 - body.y0);
+                EXPECT_GE(thinner, std::max(0.1f * longer, 3 * bc.scale) * 0.99f) << "body " << body;
+            }
+}
+
+TEST(FigureLayout, IconsFillTheirBoxWithoutLabels) {
+    for (const std::string& shape : FigureNames()) {
+        SCOPED_TRACE(shape);
+        Recording rec;
+        const Box box{10, 10, 120, 90};
+        ASSERT_TRUE(DrawFigure(rec, shape, box, {}, 1, false, 16));
+        EXPECT_TRUE(rec.texts.empty());
+        const Rect f = rec.FigureBounds();
+        EXPECT_TRUE(f.x0 >= 10 && f.y0 >= 10 && f.x1 <= 130 && f.y1 <= 100) << f;
+        EXPECT_TRUE(f.x1 - f.x0 >= 0.9f * 120 || f.y1 - f.y0 >= 0.9f * 90) << f;
+    }
+}
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(Color c) {
+    auto channel = [](std::uint32_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((c.rgb >> 16) & 0xFF) + 0.7152 * channel((c.rgb >> 8) & 0xFF) +
+           0.0722 * channel(c.rgb & 0xFF);
+}
+
+double Contrast(Color a, Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(FigureLayout, LabelColoursReadOnTheFigureAndTheBackground) {
+    std::set<std::uint32_t> colours;
+    for (const FigureCase& fc : Figures()) {
+        Recording rec;
+        DrawFigure(rec, fc.shape, Box{0, 0, 600, 400}, fc.sets.back().values, 2, true, 30);
+        for (const DrawnText& t : rec.texts) colours.insert(t.color.rgb);
+    }
+    EXPECT_TRUE(colours.count(palette::kText.rgb) && colours.count(palette::kAccent.rgb));
+    for (std::uint32_t rgb : colours)
+        for (Color under : {palette::kFigureFill, palette::kBackground, palette::kCard}) {
+            std::ostringstream what;
+            what << std::hex << "label #" << rgb << " on #" << under.rgb;
+            EXPECT_GE(Contrast(Color{rgb}, under), 3.0) << what.str();
+        }
+}
+
+}  // namespace
+}  // namespace orv::figures
