@@ -12,10 +12,12 @@
 #include <sstream>
 
 #include "app/cli/player.h"
+#include "app/figures/values.h"
 #include "app/gui/decor.h"
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
 #include "support/app_fixture.h"
+#include "support/recording_sketch.h"
 
 namespace orv {
 namespace {
@@ -160,8 +162,37 @@ bool Large(const Box& b, const Metrics& m) {
     return dp >= 24 || (b.bold && dp >= 18.66f);
 }
 
+// Faults of a diagram drawn in its box with the screen's values: labels
+// that leave the box, overlap each other or lie across a line of the figure.
+void DiagramFaults(Host& host, const Box& b, const Metrics& m, std::vector<std::string>& out) {
+    figures::Recording rec;
+    const figures::Box box{b.rect.x, b.rect.y, b.rect.w, b.rect.h};
+    figures::DrawFigure(rec, StyleText(*b.object, "shape"), box, figures::ValuesFor(host, *b.object), m.scale, true,
+                        m.font * m.scale);
+    const figures::Rect inside{box.x - 0.5f, box.y - 0.5f, box.x + box.w + 0.5f, box.y + box.h + 0.5f};
+    for (size_t i = 0; i < rec.texts.size(); ++i) {
+        const figures::Rect r = rec.texts[i].Bounds();
+        const std::string label = b.object->Path() + ": label \"" + rec.texts[i].text + "\" ";
+        if (r.x0 < inside.x0 || r.y0 < inside.y0 || r.x1 > inside.x1 || r.y1 > inside.y1)
+            out.push_back(label + "leaves the diagram's box");
+        for (size_t j = i + 1; j < rec.texts.size(); ++j)
+            if (figures::Overlap(r, rec.texts[j].Bounds()))
+                out.push_back(label + "overlaps \"" + rec.texts[j].text + "\"");
+        for (const auto& [p, q] : rec.segments)
+            if (figures::Crosses(p, q, r)) {
+                out.push_back(label + "lies across a line of the figure");
+                break;
+            }
+        for (const auto& [c, radius] : rec.circles)
+            if (figures::Crosses(c, radius, r)) {
+                out.push_back(label + "lies across the figure's outline");
+                break;
+            }
+    }
+}
+
 // Every fault of one laid-out frame, one line each.
-std::vector<std::string> Faults(const Frame& f, const WindowFonts& fonts) {
+std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& fonts) {
     std::vector<std::string> out;
     const Metrics& m = f.metrics;
     std::map<const GameObject*, const Box*> byObject;
@@ -189,6 +220,7 @@ std::vector<std::string> Faults(const Frame& f, const WindowFonts& fonts) {
         }
         if (Role(o) == "icon" && (b.rect.h < kTouchDp * m.scale - 0.5f || b.rect.w < kTouchDp * m.scale - 0.5f))
             fault("icon button under a touch target");
+        if (o.kind == "shape") DiagramFaults(host, b, m, out);
         if (b.lines.empty()) continue;
         const std::string text = OwnText(o);
         if (Words(text) != Words([&] {
@@ -271,7 +303,7 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
                                   << b.object->Path() << " is " << b.rect.h << " px tall, " << it->second
                                   << " px in an earlier state";
             }
-            for (const std::string& fault : Faults(f, fonts)) {
+            for (const std::string& fault : Faults(host, f, fonts)) {
                 if (++failures <= 40)
                     ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ", " << themeName
                                   << ": " << fault;
