@@ -280,7 +280,11 @@ const TextFit& Layouter::Fit(const GameObject& o, float w, const Metrics& m) {
     TextFit fit;
     if (spec.shows) {
         const float room = std::max(1.0f, w - spec.padLeft - spec.padRight);
-        fit = FitText(width_, spec.text, spec.px, room, spec.bold, spec.wrap, spec.floor);
+        // A field's label keeps to one line while a little shrinking does,
+        // so "Angle α" does not leave its letter alone on a line.
+        if (Role(o) == "label") fit = FitText(width_, spec.text, spec.px, room, spec.bold, false, kLabelFloor);
+        if (!fit.fits || fit.lines.empty())
+            fit = FitText(width_, spec.text, spec.px, room, spec.bold, spec.wrap, spec.floor);
     }
     return fits_[key] = std::move(fit);
 }

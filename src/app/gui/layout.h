@@ -86,6 +86,8 @@ TextFit FitText(const LineWidth& width, const std::string& text, float px, float
 // one-line values and fields.
 constexpr float kTextFloor = 0.75f;
 constexpr float kValueFloor = 0.6f;
+// A field's label shrinks this far to stay on one line before it wraps.
+constexpr float kLabelFloor = 0.85f;
 // Line height as a share of the font size, and the least touch size in dp.
 constexpr float kLineHeight = 1.0f;
 constexpr float kTouchDp = 48;
