@@ -34,9 +34,13 @@ play: build
 SHOT_ENV := SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 screenshots: build
 	@mkdir -p docs
-	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --screen 1080x1920 --script docs/home.txt --screenshot docs/home.png
-	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --screen 1080x1920 --script docs/solved.txt --screenshot docs/solved.png
-	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --screen 1080x1920 --script docs/formulas.txt --screenshot docs/formulas.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/home.txt --screenshot docs/home.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/solved.txt --screenshot docs/solved.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/formulas.txt --screenshot docs/formulas.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme dark --screen 1080x1920 --script docs/solved.txt --screenshot docs/solved-dark.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 720x1600 --script docs/compact-fr.txt --screenshot docs/compact-fr.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/second-es.txt --screenshot docs/second-es.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1920x1080 --script docs/landscape.txt --screenshot docs/landscape.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
