@@ -86,6 +86,30 @@ export class Renderer {
     return `${v / this.dpr}px`;
   }
 
+  // The width, in CSS pixels, the browser draws a field's hairline edge at:
+  // some round a fraction of a pixel up to a whole one. The edge takes room
+  // inside the field that the core's layout left for the text, so the
+  // fields' padding gives it back.
+  fieldEdge() {
+    if (this.edgeDpr !== this.dpr) {
+      const probe = document.createElement('div');
+      probe.className = 'box k-input';
+      probe.style.visibility = 'hidden';
+      this.root.appendChild(probe);
+      this.edge = parseFloat(getComputedStyle(probe).borderLeftWidth) || 0;
+      probe.remove();
+      this.edgeDpr = this.dpr;
+    }
+    return this.edge;
+  }
+
+  // The padding that puts a field's text in its text rect, inside its edge.
+  fieldPadding(b) {
+    const t = b.textRect || { x: 0, w: b.w };
+    const side = (v) => `${Math.max(0, v / this.dpr - this.fieldEdge())}px`;
+    return { left: side(t.x), right: side(b.w - t.x - t.w), inset: t.x };
+  }
+
   render(view) {
     if (view.generation !== this.generation) {
       this.reset();
@@ -292,8 +316,8 @@ export class Renderer {
     setAttr(el, 'aria-label', b.label || b.placeholder || b.name);
     const s = el.style;
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
-    const t = b.textRect || { x: 0, w: b.w };
-    s.padding = `0 ${this.css(b.w - t.x - t.w)} 0 ${this.css(t.x)}`;
+    const pad = this.fieldPadding(b);
+    s.padding = `0 ${pad.right} 0 ${pad.left}`;
     s.borderRadius = this.css(radius * 0.8);
     s.setProperty('--focus-width', this.css(2.5 * Math.max(1, this.scale * 0.5)));
   }
@@ -314,15 +338,14 @@ export class Renderer {
     const selected = Number.isInteger(b.selected) ? b.selected : -1;
     if (el.selectedIndex !== selected) el.selectedIndex = selected;
     setAttr(el, 'aria-label', b.label || b.name);
-    const t = b.textRect || { x: 0, w: b.w };
-    const pad = t.x, caret = 5 * this.scale;
+    const pad = this.fieldPadding(b), caret = 5 * this.scale;
     const s = el.style;
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
     s.borderRadius = this.css(radius);
-    s.paddingLeft = this.css(t.x);
-    s.paddingRight = this.css(b.w - t.x - t.w);
+    s.paddingLeft = pad.left;
+    s.paddingRight = pad.right;
     s.backgroundSize = `${this.css(2 * caret)} ${this.css(caret)}`;
-    s.backgroundPosition = `right ${this.css(pad)} center`;
+    s.backgroundPosition = `right ${this.css(pad.inset)} center`;
   }
 
   button(entry, b, radius) {

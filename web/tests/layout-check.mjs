@@ -1,0 +1,580 @@
+// The layout check on the page's real DOM:
+//   node tests/layout-check.mjs [SITE_DIR] [--screenshots DIR] [--report FILE] [--only TEXT]
+// Opens the assembled site (default $ORVANDEL_SITE, else ../build-web/site) in
+// the machine's headless Chromium as three phones (360x640 at 2x, 390x844 at
+// 3x, 844x390 at 2x), in the light and the dark colour scheme and in four
+// languages, and walks every screen through its states with the page's own
+// controls, as the native layout check does. At each state it checks what
+// the browser drew: texts inside their boxes with whole words on each line,
+// whole input values, nothing past its card or the screen's sides, full touch
+// targets, text and field-edge contrast, and diagram labels apart and inside
+// their diagram. Prints each fault once, where it was first seen, with how
+// often (the first 60), and exits 1 on any.
+// --screenshots DIR keeps pictures of the solved right triangle and compact
+// screens in French and Spanish; --report FILE writes every fault; --only
+// TEXT keeps the runs whose name ("fr-FR 390x844 dark") holds TEXT.
+
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { CHROMIUM_ARGS, findChromium } from '../tools/chromium.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const WEB = path.join(here, '..');
+const TIMEOUT = 10000;
+const PRINTED = 60;
+const PARALLEL = 4;
+
+const SIZES = [
+  { name: '360x640', width: 360, height: 640, scale: 2 },
+  { name: '390x844', width: 390, height: 844, scale: 3 },
+  { name: '844x390', width: 844, height: 390, scale: 2 },
+];
+const SCHEMES = ['light', 'dark'];
+const LOCALES = ['en-US', 'fr-FR', 'pt-BR', 'es-ES'];
+const SHOT_LOCALES = new Set(['fr-FR', 'es-ES']);
+
+function parseArgs(argv) {
+  const opts = { site: process.env.ORVANDEL_SITE || path.join(WEB, '..', 'build-web', 'site'), shots: null, report: null, only: '' };
+  for (let i = 0; i < argv.length; i++) {
+    if (argv[i] === '--screenshots' && i + 1 < argv.length) opts.shots = path.resolve(argv[++i]);
+    else if (argv[i] === '--report' && i + 1 < argv.length) opts.report = path.resolve(argv[++i]);
+    else if (argv[i] === '--only' && i + 1 < argv.length) opts.only = argv[++i];
+    else if (!argv[i].startsWith('--')) opts.site = argv[i];
+    else throw new Error(`unknown argument ${argv[i]} (usage: layout-check.mjs [SITE_DIR] [--screenshots DIR] [--report FILE] [--only TEXT])`);
+  }
+  opts.site = path.resolve(opts.site);
+  return opts;
+}
+
+// ---- the walk -------------------------------------------------------------
+// Each state: the actions that lead to it from the one before, and what the
+// page shows once it is there. Actions: press a button, fill a field, choose
+// an option, all by data-name in the live layer.
+
+const press = (name) => ({ press: name });
+const fill = (name, value) => ({ fill: name, value });
+const shown = (name) => ({ shown: name });
+const gone = (name) => ({ gone: name });
+const said = (name) => ({ said: name });  // a text with something in it
+
+// A calculator screen reached from the figure picker and walked through its
+// states: empty, missing data, solved, formula sheet, error, cleared.
+function calculator(screen, c) {
+  const fields = (pairs) => Object.entries(pairs).map(([n, v]) => fill(n, v));
+  return [
+    { state: `${screen}, empty`, actions: [press('BotonFiguras'), press(c.tile)], until: [shown(c.canvas), gone('CanvasFiguras')] },
+    { state: `${screen}, missing data`, actions: [press(c.calc)], until: [said('textErrorFaltaDatos')] },
+    { state: `${screen}, solved`, actions: [...fields(c.solve), press(c.calc)], until: [shown(c.sheet)], shot: c.shot },
+    { state: `${screen}, formula sheet`, actions: [press(c.sheet)], until: [shown(c.close)] },
+    {
+      state: `${screen}, error`,
+      actions: [press(c.close), press(c.clear), ...fields(c.wrong), press(c.calc)],
+      until: [gone(c.close), said('textError')],
+    },
+    { state: `${screen}, cleared`, actions: [press(c.clear)], until: [gone(c.sheet)] },
+  ];
+}
+
+const WALK = [
+  { state: 'start, tutorial', actions: [], until: [shown('BotonCerrarTutorial')] },
+  { state: 'right triangle, tutorial closed', actions: [press('BotonCerrarTutorial')], until: [gone('BotonCerrarTutorial')] },
+  ...calculator('right triangle', {
+    canvas: 'CanvasTrianguloRectangulo', tile: 'BotonFiguraTrianguloRectangulo', calc: 'BotonCalcular',
+    clear: 'BotonLimpiar', sheet: 'botonFormulas', close: 'BotonCerrarFormulas',
+    solve: { ladoA: '3', ladoB: '4' }, wrong: { ladoA: '5', ladoC: '3' }, shot: 'right-triangle',
+  }),
+  ...calculator('compact right triangle', {
+    canvas: 'CanvasTrianguloRectanguloCompacto', tile: 'BotonFiguraTrianguloRectanguloCompacto',
+    calc: 'BotonCalcularCompacto', clear: 'BotonLimpiarCompacto', sheet: 'botonFormulasCompacto',
+    close: 'BotonCerrarFormulasCompacto', solve: { ladoA: '6.4', ladoB: '4.8' }, wrong: { ladoA: '-1', ladoB: '2' },
+    shot: 'compact',
+  }),
+  ...calculator('equilateral', {
+    canvas: 'CanvasTrianguloEquilatero', tile: 'BotonFiguraTrianguloEquilatero', calc: 'BotonCalcularEquilatero',
+    clear: 'BotonLimpiarEquilatero', sheet: 'BotonFormulasEquilatero', close: 'BotonCerrarFormulasEquilatero',
+    solve: { ladoA: '7.5' }, wrong: { ladoA: '-2' },
+  }),
+  ...calculator('isosceles', {
+    canvas: 'CanvasTrianguloIsosceles', tile: 'BotonFiguraTrianguloIsosceles', calc: 'BotonCalcularIsosceles',
+    clear: 'BotonLimpiarIsosceles', sheet: 'BotonFormulasIsosceles', close: 'BotonCerrarFormulasIsosceles',
+    solve: { ladoA: '5', ladoB: '6' }, wrong: { ladoA: '2', ladoB: '5' },
+  }),
+  ...calculator('scalene', {
+    canvas: 'CanvasTrianguloEscaleno', tile: 'BotonFiguraTrianguloEscaleno', calc: 'BotonCalcularEscaleno',
+    clear: 'BotonLimpiarEscaleno', sheet: 'botonFormulas', close: 'BotonCerrarFormulasEscaleno',
+    solve: { ladoA: '7', ladoB: '5', ladoC: '9' }, wrong: { ladoA: '1', ladoB: '1', ladoC: '5' },
+  }),
+  {
+    state: 'scalene, two triangles',
+    actions: [fill('ladoA', '2'), fill('ladoB', '1.5'), fill('anguloAlpha', '30'), press('BotonCalcularEscaleno')],
+    until: [shown('BotonVerSegundoTriangulo')],
+  },
+  { state: 'scalene, second triangle shown', actions: [press('BotonVerSegundoTriangulo')], until: [shown('BotonVerPrimerTriangulo')] },
+  { state: 'scalene, in radians', actions: [{ select: 'gradosORadianes', index: 1 }], until: [{ selected: 'gradosORadianes', index: 1 }] },
+  ...calculator('rectangle', {
+    canvas: 'CanvasRectangulo', tile: 'BotonFiguraRectangulo', calc: 'BotonCalcularRectangulo',
+    clear: 'BotonLimpiarRectangulo', sheet: 'botonFormulasRectangulo', close: 'BotonCerrarFormulasRectangulo',
+    solve: { ladoA: '12', ladoB: '4.5' }, wrong: { ladoA: '-3', ladoB: '4' },
+  }),
+  ...calculator('square', {
+    canvas: 'CanvasCuadrado', tile: 'BotonFiguraCuadrado', calc: 'BotonCalcularCuadrado',
+    clear: 'BotonLimpiarCuadrado', sheet: 'botonFormulasCuadrado', close: 'BotonCerrarFormulasCuadrado',
+    solve: { ladoA: '3.5' }, wrong: { ladoA: '-1' },
+  }),
+  ...calculator('circle', {
+    canvas: 'CanvasCirculo', tile: 'BotonFiguraCirculo', calc: 'BotonCalcularCirculo',
+    clear: 'BotonLimpiarCirculo', sheet: 'botonFormulasCirculo', close: 'BotonCerrarFormulasCirculo',
+    solve: { ladoR: '2.75' }, wrong: { ladoR: '-1' },
+  }),
+  { state: 'ellipse, empty', actions: [press('BotonFiguras'), press('BotonFiguraElipse')], until: [shown('CanvasElipse'), gone('CanvasFiguras')] },
+  { state: 'menu, open', actions: [press('BotonMenu')], until: [shown('CanvasMenu')] },
+  { state: 'menu, options panel', actions: [press('BotonOpciones')], until: [shown('BotonCerrarOpciones')] },
+  { state: 'menu, info panel', actions: [press('BotonCerrarOpciones'), press('BotonInfo')], until: [shown('BotonCerrarInfo')] },
+  { state: 'menu, more apps', actions: [press('BotonCerrarInfo'), press('BotonMasApps')], until: [shown('BotonCerrarCrossPromo')] },
+  {
+    state: 'menu, figure picker',
+    actions: [press('BotonCerrarCrossPromo'), press('BotonMenuFiguras')],
+    until: [gone('BotonCerrarCrossPromo'), shown('BotonCerrarFiguras')],
+  },
+  {
+    state: 'menu, closed',
+    actions: [press('BotonCerrarFiguras'), press('BotonCerrarMenu')],
+    until: [gone('CanvasMenu'), shown('CanvasTrianguloRectangulo')],
+  },
+];
+
+// ---- the server -----------------------------------------------------------
+
+function startServer(root) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(WEB, 'tools', 'serve.mjs'), '--port', '0', '--root', root],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    const timer = setTimeout(() => reject(new Error(`serve.mjs printed no URL: ${out}`)), 10000);
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(out);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ child, url: m[0] });
+      }
+    });
+    child.stderr.on('data', (d) => { out += d; });
+    child.on('exit', (code) => reject(new Error(`serve.mjs ended (status ${code}): ${out}`)));
+  });
+}
+
+// ---- in the page ----------------------------------------------------------
+
+// Keeps the last view the core handed to the page (window.__orvView), so
+// the check knows each box's whole text beside the lines the DOM shows.
+function keepViews() {
+  let factory;
+  Object.defineProperty(window, 'createOrvandel', {
+    configurable: true,
+    get: () => factory,
+    set: (make) => {
+      factory = async (...args) => {
+        const core = await make(...args);
+        const view = core.WebApp.prototype.view;
+        core.WebApp.prototype.view = function keptView() {
+          const text = view.call(this);
+          window.__orvView = text;
+          return text;
+        };
+        return core;
+      };
+    },
+  });
+}
+
+// Waits in the page until every condition of a state holds.
+function holds(conds) {
+  const live = (name) => document.querySelector(`.layer:not([inert]) [data-name="${name}"]`);
+  const any = (name) => document.querySelector(`[data-name="${name}"]`);
+  return conds.every((c) => {
+    if (c.shown) return !!any(c.shown);
+    if (c.gone) return !any(c.gone);
+    if (c.said) {
+      // The box or one laid out in it (boxes are flat siblings) shows text.
+      const e = any(c.said);
+      if (!e) return false;
+      const id = e.dataset.id;
+      return [...document.querySelectorAll('.box[data-id]')].some((x) =>
+        (x.dataset.id === id || x.dataset.id.startsWith(`${id}/`)) && x.textContent.trim() !== '');
+    }
+    if (c.selected) {
+      const e = live(c.selected);
+      return !!e && e.selectedIndex === c.index;
+    }
+    return false;
+  });
+}
+
+// Every fault of what the page shows now, one line each ("id: what").
+function inspect() {
+  const SLACK = 1.5;
+  const faults = [];
+  const fault = (id, what) => faults.push(`${id}: ${what}`);
+  const view = JSON.parse(window.__orvView || '{"boxes":[]}');
+  const viewBox = new Map(view.boxes.map((b) => [b.id, b]));
+  const boxEls = new Map();
+  for (const el of document.querySelectorAll('#screen .box[data-id]')) boxEls.set(el.dataset.id, el);
+  const f1 = (v) => v.toFixed(1);
+  const rectText = (r) => `${f1(r.left)},${f1(r.top)} ${f1(r.width)}x${f1(r.height)}`;
+  const within = (inner, outer, e = SLACK) => inner.left >= outer.left - e && inner.top >= outer.top - e &&
+    inner.right <= outer.right + e && inner.bottom <= outer.bottom + e;
+
+  // Colours as [r, g, b, a] (0-255, alpha 0-1), through a canvas so that any
+  // CSS colour syntax reads the same.
+  const paint = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  const colours = new Map();
+  const rgba = (css) => {
+    let c = colours.get(css);
+    if (!c) {
+      paint.clearRect(0, 0, 1, 1);
+      paint.fillStyle = '#000';
+      paint.fillStyle = css;
+      paint.fillRect(0, 0, 1, 1);
+      const d = paint.getImageData(0, 0, 1, 1).data;
+      c = [d[0], d[1], d[2], d[3] / 255];
+      colours.set(css, c);
+    }
+    return c;
+  };
+  const over = (top, under) => {
+    const a = top[3];
+    return [0, 1, 2].map((i) => top[i] * a + under[i] * (1 - a)).concat(1);
+  };
+  const luminance = (c) => {
+    const ch = c.slice(0, 3).map((v) => {
+      const s = v / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * ch[0] + 0.7152 * ch[1] + 0.0722 * ch[2];
+  };
+  const contrast = (a, b) => {
+    const [l1, l2] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (l1 + 0.05) / (l2 + 0.05);
+  };
+
+  // The boxes a box is laid out in, nearest first: the ones whose id is a
+  // leading part of its own (ids are object paths).
+  const containers = (id) => {
+    const out = [];
+    for (let cut = id.lastIndexOf('/'); cut > 0; cut = id.lastIndexOf('/', cut - 1)) {
+      const el = boxEls.get(id.slice(0, cut));
+      if (el) out.push(el);
+    }
+    return out;
+  };
+  // What lies under an element: its own DOM ancestors up to its box, then
+  // the boxes that box is laid out in (they are its siblings in the DOM, drawn
+  // before it), then its layer and what holds the layer, blended from the
+  // first opaque one up. `from` is the first element whose background counts.
+  const surface = (from, boxId, layerEl) => {
+    const stack = [];
+    for (let e = from; e && e !== layerEl; e = e.parentElement) {
+      stack.push(e);
+      if (e.classList.contains('box')) break;
+    }
+    stack.push(...containers(boxId));
+    for (let e = layerEl; e; e = e.parentElement) stack.push(e);
+    const backgrounds = [];
+    for (const e of stack) {
+      const c = rgba(getComputedStyle(e).backgroundColor);
+      if (c[3] === 0) continue;
+      backgrounds.push(c);
+      if (c[3] >= 0.999) break;
+    }
+    let bg = [255, 255, 255, 1];
+    for (let i = backgrounds.length - 1; i >= 0; i--) bg = over(backgrounds[i], bg);
+    return bg;
+  };
+  const inkCheck = (id, el, colourCss, under, sample, pseudo) => {
+    const cs = getComputedStyle(el, pseudo);
+    const size = parseFloat(cs.fontSize);
+    const bold = Number(cs.fontWeight) >= 700 || cs.fontWeight === 'bold';
+    const need = size >= 24 || (bold && size >= 18.66) ? 3 : 4.5;
+    const ink = rgba(colourCss || cs.color);
+    const c = contrast(over(ink, under), under);
+    if (c < need - 0.005) fault(id, `text contrast ${c.toFixed(2)}:1 (needs ${need}:1) on ${JSON.stringify(sample)}`);
+  };
+  const words = (s) => s.split(/\s+/).filter(Boolean);
+
+  // The lines of one text element against the box's whole text.
+  const linesCheck = (id, linesEl, boxEl, whole) => {
+    const text = linesEl.textContent;
+    if (text === '') return;
+    const node = linesEl.firstChild;
+    const range = document.createRange();
+    range.selectNodeContents(linesEl);
+    const all = range.getBoundingClientRect();
+    const box = boxEl.getBoundingClientRect();
+    if (!within(all, box)) fault(id, `text at ${rectText(all)} is outside its box at ${rectText(box)}`);
+    const width = linesEl.getBoundingClientRect().width;
+    let at = 0;
+    for (const line of text.split('\n')) {
+      if (line.trim() !== '' && node && node.nodeType === Node.TEXT_NODE) {
+        range.setStart(node, at);
+        range.setEnd(node, at + line.length);
+        const w = range.getBoundingClientRect().width;
+        if (w > width + SLACK) fault(id, `line ${JSON.stringify(line)} is ${f1(w)} px wide in a ${f1(width)} px box`);
+        // One line of the layout is one line on the screen: CSS wraps none.
+        const rows = new Set([...range.getClientRects()].filter((q) => q.width > 0).map((q) => Math.round(q.top)));
+        if (rows.size > 1) fault(id, `line ${JSON.stringify(line)} is drawn on ${rows.size} lines`);
+      }
+      at += line.length + 1;
+    }
+    if (whole !== undefined && words(text).join(' ') !== words(whole).join(' '))
+      fault(id, `lines ${JSON.stringify(text.split('\n'))} do not hold the words of ${JSON.stringify(whole)} whole`);
+  };
+
+  const vw = document.documentElement.clientWidth;
+  const layerEls = [...document.querySelectorAll('#screen > .layer')];
+  const top = layerEls.filter((l) => !l.inert).pop();
+  for (const layerEl of layerEls) {
+    const layerRect = layerEl.getBoundingClientRect();
+    const live = layerEl === top;
+    for (const el of layerEl.querySelectorAll('.box[data-id]')) {
+      const id = el.dataset.id;
+      const b = viewBox.get(id) || {};
+      const r = el.getBoundingClientRect();
+      // Nothing past its card or column, its layer, or the screen's sides.
+      const parent = containers(id)[0];
+      if (parent) {
+        const p = parent.getBoundingClientRect();
+        if (r.left < p.left - SLACK || r.right > p.right + SLACK)
+          fault(id, `spans ${f1(r.left)}..${f1(r.right)} past ${parent.dataset.id} (${f1(p.left)}..${f1(p.right)})`);
+      }
+      if (r.left < layerRect.left - SLACK || r.right > layerRect.right + SLACK)
+        fault(id, `spans ${f1(r.left)}..${f1(r.right)} past its layer (${f1(layerRect.left)}..${f1(layerRect.right)})`);
+      if (r.left < -SLACK || r.right > vw + SLACK) fault(id, `spans ${f1(r.left)}..${f1(r.right)} past the screen (0..${vw})`);
+
+      const control = el.matches('button, input, select');
+      if (control && live && (r.width < 44 || r.height < 44))
+        fault(id, `touch target ${f1(r.width)}x${f1(r.height)} CSS px`);
+
+      if (el.classList.contains('k-text')) {
+        const lines = el.querySelector('.lines');
+        if (lines && lines.textContent !== '') {
+          linesCheck(id, lines, el, b.text);
+          inkCheck(id, lines, null, surface(el, id, layerEl), lines.textContent);
+        }
+      } else if (el.tagName === 'BUTTON') {
+        const caption = el.querySelector('.caption');
+        if (caption && caption.textContent !== '') {
+          linesCheck(id, caption, el, b.caption);
+          inkCheck(id, caption, null, surface(el, id, layerEl), caption.textContent);
+        }
+      } else if (el.tagName === 'INPUT' || el.tagName === 'SELECT') {
+        const under = surface(el, id, layerEl);
+        const cs = getComputedStyle(el);
+        if (el.tagName === 'INPUT') {
+          if (el.value && el.scrollWidth > el.clientWidth + 1)
+            fault(id, `the value ${JSON.stringify(el.value)} needs ${el.scrollWidth} px in a ${el.clientWidth} px field`);
+          if (el.value) inkCheck(id, el, null, under, el.value);
+          else if (el.placeholder) inkCheck(id, el, getComputedStyle(el, '::placeholder').color, under, el.placeholder, '::placeholder');
+        } else {
+          const option = el.options[el.selectedIndex];
+          if (option) {
+            paint.font = `${cs.fontWeight} ${cs.fontSize} ${cs.fontFamily}`;
+            const need = paint.measureText(option.text).width;
+            const room = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+            if (need > room + 1) fault(id, `the choice ${JSON.stringify(option.text)} needs ${f1(need)} px in ${f1(room)} px`);
+            inkCheck(id, el, null, under, option.text);
+          }
+        }
+        // The field's edge against the surface it sits on.
+        const holder = containers(id)[0];
+        const onto = holder ? surface(holder, holder.dataset.id, layerEl) : surface(layerEl, '', layerEl);
+        const edge = contrast(over(rgba(cs.borderTopColor), onto), onto);
+        if (edge < 3 - 0.005) fault(id, `field edge contrast ${edge.toFixed(2)}:1`);
+      }
+
+      if (el.classList.contains('k-shape')) {
+        const labels = [...el.querySelectorAll('svg text')]
+          .filter((t) => t.textContent.trim() !== '')
+          .map((t) => ({ text: t.textContent.trim(), r: t.getBoundingClientRect() }));
+        for (const l of labels)
+          if (!within(l.r, r)) fault(id, `label ${JSON.stringify(l.text)} at ${rectText(l.r)} is outside the diagram at ${rectText(r)}`);
+        for (let i = 0; i < labels.length; i++) {
+          for (let j = i + 1; j < labels.length; j++) {
+            const a = labels[i].r, c = labels[j].r;
+            const w = Math.min(a.right, c.right) - Math.max(a.left, c.left);
+            const h = Math.min(a.bottom, c.bottom) - Math.max(a.top, c.top);
+            if (w > 0.5 && h > 0.5) fault(id, `labels ${JSON.stringify(labels[i].text)} and ${JSON.stringify(labels[j].text)} overlap`);
+          }
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+// ---- one run: a language, a size, a scheme ---------------------------------
+
+async function run(browser, base, locale, size, scheme, opts) {
+  const where = `${locale}, ${size.name}, ${scheme}`;
+  const faults = [];
+  const context = await browser.newContext({
+    viewport: { width: size.width, height: size.height },
+    deviceScaleFactor: size.scale,
+    isMobile: true,
+    hasTouch: true,
+    locale,
+    serviceWorkers: 'block',
+  });
+  try {
+    await context.addInitScript(keepViews);
+    const page = await context.newPage();
+    page.setDefaultTimeout(TIMEOUT);
+    page.on('pageerror', (e) => faults.push(`${where}: page error: ${e.message}`));
+    page.on('console', (m) => { if (m.type() === 'error') faults.push(`${where}: console error: ${m.text()}`); });
+    await page.emulateMedia({ colorScheme: scheme });
+    const live = (name) => page.locator(`.layer:not([inert]) [data-name="${name}"]`);
+    const check = async (state) => {
+      for (const f of await page.evaluate(inspect)) faults.push(`${state} | ${where} | ${f}`);
+    };
+    // Numbers are typed as the language writes them (6,4 in French).
+    let decimal = '.';
+    const reach = async (step) => {
+      for (const a of step.actions) {
+        if (a.press) await live(a.press).click();
+        else if (a.fill) await live(a.fill).fill(a.value.replace('.', decimal));
+        else if (a.select) await live(a.select).selectOption({ index: a.index });
+      }
+      await page.waitForFunction(holds, step.until, { timeout: TIMEOUT });
+    };
+
+    // A clean slate, with the rating prompt answered: the walk presses
+    // Calculate often enough to bring it up, and it is checked on its own.
+    await page.goto(base);
+    await page.waitForSelector('body[data-state="ready"]', { timeout: TIMEOUT });
+    await page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem('orvandel.Rateado', '1');
+    });
+    await page.goto(base);
+    await page.waitForSelector('body[data-state="ready"]', { timeout: TIMEOUT });
+    decimal = await page.evaluate(() => new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal').value);
+    for (const step of WALK) {
+      try {
+        await reach(step);
+      } catch (e) {
+        faults.push(`${step.state} | ${where} | the walk could not reach this state: ${String(e.message).split('\n')[0]}`);
+        return faults;
+      }
+      await check(step.state);
+      if (step.shot && opts.shots && SHOT_LOCALES.has(locale)) {
+        fs.mkdirSync(opts.shots, { recursive: true });
+        // From the top: clicks scrolled the layer to the pressed button.
+        await page.evaluate(() => document.querySelectorAll('.layer').forEach((l) => { l.scrollTop = 0; }));
+        await page.screenshot({ path: path.join(opts.shots, `${locale}-${size.name}-${scheme}-${step.shot}.png`) });
+      }
+    }
+
+    // The cards the flow shows by itself: the rating prompt after many
+    // results, and the consent form where the consent platform asks for it.
+    const cards = [
+      {
+        state: 'rating prompt',
+        url: base,
+        prefs: { TutorialMostrado: '1', Rating: '30' },
+        actions: [fill('ladoA', '3'), fill('ladoB', '4'), press('BotonCalcular')],
+        until: [shown('BotonRatearMasTarde')],
+      },
+      {
+        state: 'consent form',
+        url: `${base}?consent=${encodeURIComponent(JSON.stringify({ formRequired: true }))}`,
+        prefs: {},
+        actions: [],
+        until: [shown('BotonAceptarConsentimiento')],
+      },
+    ];
+    for (const card of cards) {
+      try {
+        await page.evaluate((prefs) => {
+          localStorage.clear();
+          for (const [k, v] of Object.entries(prefs)) localStorage.setItem(`orvandel.${k}`, v);
+        }, card.prefs);
+        await page.goto(card.url);
+        await page.waitForSelector('body[data-state="ready"]', { timeout: TIMEOUT });
+        await reach(card);
+      } catch (e) {
+        faults.push(`${card.state} | ${where} | the walk could not reach this state: ${String(e.message).split('\n')[0]}`);
+        continue;
+      }
+      await check(card.state);
+    }
+  } finally {
+    await context.close().catch(() => {});
+  }
+  return faults;
+}
+
+// ---- the run ----------------------------------------------------------------
+
+async function main() {
+  const opts = parseArgs(process.argv.slice(2));
+  for (const f of ['index.html', 'orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data']) {
+    if (!fs.existsSync(path.join(opts.site, f))) {
+      console.error(`layout-check: ${path.join(opts.site, f)} is missing: assemble the site first (make web)`);
+      process.exit(1);
+    }
+  }
+  const started = Date.now();
+  const server = await startServer(opts.site);
+  let browser;
+  const faults = [];
+  try {
+    browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true });
+    const runs = [];
+    for (const locale of LOCALES) for (const size of SIZES) for (const scheme of SCHEMES) {
+      if (`${locale} ${size.name} ${scheme}`.includes(opts.only)) runs.push([locale, size, scheme]);
+    }
+    let next = 0;
+    const worker = async () => {
+      while (next < runs.length) {
+        const [locale, size, scheme] = runs[next++];
+        try {
+          faults.push(...await run(browser, server.url, locale, size, scheme, opts));
+        } catch (e) {
+          faults.push(`${locale}, ${size.name}, ${scheme}: the run failed: ${e && e.message ? e.message : e}`);
+        }
+      }
+    };
+    await Promise.all(Array.from({ length: PARALLEL }, worker));
+    const seconds = ((Date.now() - started) / 1000).toFixed(0);
+    if (opts.report) fs.writeFileSync(opts.report, faults.map((f) => f + '\n').join(''));
+    if (faults.length) {
+      // A fault seen in many states, languages or schemes is printed once,
+      // where it was first seen, with how often it was seen.
+      const seen = new Map();
+      for (const f of faults) {
+        const key = f.split(' | ').pop();
+        const entry = seen.get(key);
+        if (entry) entry.count++;
+        else seen.set(key, { first: f, count: 1 });
+      }
+      const lines = [...seen.values()].map(({ first, count }) => (count > 1 ? `${first} (${count} times)` : first));
+      console.log(lines.slice(0, PRINTED).join('\n'));
+      if (lines.length > PRINTED) console.log(`... and ${lines.length - PRINTED} more`);
+      console.log(`layout check: ${faults.length} faults in ${runs.length} runs of ${WALK.length + 2} states (${seconds} s)`);
+    } else {
+      console.log(`layout check: ${runs.length} runs of ${WALK.length + 2} states, no faults (${seconds} s)`);
+    }
+  } finally {
+    if (browser) await browser.close().catch(() => {});
+    server.child.kill();
+  }
+  process.exit(faults.length ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(`layout-check: ${e && e.stack ? e.stack : e}`);
+  process.exit(1);
+});
