@@ -7,7 +7,6 @@
 // Prints one line per check and "N passed, N failed"; exits 1 on a failure.
 
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -15,6 +14,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS, findChromium } from '../tools/chromium.mjs';
+import { startServer } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const WEB = path.join(here, '..');
@@ -32,26 +32,6 @@ function parseArgs(argv) {
 }
 
 // ---- the server ---------------------------------------------------------
-
-function startServer(root) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(WEB, 'tools', 'serve.mjs'), '--port', '0', '--root', root],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
-    let out = '';
-    const timer = setTimeout(() => reject(new Error(`serve.mjs printed no URL: ${out}`)), 10000);
-    const onData = (d) => {
-      out += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ child, url: m[0], port: Number(m[1]) });
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', (d) => { out += d; });
-    child.on('exit', (code) => reject(new Error(`serve.mjs ended (status ${code}): ${out}`)));
-  });
-}
 
 // A raw GET with the path exactly as written (no client-side normalising).
 function rawGet(port, rawPath) {

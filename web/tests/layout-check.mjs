@@ -14,12 +14,12 @@
 // screens in French and Spanish; --report FILE writes every fault; --only
 // TEXT keeps the runs whose name ("fr-FR 390x844 dark") holds TEXT.
 
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS, findChromium } from '../tools/chromium.mjs';
+import { startServer } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const WEB = path.join(here, '..');
@@ -145,27 +145,6 @@ const WALK = [
     until: [gone('CanvasMenu'), shown('CanvasTrianguloRectangulo')],
   },
 ];
-
-// ---- the server -----------------------------------------------------------
-
-function startServer(root) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(WEB, 'tools', 'serve.mjs'), '--port', '0', '--root', root],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
-    let out = '';
-    const timer = setTimeout(() => reject(new Error(`serve.mjs printed no URL: ${out}`)), 10000);
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(out);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ child, url: m[0] });
-      }
-    });
-    child.stderr.on('data', (d) => { out += d; });
-    child.on('exit', (code) => reject(new Error(`serve.mjs ended (status ${code}): ${out}`)));
-  });
-}
 
 // ---- in the page ----------------------------------------------------------
 
