@@ -74,14 +74,14 @@ bool Grows(const GameObject& o) { return Flag(o.rect, "grow"); }
 
 // What an object shows as text and how: size, weight, whether it wraps, how
 // far it may shrink, and the paddings its text keeps from the box's sides.
-struct TextSpec {
+struct TextLook {
     std::string text;
     float px = 0, floor = kTextFloor, padLeft = 0, padRight = 0;
     bool bold = false, wrap = true, shows = false;
 };
 
-TextSpec SpecOf(const GameObject& o, const Metrics& m) {
-    TextSpec s;
+TextLook LookOf(const GameObject& o, const Metrics& m) {
+    TextLook s;
     const std::string& role = Role(o);
     const float body = m.font * m.scale;
     if (o.kind == "text") {
@@ -276,15 +276,15 @@ const TextFit& Layouter::Fit(const GameObject& o, float w, const Metrics& m) {
     const auto key = std::make_pair(&o, w);
     auto it = fits_.find(key);
     if (it != fits_.end()) return it->second;
-    const TextSpec spec = SpecOf(o, m);
+    const TextLook look = LookOf(o, m);
     TextFit fit;
-    if (spec.shows) {
-        const float room = std::max(1.0f, w - spec.padLeft - spec.padRight);
+    if (look.shows) {
+        const float room = std::max(1.0f, w - look.padLeft - look.padRight);
         // A field's label keeps to one line while a little shrinking does,
         // so "Angle α" does not leave its letter alone on a line.
-        if (Role(o) == "label") fit = FitText(width_, spec.text, spec.px, room, spec.bold, false, kLabelFloor);
+        if (Role(o) == "label") fit = FitText(width_, look.text, look.px, room, look.bold, false, kLabelFloor);
         if (!fit.fits || fit.lines.empty())
-            fit = FitText(width_, spec.text, spec.px, room, spec.bold, spec.wrap, spec.floor);
+            fit = FitText(width_, look.text, look.px, room, look.bold, look.wrap, look.floor);
     }
     return fits_[key] = std::move(fit);
 }
@@ -338,10 +338,10 @@ float Layouter::Height(GameObject& o, float w, const Metrics& m, bool all) {
         float h = TextBlock(Fit(o, w, m), font);
         if (all) {
             // Room for the longest text the label may show.
-            const TextSpec spec = SpecOf(o, m);
+            const TextLook look = LookOf(o, m);
             if (const Text* t = o.Get<Text>())
                 for (const std::string& v : t->Variants())
-                    h = std::max(h, TextBlock(FitText(width_, v, spec.px, w, spec.bold, spec.wrap, spec.floor), font));
+                    h = std::max(h, TextBlock(FitText(width_, v, look.px, w, look.bold, look.wrap, look.floor), font));
         }
         return h + font * 0.3f;
     }
@@ -461,16 +461,16 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
 
 void Layouter::Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f) {
     Box box{&o, r, layer};
-    const TextSpec spec = SpecOf(o, m);
-    if (spec.shows) {
+    const TextLook look = LookOf(o, m);
+    if (look.shows) {
         const TextFit& fit = Fit(o, r.w, m);
         box.px = fit.px;
-        box.bold = spec.bold;
+        box.bold = look.bold;
         box.lines = fit.lines;
-        box.textRect = Rect{r.x + spec.padLeft, r.y, std::max(0.0f, r.w - spec.padLeft - spec.padRight), r.h};
+        box.textRect = Rect{r.x + look.padLeft, r.y, std::max(0.0f, r.w - look.padLeft - look.padRight), r.h};
         if (Role(o) == "tile") {
             const float captionH = CaptionHeight(fit, m);
-            box.textRect = Rect{r.x + spec.padLeft, r.y + r.h - captionH, r.w - spec.padLeft - spec.padRight, captionH};
+            box.textRect = Rect{r.x + look.padLeft, r.y + r.h - captionH, r.w - look.padLeft - look.padRight, captionH};
             const float top = r.h * 0.1f;
             box.iconRect = Rect{r.x + r.w * 0.25f, r.y + top, r.w * 0.5f, std::max(0.0f, r.h - captionH - top)};
         }
