@@ -321,15 +321,11 @@ void CalcularEscaleno::ShowSecondTriangle() {
     WriteSecondTriangle();
     ShowDiagram(false);
     panelSegundoTriangulo->SetActive(true);
-    // The error line is empty while the screen is solved: the switch takes
-    // its room, so the diagrams keep their height.
-    textError->gameObject().SetActive(false);
 }
 
 void CalcularEscaleno::HideSecondTriangle() {
     segundoTriangulo = false;
     panelSegundoTriangulo->SetActive(false);
-    textError->gameObject().SetActive(true);
     ShowDiagram(false);
 }
 
