@@ -90,6 +90,8 @@ web-test: build web
 web-screenshots: web
 	@[ -d web/node_modules/playwright-core ] && [ -d web/node_modules/axe-core ] || (cd web && npm ci --no-audit --no-fund)
 	node web/tests/e2e.mjs $(WEB_BUILD)/site --screenshots docs
+	node web/tests/layout-check.mjs $(WEB_BUILD)/site --only "fr-FR 360x640" --screenshots $(WEB_BUILD)/shots
+	cp $(WEB_BUILD)/shots/fr-FR-360x640-dark-compact.png docs/web-fr-dark.png
 
 # Random user actions under AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD   ?= build-asan
