@@ -8,6 +8,7 @@
 #include "calculators/calcular_rectangulo.h"
 #include "calculators/calcular_triangulo_equilatero.h"
 #include "calculators/cuadrado.h"
+#include "calculators/explicacion_error.h"
 #include "consent/gdpr.h"
 #include "engagement/compartir.h"
 #include "localization/multi_language_manager.h"
@@ -34,6 +35,7 @@ const Registry& AppRegistry() {
         r.Add(CalcularRectangulo::Class());
         r.Add(calcularIsosceles::Class());
         r.Add(CalcularTrianguloEquilatero::Class());
+        r.Add(ExplicacionError::Class());
         r.Add(MenuManager::Class());
         r.Add(MultiLanguageText::Class());
         r.Add(MultiLanguageManager::Class());

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calculators/explicacion_error.h"
 #include "platform/engine.h"
 #include "platform/engine_error.h"
 #include "platform/numbers.h"
@@ -33,6 +34,8 @@ void ApplyDecimalComma(const Ref<InputField>& field) { field->SetText(DecimalCom
 
 namespace {
 [[noreturn]] void NotANumber(const Ref<InputField>& field) {
+    // The screen's explainer says it in words; the handler still ends here.
+    ExplicacionError::NotANumber(field->engine(), field->gameObject());
     throw EngineError(field.label() + ": the text \"" + field->text() + "\" is not a number");
 }
 }  // namespace

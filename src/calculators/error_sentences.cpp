@@ -76,7 +76,7 @@ std::optional<Explanation> Explain(std::string_view screen, const std::string& e
 
 std::string NotANumberSentence(const std::string& text, const std::string& label, int language) {
     switch (language) {
-        case lang::French: return "« " + text + " » dans " + label + " n'est pas un nombre.";
+        case lang::French: return "«\u00a0" + text + "\u00a0» dans " + label + " n'est pas un nombre.";
         case lang::Portuguese: return "“" + text + "” em " + label + " não é um número.";
         case lang::Spanish: return "«" + text + "» en " + label + " no es un número.";
         default: return "“" + text + "” in " + label + " is not a number.";

@@ -4,6 +4,16 @@
 
 namespace orv {
 
+void Text::SetText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        Listener l = listeners_[i];
+        const std::string now = text_;
+        engine().Guard([this] { return "text changed of " + gameObject().name(); }, [&] { l(now); });
+    }
+}
+
 void InputField::SetText(const std::string& t) {
     if (t == text_) return;
     text_ = t;

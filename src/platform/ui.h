@@ -13,14 +13,19 @@ namespace orv {
 
 class Text : public Component {
 public:
+    using Listener = std::function<void(const std::string&)>;
+
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    // A different text tells the listeners, inside the setter.
+    void SetText(std::string t);
+    void AddChangedListener(Listener l) { listeners_.push_back(std::move(l)); }
     // Other texts the label may come to show (a translated label: each
     // language's), so a layout can keep room for the longest.
     virtual std::vector<std::string> Variants() const { return {}; }
 
 private:
     std::string text_;
+    std::vector<Listener> listeners_;
 };
 
 class InputField : public Component {

@@ -314,6 +314,9 @@ export class Renderer {
     }
     if (el.placeholder !== (b.placeholder || '')) el.placeholder = b.placeholder || '';
     setAttr(el, 'aria-label', b.label || b.placeholder || b.name);
+    // A field the error under the form names.
+    el.classList.toggle('outlined', Boolean(b.outline));
+    setAttr(el, 'aria-invalid', b.outline ? 'true' : null);
     const s = el.style;
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
     const pad = this.fieldPadding(b);

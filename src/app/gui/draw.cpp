@@ -160,8 +160,10 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     const float radius = m.radius * 0.8f * m.scale;
     const bool focused = live && input.focusedObject() == o;
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : kFieldBorder, radius, 0,
-                focused ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
+    // A field the error below names is outlined in the error colour.
+    const bool outlined = StyleFlag(*o, "outline");
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : outlined ? kError : kFieldBorder, radius,
+                0, focused || outlined ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
     ImFont* font = fonts_.Pick(b.px, false);
     if (!live) {
         DrawLines(dl, font, b.px, b.lines, b.textRect, field->text().empty() ? kMuted : kText, "left");

@@ -190,6 +190,7 @@ std::string WebApp::View() {
         if (const InputField* f = o.Get<InputField>()) {
             j["value"] = f->text();
             j["placeholder"] = f->placeholder;
+            j["outline"] = gui::StyleFlag(o, "outline");
             j["label"] = RowLabel(o);
         }
         if (const Dropdown* d = o.Get<Dropdown>()) {

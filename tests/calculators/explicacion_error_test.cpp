@@ -1,0 +1,134 @@
+// The words under a screen's error line: the rule an error code stands for,
+// or the field whose text is not a number, with those fields outlined until
+// the next edit, clear or calculation; on every screen, in the screen's
+// current language, the handlers' own error line untouched.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/cli/player.h"
+#include "support/app_fixture.h"
+
+namespace orv {
+namespace {
+
+class Words : public ::testing::Test {
+protected:
+    Words() : host_(test::MemoryOptions(), Host::Kind::Headless), player_(host_) {
+        Cmd("call CALCULAR.QuitarTutorialFinal");
+    }
+    std::string Cmd(const std::string& line) { return test::RunCmd(player_, line); }
+    GameObject* Object(const std::string& path) { return host_.ShownLayoutCopy()->Find(path); }
+    bool Outlined(const std::string& path) {
+        GameObject* o = Object(path);
+        return o && o->style.is_object() && o->style.value("outline", false);
+    }
+    std::string Sentence(const std::string& canvas) {
+        GameObject* o = Object(canvas + "/textErrorExplicacion");
+        if (!o || !o->activeSelf()) return "";
+        return o->Get<Text>()->text();
+    }
+
+    Host host_;
+    Player player_;
+};
+
+TEST_F(Words, AnErrorCodeGetsItsSentenceAndOutlinesTheFieldsUntilTheNextEdit) {
+    const std::string canvas = "CanvasTrianguloRectangulo";
+    Cmd("set CALCULAR.ladoA 5");
+    Cmd("set CALCULAR.ladoC 3");
+    Cmd("press BotonCalcular");
+    EXPECT_EQ(Cmd("get CALCULAR.textError"), "\"ERR A >= C\"") << "the code stays as it is";
+    const std::string sentence = Sentence(canvas);
+    EXPECT_NE(sentence.find("Side c"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("Side a"), std::string::npos) << sentence;
+    EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
+    EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoC/ladoC"));
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoB/ladoB"));
+
+    Cmd("set CALCULAR.ladoB 1");  // any edit of the screen's fields
+    EXPECT_EQ(Sentence(canvas), "");
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoC/ladoC"));
+
+    Cmd("press BotonLimpiar");
+    Cmd("set CALCULAR.ladoA 5");
+    Cmd("set CALCULAR.ladoC 3");
+    Cmd("press BotonCalcular");
+    ASSERT_NE(Sentence(canvas), "");
+    Cmd("press BotonLimpiar");
+    EXPECT_EQ(Sentence(canvas), "") << "a clear takes it away";
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoC/ladoC"));
+}
+
+TEST_F(Words, ATextThatIsNoNumberIsNamedWithItsFieldInTheScreensLanguage) {
+    const std::string canvas = "CanvasTrianguloRectangulo";
+    Cmd("call MultiLanguageManager.SetLanguage 14");
+    Cmd("set CALCULAR.ladoA 4 cm");
+    Cmd("set CALCULAR.ladoB 3");
+    Cmd("press BotonCalcular");
+    EXPECT_EQ(Cmd("get CALCULAR.textError"), "\"\"") << "the error line stays as the handler left it";
+    EXPECT_EQ(Cmd("get CALCULAR.ladoC"), "\"\"") << "nothing further is written";
+    EXPECT_EQ(Sentence(canvas), "«\u00a04 cm\u00a0» dans Côté a n'est pas un nombre.");
+    EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoB/ladoB"));
+    std::ostringstream out, err;
+    player_.Run("log", out, err);
+    EXPECT_NE(out.str().find("is not a number"), std::string::npos) << "the failure still goes to the log";
+
+    Cmd("set CALCULAR.ladoA 4");
+    EXPECT_EQ(Sentence(canvas), "");
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
+    Cmd("press BotonCalcular");
+    EXPECT_EQ(Cmd("get CALCULAR.ladoC"), "\"5\"");
+    EXPECT_EQ(Sentence(canvas), "");
+}
+
+TEST_F(Words, EveryScreenNamesAFieldThatIsNoNumber) {
+    struct Screen {
+        const char* show;
+        const char* canvas;
+        const char* set;  // a field and its path under the canvas
+        const char* path;
+        const char* calculate;
+    };
+    const Screen screens[] = {
+        {"ActivarCanvasTrianguloRectangulo", "CanvasTrianguloRectangulo", "CALCULAR.ladoB",
+         "Entradas/FilaLadoB/ladoB", "BotonCalcular"},
+        {"ActivarCanvasTrianguloRectanguloCompacto", "CanvasTrianguloRectanguloCompacto", "CalcularRectangulo.ladoA",
+         "Entradas/FilaLadoA/ladoA", "BotonCalcularCompacto"},
+        {"ActivarCanvasTrianguloEquilatero", "CanvasTrianguloEquilatero", "CalcularTrianguloEquilatero.ladoA",
+         "Entradas/FilaLadoA/ladoA", "BotonCalcularEquilatero"},
+        {"ActivarCanvasTrianguloIsosceles", "CanvasTrianguloIsosceles", "calcularIsosceles.ladoA",
+         "Entradas/FilaLadoA/ladoA", "BotonCalcularIsosceles"},
+        {"ActivarCanvasTrianguloEscaleno", "CanvasTrianguloEscaleno", "CalcularEscaleno.ladoA",
+         "Entradas/FilaLadoA/ladoA", "BotonCalcularEscaleno"},
+        {"ActivarCanvasRectangulo", "CanvasRectangulo", "CalcularNoTrianRectangulo.ladoA", "Entradas/FilaLadoA/ladoA",
+         "BotonCalcularRectangulo"},
+        {"ActivarCanvasCuadrado", "CanvasCuadrado", "Cuadrado.ladoA", "Entradas/FilaLadoA/ladoA",
+         "BotonCalcularCuadrado"},
+        {"ActivarCanvasCirculo", "CanvasCirculo", "CalcularCirculo.ladoR", "Entradas/FilaLadoR/ladoR",
+         "BotonCalcularCirculo"},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.canvas);
+        Cmd(std::string("call GestorCanvas.") + s.show);
+        // A second field where the screen needs two, so the parse is reached.
+        if (std::string(s.canvas) == "CanvasTrianguloRectangulo") Cmd("set CALCULAR.ladoA 3");
+        if (std::string(s.canvas) == "CanvasTrianguloRectanguloCompacto") Cmd("set CalcularRectangulo.ladoB 3");
+        if (std::string(s.canvas) == "CanvasTrianguloIsosceles") Cmd("set calcularIsosceles.ladoB 3");
+        if (std::string(s.canvas) == "CanvasTrianguloEscaleno") {
+            Cmd("set CalcularEscaleno.ladoB 3");
+            Cmd("set CalcularEscaleno.ladoC 4");
+        }
+        if (std::string(s.canvas) == "CanvasRectangulo") Cmd("set CalcularNoTrianRectangulo.ladoB 3");
+        Cmd(std::string("set ") + s.set + " abc");
+        Cmd(std::string("press ") + s.calculate);
+        const std::string sentence = Sentence(s.canvas);
+        EXPECT_EQ(sentence.rfind("“abc” in ", 0), 0u) << sentence;
+        EXPECT_TRUE(Outlined(std::string(s.canvas) + "/" + s.path));
+    }
+}
+
+}  // namespace
+}  // namespace orv
