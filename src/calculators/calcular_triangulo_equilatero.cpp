@@ -83,11 +83,11 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
         (hasA ? textoErrorDemasiadosDatos : textErrorFaltaDatos)->SetActive(true);
         return;
     }
-    // No decimal comma rule on this screen: the text is parsed as it stands,
-    // so a comma between digits is a group separator.
     const equi::Case c = hasA ? equi::Case::A : equi::Case::H;
+    const Ref<InputField>& field = hasA ? ladoA : ladoh;
     float& given = hasA ? ladoAFloat : ladohfloat;
-    given = calc::ParseField(hasA ? ladoA : ladoh);
+    calc::ApplyDecimalComma(field);
+    given = calc::ParseField(field);
     if (auto code = equi::Check(c, given)) {
         textError->SetText(*code);
         return;

@@ -1,5 +1,5 @@
 // The equilateral-triangle calculator screen: reads its side or height field
-// (no decimal comma rule here), solves with equilateral_solver, writes results,
+// (after the decimal comma rule), solves with equilateral_solver, writes results,
 // the fixed angle, the formula sheet and the notices in the screen's fixed
 // order, and keeps the solved flag that guards re-entrant edits.
 #pragma once

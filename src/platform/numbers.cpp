@@ -1,9 +1,11 @@
 // Number texts (general format, 7 significant digits) and number parsing of
-// 32-bit floats: white space, sign, digits with skipped group separators,
-// decimal separator and exponent. The rounding in both directions is left to
-// the correctly rounded conversions of float_chars.h.
+// 32-bit floats: white space, sign, digits with group separators (skipped, or
+// whole groups of three in the culture parse), decimal separator and exponent.
+// The rounding in both directions is left to the correctly rounded conversions
+// of float_chars.h.
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -110,34 +112,37 @@ std::string_view TrimWhite(std::string_view s) {
     return s;
 }
 
-// Length of a no-break space (U+00A0 or U+202F) at the start of s, else 0.
-std::size_t NoBreakSpaceLength(std::string_view s) {
-    if (s.substr(0, 2) == "\xC2\xA0") return 2;
-    if (s.substr(0, 3) == "\xE2\x80\xAF") return 3;
-    return 0;
+constexpr std::string_view kSpace = " ";
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";        // U+00A0
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
+
+bool IsSpaceSeparator(std::string_view sep) {
+    return sep == kSpace || sep == kNoBreakSpace || sep == kNarrowNoBreakSpace;
 }
 
-// Matches the separator sep at text[pos]. A plain blank in the
-// text stands for a no-break space (U+00A0 or U+202F) in the separator, since
-// users cannot type those. Returns the number of text bytes matched, 0 if none.
-std::size_t MatchSeparator(std::string_view text, std::size_t pos, std::string_view sep) {
+// Number of text bytes at text[pos] that match the separator sep, 0 if none.
+// Where the culture groups with a space of any kind, a plain blank, a no-break
+// space and a narrow no-break space all stand for it: users type the first and
+// paste the others.
+std::size_t SeparatorLength(std::string_view text, std::size_t pos, std::string_view sep) {
     if (sep.empty()) return 0;
-    const std::size_t start = pos;
-    std::size_t j = 0;
-    while (j < sep.size()) {
-        if (pos >= text.size()) return 0;
-        const std::size_t nbsp = NoBreakSpaceLength(sep.substr(j));
-        if (nbsp != 0 && text[pos] == ' ') {
-            ++pos;
-            j += nbsp;
-        } else if (text[pos] == sep[j]) {
-            ++pos;
-            ++j;
-        } else {
-            return 0;
+    const std::string_view rest = text.substr(pos);
+    if (IsSpaceSeparator(sep)) {
+        for (std::string_view space : {kSpace, kNoBreakSpace, kNarrowNoBreakSpace}) {
+            if (rest.substr(0, space.size()) == space) return space.size();
         }
+        return 0;
     }
-    return pos - start;
+    return rest.substr(0, sep.size()) == sep ? sep.size() : 0;
+}
+
+// Exactly three digits at text[pos], and no fourth.
+bool WholeGroupAt(std::string_view text, std::size_t pos) {
+    if (pos + 3 > text.size()) return false;
+    for (std::size_t i = pos; i < pos + 3; ++i) {
+        if (!IsDigit(text[i])) return false;
+    }
+    return pos + 3 == text.size() || !IsDigit(text[pos + 3]);
 }
 
 std::optional<float> ParseSymbol(std::string_view text) {
@@ -148,8 +153,28 @@ std::optional<float> ParseSymbol(std::string_view text) {
     return std::nullopt;
 }
 
-// The numeric grammar; nullopt when the text is not a number or overflows.
-std::optional<float> ParseDecimal(std::string_view text, const Culture& culture) {
+using DecimalReader = DecimalResult (*)(std::string_view, float&);
+
+// How group separators in the integer part are read.
+enum class Grouping {
+    Skipped,      // anywhere after the first digit (the invariant parse)
+    WholeGroups,  // only between groups of three digits after a first group of
+                  // one to three digits that does not start with 0
+};
+
+struct Separators {
+    std::string_view decimal;
+    std::string_view group;
+    Grouping grouping;
+};
+
+struct Reading {
+    bool wellFormed = false;     // the text follows the grammar
+    std::optional<float> value;  // nullopt: not well formed, or beyond the float range
+};
+
+// The numeric grammar (no symbols).
+Reading ParseDecimal(std::string_view text, const Separators& sep, DecimalReader read) {
     const std::size_t n = text.size();
     std::size_t p = 0;
 
@@ -166,6 +191,8 @@ std::optional<float> ParseDecimal(std::string_view text, const Culture& culture)
     std::int64_t scale = 0;
     bool sawDigit = false;
     bool sawPoint = false;
+    std::size_t runStart = p;  // first digit of the current group
+    bool grouped = false;      // a group separator has been taken
     while (p < n) {
         const char c = text[p];
         if (IsDigit(c)) {
@@ -184,21 +211,31 @@ std::optional<float> ParseDecimal(std::string_view text, const Culture& culture)
             continue;
         }
         if (!sawPoint) {
-            if (const std::size_t m = MatchSeparator(text, p, culture.decimalSep)) {
+            if (const std::size_t m = SeparatorLength(text, p, sep.decimal)) {
                 sawPoint = true;
                 p += m;
                 continue;
             }
             if (sawDigit) {
-                if (const std::size_t m = MatchSeparator(text, p, culture.groupSep)) {
-                    p += m;
-                    continue;
+                if (const std::size_t m = SeparatorLength(text, p, sep.group)) {
+                    if (sep.grouping == Grouping::Skipped) {
+                        p += m;
+                        continue;
+                    }
+                    const std::size_t run = p - runStart;
+                    const bool groupBefore = grouped ? run == 3 : run <= 3 && text[runStart] != '0';
+                    if (groupBefore && WholeGroupAt(text, p + m)) {
+                        grouped = true;
+                        p += m;
+                        runStart = p;
+                        continue;
+                    }
                 }
             }
         }
         break;
     }
-    if (!sawDigit) return std::nullopt;
+    if (!sawDigit) return {};
 
     // Exponent: only taken when e/E is followed by an optional sign and a
     // digit; otherwise the 'e' stays and makes the text fail below.
@@ -221,13 +258,21 @@ std::optional<float> ParseDecimal(std::string_view text, const Culture& culture)
     }
 
     while (p < n && IsWhite(text[p])) ++p;
-    if (p != n) return std::nullopt;
+    if (p != n) return {};
 
+    Reading out;
+    out.wellFormed = true;
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
     const float zero = negative ? -0.0f : 0.0f;
-    if (digits.empty() && !sticky) return zero;
-    if (scale > kOverflowExponent) return std::nullopt;
-    if (scale < kUnderflowExponent) return zero;
+    if (digits.empty() && !sticky) {
+        out.value = zero;
+        return out;
+    }
+    if (scale > kOverflowExponent) return out;
+    if (scale < kUnderflowExponent) {
+        out.value = zero;
+        return out;
+    }
 
     if (sticky) digits.push_back('1');
     const std::int64_t exponent = scale - static_cast<std::int64_t>(digits.size());
@@ -236,14 +281,49 @@ std::optional<float> ParseDecimal(std::string_view text, const Culture& culture)
     clean += std::to_string(exponent);
 
     float value = 0.0f;
-    const DecimalResult res = ReadDecimal(clean, value);
+    const DecimalResult res = read(clean, value);
     if (res == DecimalResult::OutOfRange) {
-        if (scale > 0) return std::nullopt;  // beyond the float range
-        return zero;                         // rounds to zero
+        if (scale <= 0) out.value = zero;  // rounds to zero; otherwise beyond the float range
+        return out;
     }
-    if (res != DecimalResult::Ok) return std::nullopt;
-    if (std::isinf(value)) return std::nullopt;
-    return negative ? -value : value;
+    if (res != DecimalResult::Ok || std::isinf(value)) return out;
+    out.value = negative ? -value : value;
+    return out;
+}
+
+std::optional<float> ParseInvariant(std::string_view text, DecimalReader read) {
+    const Culture& invariant = InvariantCulture();
+    const Reading r = ParseDecimal(text, {invariant.decimalSep, invariant.groupSep, Grouping::Skipped}, read);
+    if (r.wellFormed) return r.value;
+    return ParseSymbol(text);
+}
+
+// The decimal mark a user of this culture may type by mistake or by habit:
+// '.' where the culture writes ',', ',' where it writes '.'.
+std::optional<char> OtherDecimalMark(const Culture& culture) {
+    if (culture.decimalSep == ",") return '.';
+    if (culture.decimalSep == ".") return ',';
+    return std::nullopt;
+}
+
+std::optional<float> ParseCulture(std::string_view text, const Culture& culture, DecimalReader read) {
+    const Separators sep{culture.decimalSep, culture.groupSep, Grouping::WholeGroups};
+    const Reading r = ParseDecimal(text, sep, read);
+    if (r.wellFormed) return r.value;
+
+    // Not a number in the culture's format: a text without the culture's
+    // decimal separator and with a single mark of the other kind ("4.5" on a
+    // comma device, "4,5" on a point device) takes that mark as the point.
+    const std::optional<char> other = OtherDecimalMark(culture);
+    if (other && text.find(culture.decimalSep) == std::string_view::npos &&
+        std::count(text.begin(), text.end(), *other) == 1) {
+        std::string mended(text.substr(0, text.find(*other)));
+        mended += culture.decimalSep;
+        mended += text.substr(text.find(*other) + 1);
+        const Reading m = ParseDecimal(mended, sep, read);
+        if (m.wellFormed) return m.value;
+    }
+    return ParseSymbol(text);
 }
 
 }  // namespace
@@ -269,12 +349,19 @@ std::string LocalNumberText(float v, const Culture& culture) {
     return out;
 }
 
-std::optional<float> ParseNumber(std::string_view text) { return ParseNumber(text, InvariantCulture()); }
+std::optional<float> ParseNumber(std::string_view text) { return ParseInvariant(text, &ReadDecimal); }
 
 std::optional<float> ParseNumber(std::string_view text, const Culture& culture) {
-    if (auto value = ParseDecimal(text, culture)) return value;
-    return ParseSymbol(text);
+    return ParseCulture(text, culture, &ReadDecimal);
 }
+
+namespace portable {
+std::optional<float> ParseNumber(std::string_view text) { return ParseInvariant(text, &portable::ReadDecimal); }
+
+std::optional<float> ParseNumber(std::string_view text, const Culture& culture) {
+    return ParseCulture(text, culture, &portable::ReadDecimal);
+}
+}  // namespace portable
 
 std::string DecimalCommaRule(std::string_view text) {
     std::string out(text);

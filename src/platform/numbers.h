@@ -1,6 +1,7 @@
 // Number texts and number parsing of 32-bit floats. Formatting is the general
-// format with 7 significant digits; parsing follows the invariant culture (or a
-// given one). Callers decide what to do with a failed parse.
+// format with 7 significant digits; parsing follows the invariant culture, or a
+// given culture read the way its users write. Callers decide what to do with a
+// failed parse.
 #pragma once
 
 #include <optional>
@@ -28,8 +29,26 @@ std::string LocalNumberText(float v, const Culture& culture);
 // float range.
 std::optional<float> ParseNumber(std::string_view text);
 
-// The same grammar with the culture's decimal and group separators.
+// Culture parse, reading a number as a user of the culture means it. The same
+// grammar with the culture's decimal separator, but a group separator counts
+// only between whole groups: a first group of one to three digits (not
+// starting with 0), then groups of exactly three, before the decimal
+// separator (es-ES "1.234,5" is 1234.5, "4.5" is not grouped). Where the
+// culture groups with a space, a blank, U+00A0 and U+202F all group. A text
+// that is not a number so read, holds no decimal separator of the culture and
+// has exactly one '.' (culture writing ',') or ',' (culture writing '.') takes
+// that mark as the decimal separator: "4.5" in es-ES and "4,5" in en-US are
+// 4.5, "12.34.5" still fails. This holds for the invariant culture too, so
+// ParseNumber(t, InvariantCulture()) reads "2,5" as 2.5 where ParseNumber(t)
+// reads 25.
 std::optional<float> ParseNumber(std::string_view text, const Culture& culture);
+
+// The same two parses on the portable conversions of float_chars.h (what the
+// browser build uses), so tests can check that both builds read alike.
+namespace portable {
+std::optional<float> ParseNumber(std::string_view text);
+std::optional<float> ParseNumber(std::string_view text, const Culture& culture);
+}  // namespace portable
 
 // Decimal comma rule: every ',' replaced by '.'.
 std::string DecimalCommaRule(std::string_view text);

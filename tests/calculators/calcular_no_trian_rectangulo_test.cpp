@@ -168,8 +168,45 @@ TEST(RectangleScreen, CultureParseAndLocalTexts) {
     // One player at a time: the screen switcher's single instance is class-wide.
     Rect us(WithCulture("en-US"));
     us.Solve("2,5", "1");
-    EXPECT_EQ(us.Text("altura"), "25") << "',' is the group separator here, no decimal comma rule";
-    EXPECT_EQ(us.Text("ladoA"), "2,5");
+    EXPECT_EQ(us.Text("altura"), "2.5") << "a lone ',' that groups nothing is the decimal mark";
+    EXPECT_EQ(us.Text("ladoA"), "2,5") << "no decimal comma rule: the field is not rewritten";
+}
+
+TEST(RectangleScreen, SidesAreReadAsTheCultureMeansThem) {
+    struct Row {
+        const char* culture;
+        const char* a;
+        const char* b;
+        const char* area;  // local number texts
+        const char* perimeter;
+    };
+    const Row rows[] = {
+        {"es-ES", "12", "4.5", "54", "33"},
+        {"es-ES", "1.234", "2", "2468", "2472"},
+        {"es-ES", "1.234,5", "2", "2469", "2473"},
+        {"pt-BR", "4.5", "2", "9", "13"},
+        {"de-DE", "12,5", "0.5", "6,25", "26"},
+        {"fr-FR", "2.5", "4", "10", "13"},
+        {"fr-FR", "1\u00A0234", "2", "2468", "2472"},
+        {"fr-FR", "1\u202F234,5", "2", "2469", "2473"},
+        {"en-US", "4,5", "12", "54", "33"},
+        {"en-US", "1,234", "2", "2468", "2472"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.culture) + " " + row.a + " x " + row.b);
+        Rect s(WithCulture(row.culture));
+        s.Solve(row.a, row.b);
+        EXPECT_EQ(s.Text("area"), row.area);
+        EXPECT_EQ(s.Text("perimetro"), row.perimeter);
+        EXPECT_EQ(s.Text("ladoA"), row.a) << "the field keeps the text as typed";
+    }
+    // A text that is no number in any reading ends the handler.
+    Rect s(WithCulture("es-ES"));
+    s.Type("ladoA", "12.34.5");
+    s.Type("ladoB", "2");
+    s.Calculate();
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_EQ(s.Text("area"), "");
 }
 
 TEST(RectangleScreen, EditAndClearKeepDifferentThings) {

@@ -128,6 +128,31 @@ TEST(CompactScreen, CultureParseAndLocalTexts) {
     EXPECT_EQ(s.Text("ladoD"), "5.315073");
 }
 
+TEST(CompactScreen, LegsAreReadAsTheCultureMeansThem) {
+    struct Row {
+        const char* culture;
+        const char* a;
+        const char* b;
+        float aFloat;
+        const char* d;  // local number text of the hypotenuse
+    };
+    const Row rows[] = {
+        {"de-DE", "6.4", "4.8", 6.4f, "8"},        {"de-DE", "6,4", "4.8", 6.4f, "8"},
+        {"es-ES", "6.4", "4,8", 6.4f, "8"},        {"pt-BR", "1.200", "500", 1200.0f, "1300"},
+        {"fr-FR", "6.4", "4.8", 6.4f, "8"},        {"fr-FR", "1 200", "500", 1200.0f, "1300"},
+        {"en-US", "6,4", "4,8", 6.4f, "8"},        {"en-US", "1,200", "500", 1200.0f, "1300"},
+        {"invariant", "6,4", "4.8", 6.4f, "8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.culture) + " " + row.a + ", " + row.b);
+        Compact s(WithCulture(row.culture));
+        s.Solve(row.a, row.b);
+        EXPECT_EQ(s.Float("ladoAFloat"), row.aFloat);
+        EXPECT_EQ(s.Text("ladoD"), row.d);
+        EXPECT_EQ(s.Text("ladoA"), row.a) << "the field keeps the text as typed";
+    }
+}
+
 TEST(CompactScreen, UnitSwitch) {
     {
         Compact s;

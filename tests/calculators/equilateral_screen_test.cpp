@@ -1,5 +1,5 @@
 // The equilateral-triangle screen through the real scene: the two cases, the
-// two notices, no decimal comma rule (2,5 reads 25), the fixed angle in both
+// two notices, the decimal comma rule (2,5 reads 2.5), the fixed angle in both
 // units, clear and clear-on-edit, and the unit switch on the angle display.
 #include <gtest/gtest.h>
 
@@ -76,21 +76,34 @@ TEST_F(EquilateralScreen, HeightThreeGivesTheSideAndTheSheet) {
     EXPECT_EQ(Text("formula1"), "a = (2 * h * √3) / 3\n\na = (2 * 3 * √3) / 3 \n\na = 3.464102");
 }
 
-TEST(EquilateralScreenTable, ACommaIsAGroupSeparatorHere) {
-    {
+TEST(EquilateralScreenTable, TheDecimalCommaRuleRewritesTheFieldFirst) {
+    struct Row {
+        const char* field;
+        const char* typed;
+        const char* rewritten;  // the given field after the press
+        bool solved;
+        float parsed;
+    };
+    const Row rows[] = {
+        {"ladoA", "2,5", "2.5", true, 2.5f},
+        {"ladoh", "2,5", "2.5", true, 2.5f},
+        {"ladoA", "-0,5", "-0.5", false, -0.5f},  // refused by the check, the field still rewritten
+        {"ladoA", "1,2,3", "1.2.3", false, 0.0f},  // no number: the handler ends after the rewrite
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed);
         Equi s;
-        s.Type("ladoA", "2,5");
+        s.Type(row.field, row.typed);
         s.Calculate();
-        ASSERT_TRUE(s.Flag("calculado"));
-        EXPECT_EQ(s.Float("ladoAFloat"), 25.0f);
-        EXPECT_EQ(s.Text("perimetro"), "75");
-        for (const char* f : {"ladoA", "resultadoA", "resultadoB", "resultadoC"}) EXPECT_EQ(s.Text(f), "2,5") << f;
+        EXPECT_EQ(s.Text(row.field), row.rewritten);
+        EXPECT_EQ(s.Flag("calculado"), row.solved);
+        EXPECT_EQ(s.Float(std::string(row.field) == "ladoA" ? "ladoAFloat" : "ladohfloat"), row.parsed);
     }
-    Equi height;
-    height.Type("ladoh", "2,5");
-    height.Calculate();
-    EXPECT_EQ(height.Text("ladoh"), "25");
-    EXPECT_EQ(height.Float("ladohfloat"), 25.0f);
+    Equi s;
+    s.Type("ladoA", "2,5");
+    s.Calculate();
+    EXPECT_EQ(s.Text("perimetro"), "7.5");
+    for (const char* f : {"resultadoA", "resultadoB", "resultadoC"}) EXPECT_EQ(s.Text(f), "2.5") << f;
 }
 
 TEST(EquilateralScreenTable, NoticesAndRefusals) {

@@ -1,4 +1,6 @@
-// Number texts, number parsing, the decimal comma rule and the culture table.
+// Number texts, the invariant and the culture number parses (on both the
+// standard and the portable conversions), the decimal comma rule and the
+// culture table.
 #include "platform/numbers.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +189,7 @@ TEST(ParseNumber, InvariantTable) {
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(SameFloat(ParseNumber(c.text), c.value));
+        EXPECT_TRUE(SameFloat(portable::ParseNumber(c.text), c.value)) << "portable";
     }
 }
 
@@ -214,42 +217,110 @@ TEST(ParseNumber, RoundTripOfNumberText) {
     EXPECT_TRUE(SameFloat(ParseNumber(NumberText(kNaN)), kNaN));
 }
 
+// Every culture-parse row is read the same on the standard conversions and on
+// the portable ones the browser build uses.
 TEST(ParseNumber, CultureTable) {
     struct CultureCase {
-        const char* name;
         const char* culture;
         std::string text;
         std::optional<float> value;
     };
     const std::optional<float> fails;
     const std::vector<CultureCase> cases = {
-        {"de-DE groups and decimal comma", "de-DE", "1.234,5", 1234.5f},
-        {"de-DE decimal comma", "de-DE", "2,5", 2.5f},
-        {"de-DE point is a group separator", "de-DE", "2.5", 25.0f},
-        {"de-DE group after the comma fails", "de-DE", "2,5.1", fails},
-        {"de-DE exponent", "de-DE", "-1,5e3", -1500.0f},
-        {"de-DE symbols", "de-DE", "-Infinity", -kInf},
-        {"fr-FR decimal comma", "fr-FR", "2,5", 2.5f},
-        {"fr-FR narrow no-break space group", "fr-FR", "1\u202F234,5", 1234.5f},
-        {"fr-FR plain blank stands for the no-break space", "fr-FR", "1 234,5", 1234.5f},
-        {"fr-FR point fails", "fr-FR", "2.5", fails},
-        {"fr-FR blanks around", "fr-FR", "  3,25  ", 3.25f},
-        {"fr-FR other no-break space fails", "fr-FR", "1\u00A0234", fails},
-        {"pt-PT no-break space group", "pt-PT", "1\u00A0234,5", 1234.5f},
-        {"pt-BR point group", "pt-BR", "1.234.567,25", 1234567.25f},
-        {"en-US like invariant", "en-US", "1,234.5", 1234.5f},
-        {"invariant", "invariant", "2,5", 25.0f},
+        // Groups of three, the decimal comma, and the point taken as the
+        // decimal mark when nothing else fits.
+        {"es-ES", "1.234", 1234.0f},
+        {"es-ES", "1.234,5", 1234.5f},
+        {"es-ES", "1.234.567", 1234567.0f},
+        {"es-ES", "4.5", 4.5f},
+        {"es-ES", "12.34", 12.34f},
+        {"es-ES", "1.23", 1.23f},
+        {"es-ES", "1.2345", 1.2345f},
+        {"es-ES", "1234.567", 1234.567f},
+        {"es-ES", "0.234", 0.234f},
+        {"es-ES", "-4.5", -4.5f},
+        {"es-ES", " 4.5\t", 4.5f},
+        {"es-ES", "4.5e3", 4500.0f},
+        {"es-ES", "1.234e3", 1234000.0f},
+        {"es-ES", "4,5", 4.5f},
+        {"es-ES", "4,", 4.0f},
+        {"es-ES", ",5", 0.5f},
+        {"es-ES", "  -0,25 ", -0.25f},
+        {"es-ES", "12.34.5", fails},
+        {"es-ES", "1.234.56", fails},
+        {"es-ES", "12.34,5", fails},
+        {"es-ES", "1,234.5", fails},
+        {"es-ES", "4.", 4.0f},
+        {"es-ES", ".", fails},
+        {"es-ES", "1.000e38", fails},  // 1000e38 overflows; the fallback is for non-numbers only
+        {"pt-BR", "1.234.567,25", 1234567.25f},
+        {"pt-BR", "4.5", 4.5f},
+        {"pt-BR", "1.234", 1234.0f},
+        {"pt-BR", "12.34.5", fails},
+        {"de-DE", "4.5", 4.5f},
+        {"de-DE", "6.4", 6.4f},
+        {"de-DE", "1.234,5", 1234.5f},
+        {"de-DE", "2,5", 2.5f},
+        {"de-DE", "2,5.1", fails},
+        {"de-DE", "-1,5e3", -1500.0f},
+        {"de-DE", "-Infinity", -kInf},
+        {"it-IT", "4.5", 4.5f},
+        // A space of any kind groups in French; the point is the decimal mark
+        // when the comma is absent.
+        {"fr-FR", "1 234,5", 1234.5f},
+        {"fr-FR", "1\u00A0234,5", 1234.5f},
+        {"fr-FR", "1\u202F234,5", 1234.5f},
+        {"fr-FR", "1 234\u00A0567", 1234567.0f},
+        {"fr-FR", "1\u00A0234", 1234.0f},
+        {"fr-FR", "2.5", 2.5f},
+        {"fr-FR", "1.234", 1.234f},
+        {"fr-FR", "1 234.5", 1234.5f},
+        {"fr-FR", "2,5", 2.5f},
+        {"fr-FR", "  3,25  ", 3.25f},
+        {"fr-FR", "12 ", 12.0f},
+        {"fr-FR", "12 34,5", fails},
+        {"fr-FR", "1 2345", fails},
+        {"fr-FR", "1\u00A023", fails},
+        {"fr-FR", "12.34.5", fails},
+        {"pt-PT", "1\u00A0234,5", 1234.5f},
+        {"pt-PT", "1 234,5", 1234.5f},
+        {"pt-PT", "4.5", 4.5f},
+        // Point cultures: the comma groups whole groups, or is the decimal mark.
+        {"en-US", "1,234", 1234.0f},
+        {"en-US", "1,234.5", 1234.5f},
+        {"en-US", "1,234,567", 1234567.0f},
+        {"en-US", "4,5", 4.5f},
+        {"en-US", "1,23", 1.23f},
+        {"en-US", "1,2345", 1.2345f},
+        {"en-US", "-4,5", -4.5f},
+        {"en-US", "4,", 4.0f},
+        {"en-US", ",5", 0.5f},
+        {"en-US", " 4,5 ", 4.5f},
+        {"en-US", "4.5", 4.5f},
+        {"en-US", "1.234", 1.234f},
+        {"en-US", "12,34,5", fails},
+        {"en-US", "12,34.5", fails},
+        {"en-US", "1 234", fails},
+        {"en-GB", "4,5", 4.5f},
+        {"invariant", "2,5", 2.5f},
+        {"invariant", "1,234.5", 1234.5f},
+        {"invariant", "1,234", 1234.0f},
+        {"invariant", "12,34,5", fails},
+        {"invariant", "NaN", kNaN},
+        {"invariant", "1e39", fails},
+        {"invariant", "", fails},
     };
     for (const CultureCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.culture) + " \"" + c.text + "\"");
         EXPECT_TRUE(SameFloat(ParseNumber(c.text, Named(c.culture)), c.value));
+        EXPECT_TRUE(SameFloat(portable::ParseNumber(c.text, Named(c.culture)), c.value)) << "portable";
     }
 }
 
 TEST(ParseNumber, LocalTextRoundTrip) {
-    for (const char* name : {"fr-FR", "de-DE", "pt-PT", "es-ES", "en-GB"}) {
+    for (const char* name : {"invariant", "en-US", "en-GB", "fr-FR", "es-ES", "pt-BR", "pt-PT", "de-DE", "it-IT"}) {
         const Culture& culture = Named(name);
-        for (float v : {2.5f, 1.5707964f, 12345678.0f, -0.0001f, 1E-05f, 57.29578f}) {
+        for (float v : {2.5f, 1.5707964f, 12345678.0f, -0.0001f, 1E-05f, 57.29578f, 1234.5f, 100000.0f, 1234567.0f}) {
             const std::string text = LocalNumberText(v, culture);
             SCOPED_TRACE(std::string(name) + " " + text);
             EXPECT_TRUE(SameFloat(ParseNumber(text, culture), ParseNumber(NumberText(v))));
