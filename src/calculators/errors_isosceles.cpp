@@ -29,7 +29,7 @@ std::span<const ErrorSentence> IsoscelesErrors() {
          "{ladoB} debe ser menor que el doble de {ladoA}."},
         {"ERR a = h ", "ladoh ladoA",
          "{ladoh} must be shorter than {ladoA}, not equal to it.",
-         "{ladoh} doit être plus courte que {ladoA}, pas égale.",
+         "{ladoh} doit être strictement plus courte que {ladoA}.",
          "{ladoh} deve ser menor que {ladoA}, e não igual.",
          "{ladoh} debe ser menor que {ladoA}, no igual."},
         {"ERR h > a ", "ladoh ladoA",
