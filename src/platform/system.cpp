@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include <cctype>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +102,19 @@ void SystemUrlOpener::ReapFinished() {
     children_ = std::move(running);
 }
 
+namespace {
+
+// Whether the URL starts with http:, https: or mailto: (any letter case).
+bool HasLinkScheme(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+}  // namespace
+
 void SystemUrlOpener::Open(const std::string& url) {
     ReapFinished();
     // The URL is the only argument; one that is empty, could be read as an
@@ -114,6 +129,12 @@ void SystemUrlOpener::Open(const std::string& url) {
     }
     if (url.find('\0') != std::string::npos) {
         log_.Error("Could not open link: the URL contains a NUL byte");
+        return;
+    }
+    // Only web and mail links go out, as on the page: a file:, javascript: or
+    // other scheme could make the opener run or show something local.
+    if (!HasLinkScheme(url)) {
+        log_.Error("Could not open link: only http, https and mailto links are opened: " + url);
         return;
     }
 

@@ -557,11 +557,13 @@ TEST_F(SystemUrlOpenerTest, PassesTheUrlAsOneArgumentWithoutAShellAndReapsChildr
     EXPECT_TRUE(log_.Take().empty());  // the URL is not logged on success
 }
 
-TEST_F(SystemUrlOpenerTest, RefusesUrlsThatCouldBeReadAsOptions) {
+TEST_F(SystemUrlOpenerTest, RefusesUrlsThatCouldBeReadAsOptionsAndSchemesOtherThanWebAndMail) {
     EnvGuard path("PATH", ((dir_ / "bin").string() + ":/usr/bin:/bin").c_str());
     SystemUrlOpener opener(log_);
     const std::string refused[] = {"", "-", "--help", "-https://example.com",
-                                   std::string("https://a\0--help", 16)};
+                                   std::string("https://a\0--help", 16), "file:///etc/passwd",
+                                   "javascript:alert(1)", "data:text/html,hi", "ftp://example.com/",
+                                   "/etc/passwd", "example.com", "https"};
     for (const std::string& url : refused) {
         opener.Open(url);
         EXPECT_FALSE(HasChildren()) << "url \"" << url << "\"";
