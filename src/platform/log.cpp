@@ -54,9 +54,23 @@ void Log::Write(LogLevel level, const std::string& text) {
         std::cerr << timestamp << ' ' << LogLevelName(level) << ' ' << text << '\n';
         return;
     }
+    if (pending_.size() >= kMaxBuffered) {
+        // Drop the oldest tenth at once, so a long run stays linear.
+        const size_t n = kMaxBuffered / 10;
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+        dropped_ += n;
+    }
     pending_.push_back(LogLine{level, std::move(timestamp), text});
 }
 
-std::vector<LogLine> Log::Take() { return std::exchange(pending_, {}); }
+std::vector<LogLine> Log::Take() {
+    std::vector<LogLine> lines = std::exchange(pending_, {});
+    if (dropped_ > 0) {
+        lines.insert(lines.begin(), LogLine{LogLevel::Warning, UtcTimestamp(),
+                                            std::to_string(dropped_) + " older log lines were dropped"});
+        dropped_ = 0;
+    }
+    return lines;
+}
 
 }  // namespace orv

@@ -29,14 +29,18 @@ public:
     void Error(const std::string& text);
     void Write(LogLevel level, const std::string& text);
 
-    // Buffered lines since the last Take (empty for the StdErr sink).
+    // Buffered lines since the last Take (empty for the StdErr sink). The
+    // buffer keeps the newest kMaxBuffered lines; when older ones had to go,
+    // a first warning line says how many.
     std::vector<LogLine> Take();
+    static constexpr size_t kMaxBuffered = 10000;
     // Every buffered line not yet taken, without taking them.
     const std::vector<LogLine>& Pending() const { return pending_; }
 
 private:
     Sink sink_;
     std::vector<LogLine> pending_;
+    size_t dropped_ = 0;
 };
 
 }  // namespace orv

@@ -120,3 +120,54 @@ TEST_F(PlayerScript, BadOptionsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerScript, LineEndsOfEveryKindAndAByteOrderMarkAreRead) {
+    const std::string commands[] = {"set CALCULAR.ladoA 3", "set CALCULAR.ladoB 4", "press BotonCalcular",
+                                    "get CALCULAR.ladoC"};
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string script = "\xEF\xBB\xBF";
+        for (const std::string& c : commands) script += c + end;
+        Outcome r = Play(script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, "\"5\"\n") << "line end " << (end[0] == '\r' ? (end[1] ? "CRLF" : "CR") : "LF");
+    }
+}
+
+TEST_F(PlayerScript, ExtraWordsAreRefusedAndLongTextsEchoedShort) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"quit now", "quit takes nothing after it"},
+        {"help me", "help takes nothing after it"},
+        {"log all", "log takes nothing after it"},
+        {"screen 2", "screen takes nothing after it"},
+        {"get CALCULAR.ladoC extra", "get takes one name"},
+        {"press BotonCalcular twice", "press takes one name"},
+        {"pref Rating now", "pref takes one name"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = Play(std::string(c.line) + "\nget CALCULAR.anguloGamma\n");
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.err.rfind(std::string("error: ") + c.says, 0), 0u) << c.line << ": " << r.err;
+        EXPECT_EQ(r.out, "\"90\"\n") << c.line << ": the script goes on";
+    }
+    Outcome r = Play(std::string(100000, 'x') + "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_LT(r.err.size(), 300u) << "a huge unknown command is not echoed whole";
+    EXPECT_NE(r.err.find("100000 bytes"), std::string::npos) << r.err;
+}
+
+TEST_F(PlayerScript, AScriptThatIsNoRegularFileIsRefused) {
+    for (const char* path : {"/tmp", "/dev/zero", "/dev/null"}) {
+        const std::string cmd = std::string("'" ORV_CLI "' --prefs '' --script ") + path + " >/dev/null 2>&1";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << path;
+    }
+}
+
+}  // namespace

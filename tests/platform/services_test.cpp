@@ -143,6 +143,24 @@ TEST(LogTest, BufferKeepsUtcTimestampedLinesUntilTake) {
     EXPECT_EQ(lines[0].text, "five");
 }
 
+TEST(LogTest, TheBufferKeepsItsNewestLinesAndSaysHowManyWentFirst) {
+    Log log;
+    const size_t written = Log::kMaxBuffered + Log::kMaxBuffered / 10 + 7;
+    for (size_t i = 0; i < written; ++i) log.Error("line " + std::to_string(i));
+    const std::vector<LogLine> lines = log.Take();
+    ASSERT_LE(lines.size(), Log::kMaxBuffered + 1);
+    ASSERT_GT(lines.size(), Log::kMaxBuffered / 2);
+    const size_t dropped = written - (lines.size() - 1);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_EQ(lines[0].text, std::to_string(dropped) + " older log lines were dropped");
+    EXPECT_EQ(lines[1].text, "line " + std::to_string(dropped)) << "the oldest kept follows";
+    EXPECT_EQ(lines.back().text, "line " + std::to_string(written - 1));
+    log.Warning("after");
+    const std::vector<LogLine> next = log.Take();
+    ASSERT_EQ(next.size(), 1u) << "the count is said once";
+    EXPECT_EQ(next[0].text, "after");
+}
+
 TEST(LogTest, StdErrSinkWritesLinesAndKeepsNothing) {
     std::ostringstream captured;
     std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());

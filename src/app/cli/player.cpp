@@ -128,6 +128,15 @@ Button* FindButton(GameObject& o, const std::string& name) {
     return nullptr;
 }
 
+// A text echoed in an error, cut to a readable length.
+std::string Shown(const std::string& s) {
+    constexpr size_t kMost = 80;
+    if (s.size() <= kMost) return s;
+    size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 letters
+    return s.substr(0, cut) + "… (" + std::to_string(s.size()) + " bytes)";
+}
+
 void Describe(GameObject& o, int depth, std::ostream& out) {
     if (!o.activeSelf()) return;
     if (o.parent()) {
@@ -162,6 +171,9 @@ Player::~Player() = default;
 
 void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
     std::string line = raw;
+    // A UTF-8 byte-order mark before the first command is no part of it.
+    if (!started_ && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    started_ = true;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') return;
@@ -184,6 +196,12 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
     std::string cmd, rest;
     SplitWord(line, cmd, rest);
     Engine& e = host_.engine();
+    // Commands of one word, or of one target, take nothing more.
+    if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "screen") &&
+        !rest.empty())
+        throw CommandError{cmd + " takes nothing after it, not \"" + Shown(rest) + "\""};
+    if ((cmd == "get" || cmd == "press" || cmd == "pref") && rest.find_first_of(" \t") != std::string::npos)
+        throw CommandError{cmd + " takes one name, not \"" + Shown(rest) + "\""};
     if (cmd == "quit") {
         quit_ = true;
     } else if (cmd == "help") {
@@ -233,15 +251,23 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
     } else if (cmd == "screen") {
         if (e.root()) Describe(*e.root(), 0, out);
     } else {
-        throw CommandError{"unknown command \"" + cmd + "\" (try help)"};
+        throw CommandError{"unknown command \"" + Shown(cmd) + "\" (try help)"};
     }
 }
 
 int Player::RunAll(std::istream& in, std::ostream& out, std::ostream& err) {
+    // Lines end at LF, CRLF or a lone CR.
     std::string line;
     while (!quit_ && std::getline(in, line)) {
-        Run(line, out, err);
-        out.flush();
+        size_t from = 0;
+        while (!quit_ && from <= line.size()) {
+            const size_t cr = line.find('\r', from);
+            const std::string part = line.substr(from, cr == std::string::npos ? std::string::npos : cr - from);
+            if (cr == std::string::npos || !part.empty() || cr + 1 < line.size()) Run(part, out, err);
+            out.flush();
+            if (cr == std::string::npos) break;
+            from = cr + 1;
+        }
     }
     return failed_ ? 2 : 0;
 }

@@ -39,6 +39,7 @@ private:
     Host& host_;
     bool quit_ = false;
     bool failed_ = false;
+    bool started_ = false;  // a first line has been run
 };
 
 }  // namespace orv

@@ -1,11 +1,31 @@
 #include "app/cli/run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/cli/player.h"
 
 namespace orv {
+
+bool OpenScript(const std::string& path, std::ifstream& in, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "the script " + path + " is not a regular file";
+        return false;
+    }
+    in.open(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    return true;
+}
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     std::string error;
@@ -22,9 +42,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     std::ifstream script;
     if (options->script) {
-        script.open(*options->script);
-        if (!script) {
-            err << "error: cannot read script " << *options->script << "\n";
+        std::string problem;
+        if (!OpenScript(*options->script, script, problem)) {
+            err << "error: " << problem << "\n";
             return 2;
         }
     }

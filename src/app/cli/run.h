@@ -2,6 +2,7 @@
 // status. Shared by orvandel-cli and the browser build's node runner.
 #pragma once
 
+#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,5 +12,9 @@ namespace orv {
 // Runs the player with command-line arguments (without the program name);
 // commands come from --script FILE, else from `in`. Returns the exit status.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Opens a script file: only a regular file (not a folder, device or pipe);
+// false with `error` set otherwise.
+bool OpenScript(const std::string& path, std::ifstream& in, std::string& error);
 
 }  // namespace orv

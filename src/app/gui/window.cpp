@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/player.h"
+#include "app/cli/run.h"
 #include "app/gui/draw.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
@@ -318,9 +319,10 @@ int RunWindow(const Options& options, const std::string& layoutDump, bool firstF
             return 2;
         }
         if (options.script) {
-            std::ifstream script(*options.script);
-            if (!script) {
-                std::cerr << "orvandel: cannot read script " << *options.script << "\n";
+            std::ifstream script;
+            std::string problem;
+            if (!OpenScript(*options.script, script, problem)) {
+                std::cerr << "orvandel: " << problem << "\n";
                 SDL_Quit();
                 return 2;
             }
