@@ -239,15 +239,15 @@ TEST_F(HomeScreen, ClosingALayerGivesTheFocusBackToItsOpener) {
     }
 }
 
-TEST_F(HomeScreen, ThePickerOverTheMenuGivesTheFocusBackToTheMenu) {
+TEST_F(HomeScreen, ThePickerFromTheMenuOpensOverTheHomeScreen) {
     Tap("CanvasTrianguloRectangulo/Cabecera/BotonMenu");
     Tap("CanvasMenu/Opciones/BotonMenuFiguras");
     ASSERT_EQ(input_.frame().layers.back().object, Obj("CanvasFiguras"));
+    EXPECT_FALSE(Obj("CanvasMenu")->activeSelf());
     Key(gui::Key::Escape);
-    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasMenu"));
-    EXPECT_EQ(input_.focusedObject(), Obj("CanvasMenu/Opciones/BotonMenuFiguras"));
-    Key(gui::Key::Escape);
-    EXPECT_EQ(input_.focusedObject(), Obj("CanvasTrianguloRectangulo/Cabecera/BotonMenu"));
+    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasTrianguloRectangulo"));
+    EXPECT_EQ(input_.focusedObject(), Obj("CanvasTrianguloRectangulo/Cabecera/BotonMenu"))
+        << "the focus goes back to what opened the menu";
     // A pick switches the screen: the opener is gone, and so is the focus.
     Tap("CanvasTrianguloRectangulo/Cabecera/BotonFiguras");
     Tap("CanvasFiguras/Lista/BotonFiguraCirculo");
@@ -285,13 +285,14 @@ TEST_F(HomeScreen, TheFigurePickerIsAModalCard) {
     EXPECT_FALSE(Obj("CanvasFiguras")->activeSelf());
 }
 
-TEST_F(HomeScreen, TheFigurePickerOpensOverTheSideMenu) {
+TEST_F(HomeScreen, AFigurePickedFromTheSideMenuIsTheOneShown) {
     Tap("CanvasTrianguloRectangulo/Cabecera/BotonMenu");
     Tap("CanvasMenu/Opciones/BotonMenuFiguras");
-    ASSERT_TRUE(Obj("CanvasMenu")->activeSelf());
     EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasFiguras"));
     Tap("CanvasFiguras/Lista/BotonFiguraCirculo");
     EXPECT_TRUE(Obj("CanvasCirculo")->activeSelf());
+    EXPECT_FALSE(Obj("CanvasMenu")->activeSelf());
+    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasCirculo"));
 }
 
 TEST_F(HomeScreen, ADragScrollsInsteadOfPressing) {

@@ -100,12 +100,17 @@ class Page {
   returnFocus(before, opener) {
     const after = this.layerIds();
     let back = null;
+    let closedOpener = null;
     for (const id of [...before].reverse()) {
       if (after.includes(id) || !this.openers.has(id)) continue;
       const el = back ? null : this.shownControl(this.openers.get(id));
       if (el) back = el;
+      if (!closedOpener) closedOpener = this.openers.get(id);
       this.openers.delete(id);
     }
+    // A control that closed its own layer while opening another (the menu's
+    // entry for the figure picker) hands on what had opened its layer.
+    if (opener && closedOpener && !this.drawn(opener)) opener = closedOpener;
     for (const id of after) {
       if (before.includes(id)) continue;
       if (opener && !back) this.openers.set(id, opener);
@@ -114,6 +119,11 @@ class Page {
     const lost = !document.activeElement || document.activeElement === document.body ||
       !document.activeElement.isConnected;
     if (back && lost) back.focus({ preventScroll: true });
+  }
+
+  drawn(boxId) {
+    for (const el of this.root.querySelectorAll('.box[data-id]')) if (el.dataset.id === boxId) return true;
+    return false;
   }
 
   shownControl(boxId) {

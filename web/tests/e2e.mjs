@@ -282,19 +282,18 @@ function checks(ctx) {
           assert.equal(await focusedName(page), opener, `closed by ${how}`);
         }
       }
-      // From the keyboard: the side menu over which the picker opened keeps
-      // its place in the chain.
+      // From the keyboard: the menu's "Figures" entry closes the menu and
+      // opens the picker over the home screen; closing the picker gives the
+      // focus back to what opened the menu.
       await byName(page, 'BotonMenu').focus();
       await page.keyboard.press('Enter');
       await byName(page, 'BotonMenuFiguras').waitFor({ state: 'attached', timeout: 5000 });
       await byName(page, 'BotonMenuFiguras').focus();
       await page.keyboard.press('Enter');
       await byName(page, 'BotonCerrarFiguras').waitFor({ state: 'attached', timeout: 5000 });
+      assert.equal(await page.locator('[data-name="BotonCerrarMenu"]').count(), 0, 'the menu closed');
       await page.keyboard.press('Escape');
       await page.waitForSelector('[data-name="BotonCerrarFiguras"]', { state: 'detached', timeout: 5000 });
-      assert.equal(await focusedName(page), 'BotonMenuFiguras');
-      await page.keyboard.press('Escape');
-      await page.waitForSelector('[data-name="BotonCerrarMenu"]', { state: 'detached', timeout: 5000 });
       assert.equal(await focusedName(page), 'BotonMenu');
     }],
 

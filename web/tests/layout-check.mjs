@@ -137,12 +137,12 @@ const WALK = [
   {
     state: 'menu, figure picker',
     actions: [press('BotonCerrarCrossPromo'), press('BotonMenuFiguras')],
-    until: [gone('BotonCerrarCrossPromo'), shown('BotonCerrarFiguras')],
+    until: [gone('BotonCerrarCrossPromo'), gone('CanvasMenu'), shown('BotonCerrarFiguras')],
   },
   {
     state: 'menu, closed',
-    actions: [press('BotonCerrarFiguras'), press('BotonCerrarMenu')],
-    until: [gone('CanvasMenu'), shown('CanvasTrianguloRectangulo')],
+    actions: [press('BotonCerrarFiguras')],
+    until: [gone('CanvasFiguras'), shown('CanvasTrianguloRectangulo')],
   },
 ];
 

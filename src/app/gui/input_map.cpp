@@ -26,13 +26,18 @@ const Frame& InputMap::Refresh(GameObject& copy, int width, int height) {
     frame_ = layouter_.Compute(copy, width, height);
 
     GameObject* restore = nullptr;
+    GameObject* closedOpener = nullptr;
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
         if (Holds(frame_.layers, it->object)) continue;
         auto o = openers_.find(it->object);
         if (o == openers_.end()) continue;
         if (!restore && InTopLayer(o->second)) restore = o->second;
+        if (!closedOpener) closedOpener = o->second;
         openers_.erase(o);
     }
+    // A control that closed its own layer while opening another (the menu's
+    // entry for the figure picker) hands on what had opened its layer.
+    if (opener && !frame_.Find(opener) && closedOpener) opener = closedOpener;
     // A layer that comes back as the focus returns to it (a screen that a
     // full-screen sheet had replaced) was not opened by anything.
     for (const Layer& l : frame_.layers) {
