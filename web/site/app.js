@@ -5,7 +5,9 @@
 
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
-import { buildConfig, onColorSchemeChange, openUrl, screenSize, share, writePref } from './platform.js';
+import {
+  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, share, writePref,
+} from './platform.js';
 
 const PENDING_DELAY_MS = 30;
 const TOAST_MS = 2500;
@@ -287,6 +289,7 @@ async function start() {
       loadFonts(),
     ]);
     new Page(core, root, toastEl);
+    keepScreenOn();  // the display stays awake while the page is shown, as the window keeps it
     document.body.dataset.state = 'ready';
   } catch (e) {
     console.error('orvandel: start failed:', e);
