@@ -9,8 +9,18 @@ namespace orv::gui {
 
 namespace {
 
+// A field marked "readonly" in the scene shows a value the screen writes and
+// never reads: it takes no focus, no typing and no tap.
+bool IsReadOnly(const GameObject* o) { return o && o->Get<InputField>() && StyleFlag(*o, "readonly"); }
+
 bool IsControl(const GameObject* o) {
-    return o && (o->Get<Button>() || o->Get<InputField>() || o->Get<Dropdown>());
+    return o && !IsReadOnly(o) && (o->Get<Button>() || o->Get<InputField>() || o->Get<Dropdown>());
+}
+
+// The control under a point, a read-only field counting as none.
+GameObject* Hit(const Frame& f, float x, float y) {
+    GameObject* o = f.HitTest(x, y);
+    return IsReadOnly(o) ? nullptr : o;
 }
 
 bool Holds(const std::vector<Layer>& layers, const GameObject* o) {
@@ -111,7 +121,7 @@ void InputMap::PointerDown(float x, float y) {
     downX_ = x;
     downY_ = y;
     lastY_ = y;
-    down_ = dropdown_ ? nullptr : frame_.HitTest(x, y);
+    down_ = dropdown_ ? nullptr : Hit(frame_, x, y);
     fieldPress_ = down_ && down_->Get<InputField>();
     if (fieldPress_) fieldEvents_.push_back({x, y, true, down_});
 }
@@ -145,8 +155,8 @@ void InputMap::PointerUp(float x, float y) {
         }
         return;
     }
-    if (target && target == frame_.HitTest(x, y)) Activate(target, false);
-    else if (!frame_.HitTest(x, y)) focus_ = nullptr;
+    if (target && target == Hit(frame_, x, y)) Activate(target, false);
+    else if (!Hit(frame_, x, y)) focus_ = nullptr;
 }
 
 void InputMap::Wheel(float dy) {
