@@ -54,6 +54,14 @@ void Gdpr::AfterConsentForm(std::optional<ConsentError> error) {
         e.log().Error(error->message);
         return;
     }
+    // The privacy options stay reachable whatever the answer: a user who
+    // declined can still change it from the menu.
+    ActivarBotonGPDR();
+    StartAdsIfAllowed();
+}
+
+void Gdpr::StartAdsIfAllowed() {
+    Engine& e = engine();
     ConsentPlatforms& platforms = PlatformsOf(e);
     if (!platforms.consent->CanRequestAds()) return;
     std::optional<bool>& initialized = *IsInitialized(e);
@@ -89,8 +97,15 @@ void Gdpr::ActivarBotonGPDR() {
 void Gdpr::ShowPrivacyOptionsForm() {
     Engine* e = &engine();
     e->log().Info("Showing privacy options form.");
-    PlatformsOf(*e).consent->ShowPrivacyOptionsForm([e](std::optional<ConsentError> error) {
-        if (error) e->log().Error("Error showing privacy options form with error: " + error->message);
+    std::weak_ptr<Gdpr> self = std::static_pointer_cast<Gdpr>(shared_from_this());
+    PlatformsOf(*e).consent->ShowPrivacyOptionsForm([e, self](std::optional<ConsentError> error) {
+        if (error) {
+            e->log().Error("Error showing privacy options form with error: " + error->message);
+            return;
+        }
+        // An answer changed to "allow" starts the ads at once, not only at
+        // the next start.
+        if (auto g = self.lock()) g->StartAdsIfAllowed();
     });
 }
 

@@ -36,6 +36,8 @@ public:
 
 private:
     void AfterConsentForm(std::optional<ConsentError> error);
+    // Initialises the ads platform once per run, when consent allows it.
+    void StartAdsIfAllowed();
 };
 
 }  // namespace orv

@@ -1,19 +1,43 @@
 #include "localization/multi_language_manager.h"
 
+#include <optional>
+#include <string>
+
 #include "localization/multi_language_text.h"
 #include "platform/engine.h"
 
 namespace orv {
 
 namespace {
+bool IsAppLanguage(int language) {
+    return language == lang::English || language == lang::French || language == lang::Portuguese ||
+           language == lang::Spanish;
+}
+
 // The class-wide state, owned by the engine: one per run of the app.
 struct LanguageState {
-    explicit LanguageState(Engine& engine)
-        : currentLanguage(engine.prefs().GetInt("Language", engine.services().systemLanguage)) {}
+    explicit LanguageState(Engine& engine) : currentLanguage(engine.services().systemLanguage) {
+        if (auto chosen = StoredChoice(engine)) currentLanguage = *chosen;
+    }
     int currentLanguage;
+    bool warned = false;
+
+    // The stored "Language" when it is one of the app's four; any other
+    // number (a damaged store) is passed over, with one warning per run.
+    std::optional<int> StoredChoice(Engine& engine) {
+        const auto stored = engine.prefs().Find("Language");
+        if (!stored || IsAppLanguage(*stored)) return stored;
+        if (!warned) {
+            warned = true;
+            engine.log().Warning("The stored language " + std::to_string(*stored) +
+                                 " is not one of the app's languages; the system language is used.");
+        }
+        return std::nullopt;
+    }
 };
 
-int& Current(Engine& engine) { return engine.ClassState<LanguageState>().currentLanguage; }
+LanguageState& State(Engine& engine) { return engine.ClassState<LanguageState>(); }
+int& Current(Engine& engine) { return State(engine).currentLanguage; }
 }  // namespace
 
 const ClassInfo& MultiLanguageManager::Class() {
@@ -41,7 +65,7 @@ int MultiLanguageManager::FromSystemLanguage(int systemLanguage) {
 int MultiLanguageManager::GetCurrentLanguage(Engine& engine) {
     int& current = Current(engine);
     // The user's choice outlives the text that shows it and the run that made it.
-    if (auto chosen = engine.prefs().Find("Language")) current = *chosen;
+    if (auto chosen = State(engine).StoredChoice(engine)) current = *chosen;
     else current = FromSystemLanguage(engine.services().systemLanguage);
     return current;
 }

@@ -14,9 +14,11 @@ class MultiLanguageManager {
 public:
     static const ClassInfo& Class();
 
-    // The user's stored choice when there is one; otherwise the language
-    // derived from the system language (French, Portuguese, English, Spanish,
-    // anything else English). Either way it becomes currentLanguage.
+    // The user's stored choice when it is one of the four languages;
+    // otherwise the language derived from the system language (French,
+    // Portuguese, English, Spanish, anything else English). Either way it
+    // becomes currentLanguage. A stored number outside the four is logged
+    // once per run as a warning.
     static int GetCurrentLanguage(Engine& engine);
     // Makes `language` current, stores it under "Language" and updates every
     // translatable text on an active object.
@@ -28,7 +30,8 @@ public:
     static void UpdateAllLanguages(Engine& engine);
 
     // currentLanguage of this run of the app. On first use it is read from
-    // the stored preference "Language", the raw system language by default.
+    // the stored preference "Language" when that is one of the four, the raw
+    // system language otherwise.
     static int* CurrentLanguage(Engine& engine);
 
     // The language derived from a system language number.

@@ -2,6 +2,8 @@
 
 #include "localization/multi_language_manager.h"
 #include "platform/engine.h"
+#include "platform/engine_error.h"
+#include "shell/gestor_canvas.h"
 
 namespace orv {
 
@@ -16,6 +18,7 @@ const ClassInfo& MenuManager::Class() {
         .Handler("CloseAllPanels", &M::CloseAllPanels)
         .Handler("OpenMainMenu", &M::OpenMainMenu)
         .Handler("OpenOptions", &M::OpenOptions)
+        .Handler("OpenFigures", &M::OpenFigures)
         .Handler("ChangeLanguage", &M::ChangeLanguage)
         .Handler("FindCurrentLanguageIndex", &M::FindCurrentLanguageIndex)
         .Handler("LoadScene", &M::LoadScene)
@@ -44,6 +47,18 @@ void MenuManager::OpenOptions() {
     mainMenuPanel->SetActive(false);
     openMenuButton->SetActive(false);
     optionsPanel->SetActive(true);
+}
+
+void MenuManager::OpenFigures() {
+    GestorCanvas* screens = gameObject().Get<GestorCanvas>();
+    std::shared_ptr<GestorCanvas> shared;
+    if (!screens) {
+        shared = GestorCanvas::sharedInstance.lock();
+        screens = shared.get();
+    }
+    if (!screens) throw EngineError("MenuManager.OpenFigures: no GestorCanvas in the scene");
+    screens->CerrarCanvasMenu();
+    screens->AbrirCanvasFiguras();
 }
 
 void MenuManager::ChangeLanguage() {

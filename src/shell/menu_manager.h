@@ -21,6 +21,10 @@ public:
     void CloseAllPanels();
     void OpenMainMenu();
     void OpenOptions();
+    // The menu's "Figures" entry: closes the menu (back to the home canvas)
+    // and opens the figure picker over it, so the figure picked next is the
+    // one seen. Uses the GestorCanvas on this object, else the shared one.
+    void OpenFigures();
     // The next language of the list, stored and shown at once; an empty list
     // only logs a warning.
     void ChangeLanguage();

@@ -85,16 +85,18 @@ TEST(ConsentFlow, StartUpPathsByProfile) {
         {"adapters in the map's order", R"({"adapters": [["B.Adapter", 1], ["A.Adapter", 0]]})", {},
          {kInitializing, "info \"Adapter B.Adapter is Ready\"", "info \"Adapter A.Adapter is NotReady\"", kComplete},
          "true", "false"},
-        {"requests not allowed: nothing happens", R"({"canRequestAds": false, "privacyOptions": 2})", {}, {}, "null",
+        {"requests not allowed: no initialisation, privacy button shown",
+         R"({"canRequestAds": false, "privacyOptions": 2})", {}, {}, "null", "true"},
+        {"requests not allowed, options not required: button hidden", R"({"canRequestAds": false})", {}, {}, "null",
          "false"},
-        {"form declined", R"({"formRequired": true, "privacyOptions": 2})", {"BotonRechazarConsentimiento"}, {},
-         "null", "false"},
+        {"form declined: privacy button shown", R"({"formRequired": true, "privacyOptions": 2})",
+         {"BotonRechazarConsentimiento"}, {}, "null", "true"},
         {"form accepted", R"({"formRequired": true, "canRequestAds": false, "privacyOptions": 2})",
          {"BotonAceptarConsentimiento"}, {kInitializing, kComplete}, "true", "true"},
         {"form error", R"({"formRequired": true, "formError": "Form failed to load", "privacyOptions": 2})", {},
          {"error \"Form failed to load\""}, "null", "false"},
-        {"initialisation fails", R"({"adsInit": "fail", "privacyOptions": 2})", {}, {kInitializing, kFailed}, "null",
-         "false"},
+        {"initialisation fails: privacy button shown all the same", R"({"adsInit": "fail", "privacyOptions": 2})", {},
+         {kInitializing, kFailed}, "null", "true"},
         {"privacy status 0: hidden", R"({"privacyOptions": 0})", {}, {kInitializing, kComplete}, "true", "false"},
         {"privacy status 1: hidden", R"({"privacyOptions": 1})", {}, {kInitializing, kComplete}, "true", "false"},
         {"privacy status 2: shown", R"({"privacyOptions": 2})", {}, {kInitializing, kComplete}, "true", "true"},
@@ -207,6 +209,29 @@ TEST(PrivacyOptions, TheAnswerPersistsAndCanBeChanged) {
     Cmd(again, "frames 3");
     EXPECT_EQ(Cmd(again, "log"), "") << "declined: no initialisation";
     EXPECT_EQ(Cmd(again, "get Gdpr._isInitialized"), "null");
+}
+
+// Declining does not lock the user out: the menu offers the privacy options,
+// and allowing there starts the ads in the same run.
+TEST(PrivacyOptions, AfterDecliningTheMenuOffersThemAndAllowingStartsTheAds) {
+    TempDir dir;
+    Player p(ProfileOptions(dir, R"({"formRequired": true, "privacyOptions": 2})"));
+    Cmd(p, "press BotonRechazarConsentimiento");
+    Cmd(p, "frames 3");
+    EXPECT_EQ(Cmd(p, "log"), "");
+    EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), "null");
+    Cmd(p, "press BotonCerrarTutorial");
+    Cmd(p, "press BotonMenu");
+    EXPECT_EQ(Cmd(p, "get Gdpr._privacyButton"), "true");
+    Cmd(p, "press BotonPrivacidad");
+    Cmd(p, "frames 2");
+    EXPECT_EQ(Cmd(p, "get ConsentForm.panel"), "true");
+    EXPECT_EQ(Cmd(p, "get ConsentForm.optionsTitle"), "true");
+    Cmd(p, "press BotonAceptarConsentimiento");
+    Cmd(p, "frames 3");
+    EXPECT_EQ(Cmd(p, "pref ConsentAdsAllowed"), "1");
+    EXPECT_EQ(Cmd(p, "log"), Join({"info \"Showing privacy options form.\"", kInitializing, kComplete}));
+    EXPECT_EQ(Cmd(p, "get Gdpr._isInitialized"), "true");
 }
 
 TEST(SupportMail, EscapesBlanksAsPercentTwentyAndKeepsPlusEscaped) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "app/gui/input_map.h"
 #include "app/host.h"
+#include "shell/gestor_canvas.h"
 #include "support/app_fixture.h"
 
 namespace orv::gui {
@@ -114,6 +116,43 @@ TEST_F(HomeScreen, TabWalksTheControlsInOrderAndEnterCalculates) {
     EXPECT_EQ(FieldText(std::string(kRows) + "FilaLadoC/ladoC"), "5");
     EXPECT_EQ(input_.focusedObject(), Obj(std::string(kRows) + "FilaAnguloBeta/anguloBeta"))
         << "Enter calculates without taking the field's focus";
+}
+
+// Fields that a screen writes and never reads are results: Tab passes them
+// by, a tap neither focuses them nor keeps another field's editing.
+TEST_F(HomeScreen, ReadOnlyFieldsTakeNoFocusFromTabOrTap) {
+    struct Case {
+        void (GestorCanvas::*show)();
+        const char* canvas;
+        std::vector<const char*> typed, readOnly;
+    };
+    const Case cases[] = {
+        {&GestorCanvas::ActivarCanvasRectangulo, "CanvasRectangulo/Entradas/",
+         {"FilaLadoA/ladoA", "FilaLadoB/ladoB"}, {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha"}},
+        {&GestorCanvas::ActivarCanvasTrianguloRectanguloCompacto, "CanvasTrianguloRectanguloCompacto/Entradas/",
+         {"FilaLadoA/ladoA", "FilaLadoB/ladoB"},
+         {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha", "FilaAnguloBeta/anguloBeta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.canvas);
+        ((*GestorCanvas::sharedInstance.lock()).*c.show)();
+        Refresh();
+        const std::string rows = c.canvas;
+        std::set<GameObject*> reached;
+        for (int i = 0; i < 40; ++i) {
+            Key(gui::Key::Tab);
+            reached.insert(input_.focusedObject());
+        }
+        for (const char* f : c.typed) EXPECT_TRUE(reached.count(Obj(rows + f))) << f << " is reached by Tab";
+        for (const char* f : c.readOnly) {
+            ASSERT_NE(input_.frame().Find(Obj(rows + f)), nullptr) << f << " is shown";
+            EXPECT_FALSE(reached.count(Obj(rows + f))) << f << " is passed by Tab";
+            Tap(rows + c.typed[0]);
+            ASSERT_EQ(input_.focusedObject(), Obj(rows + c.typed[0]));
+            Tap(rows + f);
+            EXPECT_EQ(input_.focusedObject(), nullptr) << f << ": a tap ends the editing and focuses nothing";
+        }
+    }
 }
 
 TEST_F(HomeScreen, EnterOrSpacePressesTheFocusedButtonAndTheArrowsPickTheUnit) {
@@ -239,15 +278,15 @@ TEST_F(HomeScreen, ClosingALayerGivesTheFocusBackToItsOpener) {
     }
 }
 
-TEST_F(HomeScreen, ThePickerOverTheMenuGivesTheFocusBackToTheMenu) {
+TEST_F(HomeScreen, ThePickerFromTheMenuOpensOverTheHomeScreen) {
     Tap("CanvasTrianguloRectangulo/Cabecera/BotonMenu");
     Tap("CanvasMenu/Opciones/BotonMenuFiguras");
     ASSERT_EQ(input_.frame().layers.back().object, Obj("CanvasFiguras"));
+    EXPECT_FALSE(Obj("CanvasMenu")->activeSelf());
     Key(gui::Key::Escape);
-    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasMenu"));
-    EXPECT_EQ(input_.focusedObject(), Obj("CanvasMenu/Opciones/BotonMenuFiguras"));
-    Key(gui::Key::Escape);
-    EXPECT_EQ(input_.focusedObject(), Obj("CanvasTrianguloRectangulo/Cabecera/BotonMenu"));
+    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasTrianguloRectangulo"));
+    EXPECT_EQ(input_.focusedObject(), Obj("CanvasTrianguloRectangulo/Cabecera/BotonMenu"))
+        << "the focus goes back to what opened the menu";
     // A pick switches the screen: the opener is gone, and so is the focus.
     Tap("CanvasTrianguloRectangulo/Cabecera/BotonFiguras");
     Tap("CanvasFiguras/Lista/BotonFiguraCirculo");
@@ -285,13 +324,14 @@ TEST_F(HomeScreen, TheFigurePickerIsAModalCard) {
     EXPECT_FALSE(Obj("CanvasFiguras")->activeSelf());
 }
 
-TEST_F(HomeScreen, TheFigurePickerOpensOverTheSideMenu) {
+TEST_F(HomeScreen, AFigurePickedFromTheSideMenuIsTheOneShown) {
     Tap("CanvasTrianguloRectangulo/Cabecera/BotonMenu");
     Tap("CanvasMenu/Opciones/BotonMenuFiguras");
-    ASSERT_TRUE(Obj("CanvasMenu")->activeSelf());
     EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasFiguras"));
     Tap("CanvasFiguras/Lista/BotonFiguraCirculo");
     EXPECT_TRUE(Obj("CanvasCirculo")->activeSelf());
+    EXPECT_FALSE(Obj("CanvasMenu")->activeSelf());
+    EXPECT_EQ(input_.frame().layers.back().object, Obj("CanvasCirculo"));
 }
 
 TEST_F(HomeScreen, ADragScrollsInsteadOfPressing) {

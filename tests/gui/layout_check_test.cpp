@@ -127,8 +127,11 @@ private:
     Fonts fonts_;
 };
 
+// A read-only field shows a result: it is not a control.
+bool IsReadOnly(const GameObject& o) { return o.kind == "input" && StyleFlag(o, "readonly"); }
+
 bool IsControl(const GameObject& o) {
-    return o.kind == "button" || o.kind == "input" || o.kind == "dropdown";
+    return (o.kind == "button" || o.kind == "input" || o.kind == "dropdown") && !IsReadOnly(o);
 }
 
 bool Inside(const Rect& in, const Rect& out) {
@@ -261,7 +264,7 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
     // Edges of controls that sit on a surface of the same colour.
     for (const Box& b : f.boxes) {
         const GameObject& o = *b.object;
-        if (o.kind != "input" && o.kind != "dropdown") continue;
+        if (!IsControl(o) || o.kind == "button") continue;
         const GameObject* under = o.parent();
         const float c = Contrast(palette::Themed(palette::kFieldBorder),
                                  under ? SurfaceUnder(*under) : palette::Themed(palette::kBackground));

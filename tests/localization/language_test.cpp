@@ -40,7 +40,9 @@ TEST(CurrentLanguage, StoredChoiceElseTheSystemLanguageMappedToTheFour) {
         {"Italian system falls back to English", It, {}, En},
         {"stored Spanish beats a French system", Fr, Es, Es},
         {"stored Portuguese beats a German system", De, Pt, Pt},
-        {"a stored language outside the four is kept", En, De, De},
+        {"a stored German gives way to the English system", En, De, En},
+        {"a stored German gives way to the French system", Fr, De, Fr},
+        {"a stored Italian on a German system: English", De, It, En},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,6 +53,9 @@ TEST(CurrentLanguage, StoredChoiceElseTheSystemLanguageMappedToTheFour) {
         EXPECT_EQ(M::GetCurrentLanguage(app.engine), c.expected);
         EXPECT_EQ(*M::CurrentLanguage(app.engine), c.expected);
         EXPECT_EQ(app.prefs.Find("Language"), c.stored) << "asking never stores";
+        M::GetCurrentLanguage(app.engine);
+        const bool foreign = c.stored && *c.stored != c.expected;
+        EXPECT_EQ(app.Warnings().size(), foreign ? 1u : 0u) << "one warning per run for a foreign stored language";
     }
 }
 
@@ -62,9 +67,14 @@ TEST(CurrentLanguage, FirstUseReadsTheStoredChoiceElseTheRawSystemNumber) {
         ASSERT_TRUE(app.Load(scene));
         EXPECT_EQ(*M::CurrentLanguage(app.engine), De) << "not mapped to the four";
     }
-    SmallApp app(De, {{"Language", Pt}});
+    {
+        SmallApp app(De, {{"Language", Pt}});
+        ASSERT_TRUE(app.Load(scene));
+        EXPECT_EQ(*M::CurrentLanguage(app.engine), Pt);
+    }
+    SmallApp app(It, {{"Language", De}});
     ASSERT_TRUE(app.Load(scene));
-    EXPECT_EQ(*M::CurrentLanguage(app.engine), Pt);
+    EXPECT_EQ(*M::CurrentLanguage(app.engine), It) << "a stored number outside the four is not taken";
 }
 
 TEST(CurrentLanguage, EachStartOfTheAppStartsAfresh) {

@@ -187,6 +187,29 @@ TEST(SceneLanguage, AChoiceHoldsForCanvasesOpenedLaterAndAfterARestart) {
     ExpectEveryShownTextIn(second.engine(), Pt);
 }
 
+// A store holding a language the app does not have (a damaged file, or a
+// direct SetLanguage) must not blank the interface on every start.
+TEST(SceneLanguage, AStoredLanguageOutsideTheFourFallsBackToTheSystemWithOneWarning) {
+    for (const int system : {Fr, En, 15}) {
+        SCOPED_TRACE(system);
+        test::PrefsFile file;
+        {
+            Player first(file.options(En));
+            RunCmd(first, "call MultiLanguageManager.SetLanguage 15");
+            EXPECT_EQ(RunCmd(first, "pref Language"), "15");
+        }
+        Player p(file.options(system));
+        const int expected = system == 15 ? En : system;
+        EXPECT_EQ(RunCmd(p, "get MultiLanguageManager.currentLanguage"), std::to_string(expected));
+        ExpectEveryShownTextIn(p.engine(), expected);
+        ExpectEveryCanvasIn(p, expected);
+        RunCmd(p, "press BotonMenu");
+        ExpectEveryShownTextIn(p.engine(), expected);
+        EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")),
+                  "warning \"The stored language 15 is not one of the app's languages; the system language is used.\"\n");
+    }
+}
+
 TEST(SceneLanguage, PlayerReadsRecordsAndRunsTheClassWideOperations) {
     Player p(SystemOptions(En));
     RunCmd(p, "call MultiLanguageManager.SetLanguage 34");

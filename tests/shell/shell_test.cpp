@@ -105,6 +105,28 @@ TEST_F(ScreenSwitching, MenuHidesFiguresAndClosingItReturnsHome) {
     EXPECT_TRUE(Shown("canvasFiguras"));
 }
 
+// The menu's "Figures" entry closes the menu before the picker opens, so the
+// figure picked is the one seen and closing the picker unpicked lands home.
+TEST_F(ScreenSwitching, TheMenusFiguresEntryLeadsToThePickedFigure) {
+    const std::pair<const char*, const char*> picks[] = {
+        {"BotonFiguraRectangulo", "000010000"},
+        {"BotonFiguraTrianguloIsosceles", "001000000"},
+        {"BotonCerrarFiguras", "100000000"},
+    };
+    for (const auto& [pick, expected] : picks) {
+        Call("GestorCanvas.ActivarCanvasCuadrado");
+        Press("BotonMenu");
+        Press("BotonMenuFiguras");
+        EXPECT_FALSE(Shown("canvasMenu")) << pick;
+        EXPECT_TRUE(Shown("canvasFiguras")) << pick;
+        EXPECT_EQ(Figures(), "100000000") << pick << ": the home screen under the picker";
+        Press(pick);
+        EXPECT_EQ(Figures(), expected) << pick;
+        EXPECT_FALSE(Shown("canvasFiguras")) << pick;
+        EXPECT_FALSE(Shown("canvasMenu")) << pick;
+    }
+}
+
 TEST_F(ScreenSwitching, OverlaysAndPanelsChangeNothingElse) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"ActivarCanvasCrossPromo", "CerrarCanvasCrossPromo", "canvasCrossPromo"},

@@ -81,6 +81,24 @@ TEST(WebApp, DescribesTheShownCopyLaidOutForTheScreen) {
     EXPECT_EQ(unit["options"], json({"Degrees", "Radians"}));
     EXPECT_EQ(unit["selected"], 0);
     EXPECT_EQ(unit["label"], "Angles in");
+    EXPECT_EQ(field["readonly"], false);
+}
+
+// The rectangle's d and α are results: the page is told to show them read-only.
+TEST(WebApp, FieldsTheScreenNeverReadsAreMarkedReadOnly) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    for (const char* button : {"BotonCerrarTutorial", "BotonFiguras", "BotonFiguraRectangulo"}) {
+        ASSERT_TRUE(app.Press(Id(app, button))) << button;
+        app.Frame();
+    }
+    const json v = View(app);
+    for (const auto& [name, readOnly] : {std::pair{"ladoA", false}, {"ladoB", false}, {"ladoD", true},
+                                         {"anguloAlpha", true}}) {
+        const json b = Box(v, name);
+        ASSERT_FALSE(b.is_null()) << name;
+        EXPECT_EQ(b["readonly"], readOnly) << name;
+    }
 }
 
 TEST(WebApp, ActionsReachOnlyShownControlsOfTheTopLayer) {

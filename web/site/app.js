@@ -5,7 +5,9 @@
 
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
-import { buildConfig, onColorSchemeChange, openUrl, screenSize, share, writePref } from './platform.js';
+import {
+  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, share, writePref,
+} from './platform.js';
 
 const PENDING_DELAY_MS = 30;
 const TOAST_MS = 2500;
@@ -100,12 +102,17 @@ class Page {
   returnFocus(before, opener) {
     const after = this.layerIds();
     let back = null;
+    let closedOpener = null;
     for (const id of [...before].reverse()) {
       if (after.includes(id) || !this.openers.has(id)) continue;
       const el = back ? null : this.shownControl(this.openers.get(id));
       if (el) back = el;
+      if (!closedOpener) closedOpener = this.openers.get(id);
       this.openers.delete(id);
     }
+    // A control that closed its own layer while opening another (the menu's
+    // entry for the figure picker) hands on what had opened its layer.
+    if (opener && closedOpener && !this.drawn(opener)) opener = closedOpener;
     for (const id of after) {
       if (before.includes(id)) continue;
       if (opener && !back) this.openers.set(id, opener);
@@ -114,6 +121,11 @@ class Page {
     const lost = !document.activeElement || document.activeElement === document.body ||
       !document.activeElement.isConnected;
     if (back && lost) back.focus({ preventScroll: true });
+  }
+
+  drawn(boxId) {
+    for (const el of this.root.querySelectorAll('.box[data-id]')) if (el.dataset.id === boxId) return true;
+    return false;
   }
 
   shownControl(boxId) {
@@ -277,6 +289,7 @@ async function start() {
       loadFonts(),
     ]);
     new Page(core, root, toastEl);
+    keepScreenOn();  // the display stays awake while the page is shown, as the window keeps it
     document.body.dataset.state = 'ready';
   } catch (e) {
     console.error('orvandel: start failed:', e);

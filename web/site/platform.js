@@ -164,3 +164,52 @@ function legacyCopy(text) {
   if (!ok) console.warn('orvandel: the text could not be copied');
   return ok;
 }
+
+// Keeps the display awake while the page is shown, as the window does: a
+// screen wake lock taken when the page becomes visible and let go when it is
+// hidden (the browser drops it then anyway). Without the Wake Lock API
+// nothing happens. Returns { held(), stop() }, or null without the API.
+export function keepScreenOn(nav = navigator, doc = document) {
+  const api = nav && nav.wakeLock;
+  if (!api || typeof api.request !== 'function') return null;
+  let sentinel = null;
+  let asking = false;
+  let stopped = false;
+  const wanted = () => !stopped && doc.visibilityState === 'visible';
+
+  const release = () => {
+    const s = sentinel;
+    sentinel = null;
+    if (s && !s.released) s.release().catch(() => {});
+  };
+  const take = () => {
+    if (asking || sentinel || !wanted()) return;
+    asking = true;
+    Promise.resolve()
+      .then(() => api.request('screen'))
+      .then((s) => {
+        asking = false;
+        sentinel = s;
+        s.addEventListener('release', () => {
+          if (sentinel === s) sentinel = null;
+        });
+        // Hidden (or stopped) while the request was on its way.
+        if (!wanted()) release();
+      }, (e) => {
+        asking = false;
+        console.warn('orvandel: the display may sleep (no wake lock):', e && e.message ? e.message : e);
+      });
+  };
+  const onVisibility = () => (doc.visibilityState === 'visible' ? take() : release());
+
+  doc.addEventListener('visibilitychange', onVisibility);
+  take();
+  return {
+    held: () => Boolean(sentinel && !sentinel.released),
+    stop: () => {
+      stopped = true;
+      doc.removeEventListener('visibilitychange', onVisibility);
+      release();
+    },
+  };
+}

@@ -317,10 +317,21 @@ export class Renderer {
     // A field the error under the form names.
     el.classList.toggle('outlined', Boolean(b.outline));
     setAttr(el, 'aria-invalid', b.outline ? 'true' : null);
+    // A value the screen writes and never reads: shown as a result, not a
+    // field: no typing, no border, not in the tab order.
+    const readOnly = Boolean(b.readonly);
+    if (el.readOnly !== readOnly) {
+      el.readOnly = readOnly;
+      el.tabIndex = readOnly ? -1 : 0;
+      if (readOnly) el.setAttribute('inputmode', 'none');
+      else el.setAttribute('inputmode', 'decimal');
+    }
     const s = el.style;
+    s.borderColor = readOnly ? 'transparent' : '';
+    s.pointerEvents = readOnly ? 'none' : '';
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
     const pad = this.fieldPadding(b);
-    s.padding = `0 ${pad.right} 0 ${pad.left}`;
+    s.padding = `0 ${pad.right} 0 ${readOnly ? '0' : pad.left}`;
     s.borderRadius = this.css(radius * 0.8);
     s.setProperty('--focus-width', this.css(2.5 * Math.max(1, this.scale * 0.5)));
   }

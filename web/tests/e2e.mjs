@@ -88,10 +88,10 @@ async function closeTip(page) {
   await page.waitForSelector('[data-name="BotonCerrarTutorial"]', { state: 'detached', timeout: 5000 });
 }
 
-async function solve(page, a, b) {
+async function solve(page, a, b, calculate = 'BotonCalcular') {
   await byName(page, 'ladoA').fill(a);
   await byName(page, 'ladoB').fill(b);
-  await byName(page, 'BotonCalcular').click();
+  await byName(page, calculate).click();
 }
 
 const pref = (page, key) => page.evaluate((k) => localStorage.getItem(`orvandel.${k}`), key);
@@ -282,19 +282,18 @@ function checks(ctx) {
           assert.equal(await focusedName(page), opener, `closed by ${how}`);
         }
       }
-      // From the keyboard: the side menu over which the picker opened keeps
-      // its place in the chain.
+      // From the keyboard: the menu's "Figures" entry closes the menu and
+      // opens the picker over the home screen; closing the picker gives the
+      // focus back to what opened the menu.
       await byName(page, 'BotonMenu').focus();
       await page.keyboard.press('Enter');
       await byName(page, 'BotonMenuFiguras').waitFor({ state: 'attached', timeout: 5000 });
       await byName(page, 'BotonMenuFiguras').focus();
       await page.keyboard.press('Enter');
       await byName(page, 'BotonCerrarFiguras').waitFor({ state: 'attached', timeout: 5000 });
+      assert.equal(await page.locator('[data-name="BotonCerrarMenu"]').count(), 0, 'the menu closed');
       await page.keyboard.press('Escape');
       await page.waitForSelector('[data-name="BotonCerrarFiguras"]', { state: 'detached', timeout: 5000 });
-      assert.equal(await focusedName(page), 'BotonMenuFiguras');
-      await page.keyboard.press('Escape');
-      await page.waitForSelector('[data-name="BotonCerrarMenu"]', { state: 'detached', timeout: 5000 });
       assert.equal(await focusedName(page), 'BotonMenu');
     }],
 
@@ -502,6 +501,75 @@ function checks(ctx) {
       await page.goto(url);
       await waitReady(page);
       assert.equal(await byName(page, 'BotonAceptarConsentimiento').count(), 0, 'the stored answer stands');
+    }],
+
+    ['fields a screen never reads are shown as results: read-only, borderless, not in the tab order', async () => {
+      const page = ctx.page;
+      const screens = [
+        ['BotonFiguraRectangulo', 'BotonCalcularRectangulo', ['ladoD', 'anguloAlpha'], { anguloAlpha: '90' }],
+        ['BotonFiguraTrianguloRectanguloCompacto', 'BotonCalcularCompacto', ['ladoD', 'anguloAlpha', 'anguloBeta'],
+          { ladoD: '5' }],
+      ];
+      for (const [tile, calculate, readOnly, results] of screens) {
+        await home(page, base);
+        await byName(page, 'BotonFiguras').click();
+        await byName(page, tile).click();
+        await byName(page, calculate).waitFor({ state: 'attached', timeout: 5000 });
+        await solve(page, '3', '4', calculate);
+        for (const [name, value] of Object.entries(results)) {
+          await poll(async () => (await byName(page, name).inputValue()) === value,
+            async () => `${tile}: ${name} holds "${await byName(page, name).inputValue()}", expected "${value}"`);
+        }
+        const looks = await page.evaluate((names) => names.map((n) => {
+          const e = document.querySelector(`[data-name="${n}"]`);
+          const st = getComputedStyle(e);
+          return { n, readOnly: e.readOnly, tab: e.tabIndex, border: st.borderTopColor };
+        }), readOnly);
+        for (const l of looks) {
+          assert.equal(l.readOnly, true, `${tile}: ${l.n} can be typed into`);
+          assert.equal(l.tab, -1, `${tile}: ${l.n} is in the tab order`);
+          assert.match(l.border, /rgba\(0, 0, 0, 0\)|transparent/, `${tile}: ${l.n} has a field border`);
+        }
+        // Tab from side b passes the read-only fields by.
+        await byName(page, 'ladoB').focus();
+        for (let i = 0; i < 3; i++) {
+          await page.keyboard.press('Tab');
+          assert.ok(!readOnly.includes(await focusedName(page)), `${tile}: Tab reached ${await focusedName(page)}`);
+        }
+      }
+    }],
+
+    ['the display is kept awake while the page is shown, and let sleep while it is hidden', async () => {
+      const page = ctx.page;
+      // Every screen wake lock the page takes, recorded on its way through.
+      await page.addInitScript(() => {
+        if (!navigator.wakeLock) return;
+        const request = navigator.wakeLock.request.bind(navigator.wakeLock);
+        window.__wakeLocks = [];
+        navigator.wakeLock.request = async (type) => {
+          const s = await request(type);
+          window.__wakeLocks.push({ type, sentinel: s });
+          return s;
+        };
+      });
+      // The clipboard grant above denies every other permission: allow this one.
+      const cdp = await ctx.context.newCDPSession(page);
+      await cdp.send('Browser.setPermission', {
+        permission: { name: 'screen-wake-lock' }, setting: 'granted', origin: base.replace(/\/$/, ''),
+      });
+      await cdp.detach();
+      await open(page, base);
+      const locks = () => page.evaluate(() => (window.__wakeLocks || []).map((l) => `${l.type}:${l.sentinel.released ? 'released' : 'held'}`).join(' '));
+      const visibility = (state) => page.evaluate((st) => {
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => st });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, state);
+      await poll(async () => (await locks()) === 'screen:held', async () => `after the start: "${await locks()}", the page ${await page.evaluate(() => document.visibilityState)}`);
+      await visibility('hidden');
+      await poll(async () => (await locks()) === 'screen:released', async () => `hidden: "${await locks()}"`);
+      await visibility('visible');
+      await poll(async () => (await locks()) === 'screen:released screen:held', async () => `shown again: "${await locks()}"`);
+      await page.evaluate(() => { delete document.visibilityState; });
     }],
 
     ['a change of screen size lays the screen out again', async () => {

@@ -137,12 +137,12 @@ const WALK = [
   {
     state: 'menu, figure picker',
     actions: [press('BotonCerrarCrossPromo'), press('BotonMenuFiguras')],
-    until: [gone('BotonCerrarCrossPromo'), shown('BotonCerrarFiguras')],
+    until: [gone('BotonCerrarCrossPromo'), gone('CanvasMenu'), shown('BotonCerrarFiguras')],
   },
   {
     state: 'menu, closed',
-    actions: [press('BotonCerrarFiguras'), press('BotonCerrarMenu')],
-    until: [gone('CanvasMenu'), shown('CanvasTrianguloRectangulo')],
+    actions: [press('BotonCerrarFiguras')],
+    until: [gone('CanvasFiguras'), shown('CanvasTrianguloRectangulo')],
   },
 ];
 
@@ -333,7 +333,8 @@ function inspect() {
         fault(id, `spans ${f1(r.left)}..${f1(r.right)} past its layer (${f1(layerRect.left)}..${f1(layerRect.right)})`);
       if (r.left < -SLACK || r.right > vw + SLACK) fault(id, `spans ${f1(r.left)}..${f1(r.right)} past the screen (0..${vw})`);
 
-      const control = el.matches('button, input, select');
+      // A read-only field shows a result: not a control.
+      const control = el.matches('button, input:not([readonly]), select');
       if (control && live && (r.width < 44 || r.height < 44))
         fault(id, `touch target ${f1(r.width)}x${f1(r.height)} CSS px`);
 
@@ -367,11 +368,11 @@ function inspect() {
             inkCheck(id, el, null, under, option.text);
           }
         }
-        // The field's edge against the surface it sits on.
+        // The field's edge against the surface it sits on (a read-only one has none).
         const holder = containers(id)[0];
         const onto = holder ? surface(holder, holder.dataset.id, layerEl) : surface(layerEl, '', layerEl);
         const edge = contrast(over(rgba(cs.borderTopColor), onto), onto);
-        if (edge < 3 - 0.005) fault(id, `field edge contrast ${edge.toFixed(2)}:1`);
+        if (!el.readOnly && edge < 3 - 0.005) fault(id, `field edge contrast ${edge.toFixed(2)}:1`);
       }
 
       if (el.classList.contains('k-shape')) {

@@ -158,13 +158,22 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     InputField* field = o->Get<InputField>();
     const Rect& r = b.rect;
     const float radius = m.radius * 0.8f * m.scale;
+    ImFont* font = fonts_.Pick(b.px, false);
+    if (StyleFlag(*o, "readonly")) {
+        // A value the screen writes and never reads: shown as a result, on
+        // the card's own colour and without the field's border, from the
+        // column's edge as the texts of the rows around it.
+        Rect at = b.textRect;
+        at.x = r.x;
+        DrawLines(dl, font, b.px, b.lines, at, field->text().empty() ? kMuted : kText, "left");
+        return;
+    }
     const bool focused = live && input.focusedObject() == o;
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
     // A field the error below names is outlined in the error colour.
     const bool outlined = StyleFlag(*o, "outline");
     dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : outlined ? kError : kFieldBorder, radius,
                 0, focused || outlined ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
-    ImFont* font = fonts_.Pick(b.px, false);
     if (!live) {
         DrawLines(dl, font, b.px, b.lines, b.textRect, field->text().empty() ? kMuted : kText, "left");
         return;

@@ -9,8 +9,18 @@ namespace orv::gui {
 
 namespace {
 
+// A field marked "readonly" in the scene shows a value the screen writes and
+// never reads: it takes no focus, no typing and no tap.
+bool IsReadOnly(const GameObject* o) { return o && o->Get<InputField>() && StyleFlag(*o, "readonly"); }
+
 bool IsControl(const GameObject* o) {
-    return o && (o->Get<Button>() || o->Get<InputField>() || o->Get<Dropdown>());
+    return o && !IsReadOnly(o) && (o->Get<Button>() || o->Get<InputField>() || o->Get<Dropdown>());
+}
+
+// The control under a point, a read-only field counting as none.
+GameObject* Hit(const Frame& f, float x, float y) {
+    GameObject* o = f.HitTest(x, y);
+    return IsReadOnly(o) ? nullptr : o;
 }
 
 bool Holds(const std::vector<Layer>& layers, const GameObject* o) {
@@ -26,13 +36,18 @@ const Frame& InputMap::Refresh(GameObject& copy, int width, int height) {
     frame_ = layouter_.Compute(copy, width, height);
 
     GameObject* restore = nullptr;
+    GameObject* closedOpener = nullptr;
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
         if (Holds(frame_.layers, it->object)) continue;
         auto o = openers_.find(it->object);
         if (o == openers_.end()) continue;
         if (!restore && InTopLayer(o->second)) restore = o->second;
+        if (!closedOpener) closedOpener = o->second;
         openers_.erase(o);
     }
+    // A control that closed its own layer while opening another (the menu's
+    // entry for the figure picker) hands on what had opened its layer.
+    if (opener && !frame_.Find(opener) && closedOpener) opener = closedOpener;
     // A layer that comes back as the focus returns to it (a screen that a
     // full-screen sheet had replaced) was not opened by anything.
     for (const Layer& l : frame_.layers) {
@@ -106,7 +121,7 @@ void InputMap::PointerDown(float x, float y) {
     downX_ = x;
     downY_ = y;
     lastY_ = y;
-    down_ = dropdown_ ? nullptr : frame_.HitTest(x, y);
+    down_ = dropdown_ ? nullptr : Hit(frame_, x, y);
     fieldPress_ = down_ && down_->Get<InputField>();
     if (fieldPress_) fieldEvents_.push_back({x, y, true, down_});
 }
@@ -140,8 +155,8 @@ void InputMap::PointerUp(float x, float y) {
         }
         return;
     }
-    if (target && target == frame_.HitTest(x, y)) Activate(target, false);
-    else if (!frame_.HitTest(x, y)) focus_ = nullptr;
+    if (target && target == Hit(frame_, x, y)) Activate(target, false);
+    else if (!Hit(frame_, x, y)) focus_ = nullptr;
 }
 
 void InputMap::Wheel(float dy) {

@@ -192,6 +192,8 @@ std::string WebApp::View() {
             j["placeholder"] = f->placeholder;
             j["outline"] = gui::StyleFlag(o, "outline");
             j["label"] = RowLabel(o);
+            // A value the screen writes and never reads: the page shows it, read-only.
+            j["readonly"] = gui::StyleFlag(o, "readonly");
         }
         if (const Dropdown* d = o.Get<Dropdown>()) {
             j["options"] = d->OptionTexts();
