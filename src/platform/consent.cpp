@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/json_text.h"
 
 namespace orv {
 
@@ -12,6 +13,8 @@ const char* AdapterStateName(int state) { return state == 1 ? "Ready" : "NotRead
 namespace {
 
 using nlohmann::json;
+
+constexpr std::size_t kMaxConsentFile = 16 * 1024 * 1024;
 
 bool OptionalText(const json& v, std::optional<std::string>& out) {
     if (v.is_null()) out.reset();
@@ -28,10 +31,10 @@ bool Adapters(const json& v, std::optional<std::vector<AdapterStatus>>& out) {
     if (!v.is_array()) return false;
     std::vector<AdapterStatus> list;
     for (const json& a : v) {
-        if (!a.is_array() || a.size() != 2 || !a[0].is_string() || !a[1].is_number_integer()) return false;
-        const int state = a[1].get<int>();
-        if (state != 0 && state != 1) return false;
-        list.push_back({a[0].get<std::string>(), state});
+        if (!a.is_array() || a.size() != 2 || !a[0].is_string()) return false;
+        const auto state = WholeNumber(a[1]);
+        if (!state || (*state != 0 && *state != 1)) return false;
+        list.push_back({a[0].get<std::string>(), static_cast<int>(*state)});
     }
     out = std::move(list);
     return true;
@@ -52,8 +55,10 @@ std::optional<ConsentProfile> ConsentProfile::FromJson(const json& j, std::strin
         else if (key == "privacyFormError") ok = OptionalText(v, p.privacyFormError);
         else if (key == "formRequired") ok = v.is_boolean() && (p.formRequired = v.get<bool>(), true);
         else if (key == "canRequestAds") ok = v.is_boolean() && (p.canRequestAds = v.get<bool>(), true);
-        else if (key == "privacyOptions")
-            ok = v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 2 && (p.privacyOptions = v.get<int>(), true);
+        else if (key == "privacyOptions") {
+            const auto n = WholeNumber(v);
+            ok = n && *n >= 0 && *n <= 2 && (p.privacyOptions = static_cast<int>(*n), true);
+        }
         else if (key == "adsInit")
             ok = v.is_string() && (v == "ok" || v == "fail") && (p.adsInitOk = v == "ok", true);
         else if (key == "adapters") ok = Adapters(v, p.adapters);
@@ -62,7 +67,7 @@ std::optional<ConsentProfile> ConsentProfile::FromJson(const json& j, std::strin
             return std::nullopt;
         }
         if (!ok) {
-            error = "bad value for \"" + key + "\": " + v.dump();
+            error = "bad value for \"" + key + "\": " + ShownJson(v);
             return std::nullopt;
         }
     }
@@ -70,19 +75,14 @@ std::optional<ConsentProfile> ConsentProfile::FromJson(const json& j, std::strin
 }
 
 std::optional<ConsentProfile> ConsentProfile::FromFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    const auto text = ReadLimitedFile(path, kMaxConsentFile, error);
+    if (!text) return std::nullopt;
+    const auto j = ParseCheckedJson(*text, error);
+    if (!j) {
+        error = path + ": " + error;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
-    if (j.is_discarded()) {
-        error = path + ": not valid JSON";
-        return std::nullopt;
-    }
-    auto p = FromJson(j, error);
+    auto p = FromJson(*j, error);
     if (!p) error = path + ": " + error;
     return p;
 }

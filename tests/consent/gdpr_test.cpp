@@ -266,12 +266,51 @@ TEST(ConsentProfileFile, KeysAreCheckedAndMissingOnesKeepTheDefaults) {
     ASSERT_TRUE(p->adapters);
     EXPECT_EQ(p->adapters->size(), 1u);
     const char* bad[] = {R"({"formRequierd": true})", R"({"privacyOptions": 3})", R"({"adsInit": "maybe"})",
-                         R"({"adapters": [["X", 2]]})", R"({"canRequestAds": "yes"})", "[]"};
+                         R"({"adapters": [["X", 2]]})", R"({"canRequestAds": "yes"})", "[]",
+                         // whole numbers that would wrap to an accepted value
+                         R"({"privacyOptions": 4294967296})", R"({"adapters": [["X", 4294967297]]})",
+                         R"({"privacyOptions": 18446744073709551617})", R"({"privacyOptions": 1.0})"};
     for (const char* text : bad) {
         error.clear();
         EXPECT_FALSE(ConsentProfile::FromJson(nlohmann::json::parse(text), error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+// Files somebody else wrote: each refused with one line naming the file, and
+// never a crash, a hang or an exhausted memory.
+TEST(ConsentProfileFile, HostileFilesAreRefusedWithOneLine) {
+    const std::string dir = ::testing::TempDir();
+    auto write = [&](const std::string& name, const std::string& text) {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {write("deep.json", "{\"adapters\": " + deep + "}"), "nested deeper than"},
+        {write("twice.json", R"({"formRequired": true, "formRequired": false})"), "given twice"},
+        {write("broken.json", R"({"formRequired": )"), "not valid JSON"},
+        {dir, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir + "/missing.json", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ConsentProfile::FromFile(c.path, error)) << c.path;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.path << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_LT(error.size(), 400u) << "a short message";
+    }
+    // A value too big for a message is shown cut.
+    std::string error;
+    const std::string longText = "{\"adsInit\": \"" + std::string(10000, 'x') + "\"}";
+    EXPECT_FALSE(ConsentProfile::FromFile(write("long.json", longText), error));
+    EXPECT_LT(error.size(), 400u) << error.substr(0, 200);
 }
 
 }  // namespace

@@ -56,8 +56,11 @@ export function screenSize() {
 
 // How the simulated consent and ads platforms answer, from the address
 // (?consent={"formRequired":true}), as the player's --consent file; the core
-// checks every key. Without it they take their defaults.
+// checks every key. Only the page's tests may set it, by marking the page
+// (globalThis.orvandelTesting) before it starts: a shared link cannot force
+// the consent form open or keep it away. Otherwise the defaults hold.
 function consentProfile() {
+  if (globalThis.orvandelTesting !== true) return null;
   const text = new URLSearchParams(window.location.search).get('consent');
   if (text === null) return null;
   try {

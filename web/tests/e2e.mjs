@@ -488,9 +488,15 @@ function checks(ctx) {
       assert.deepEqual(await overflowingTexts(page), []);
     }],
 
-    ['a consent profile that requires a form shows the consent panel, and the answer is kept', async () => {
+    ['a consent profile (tests only) that requires a form shows the consent panel, and the answer is kept', async () => {
       const page = ctx.page;
       const url = `${base}?consent=${encodeURIComponent(JSON.stringify({ formRequired: true }))}`;
+      // A link alone cannot set the consent platforms' answers...
+      await open(page, url);
+      await page.waitForTimeout(300);
+      assert.equal(await byName(page, 'BotonAceptarConsentimiento').count(), 0, 'the address set the consent profile');
+      // ...only a page the tests mark.
+      await page.addInitScript(() => { globalThis.orvandelTesting = true; });
       await open(page, url);
       const accept = byName(page, 'BotonAceptarConsentimiento');
       await accept.waitFor({ timeout: TIMEOUT });

@@ -410,6 +410,8 @@ async function run(browser, base, locale, size, scheme, opts) {
   });
   try {
     await context.addInitScript(keepViews);
+    // The page takes a consent profile from its address only when marked so.
+    await context.addInitScript(() => { globalThis.orvandelTesting = true; });
     const page = await context.newPage();
     page.setDefaultTimeout(TIMEOUT);
     page.on('pageerror', (e) => faults.push(`${where}: page error: ${e.message}`));

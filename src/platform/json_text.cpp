@@ -1,0 +1,112 @@
+#include "platform/json_text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+namespace orv {
+
+using nlohmann::json;
+
+std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t limit, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path + " is not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit) {
+            error = path + " is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+namespace {
+
+// The deepest nesting of arrays and objects in JSON text, strings skipped;
+// stops counting past `most`.
+int Depth(const std::string& text, int most) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > most) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::optional<json> ParseCheckedJson(const std::string& text, std::string& error) {
+    if (Depth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
+    std::vector<std::set<std::string>> keys;
+    std::string repeated;
+    json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) keys.emplace_back();
+        else if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+        else if (event == json::parse_event_t::key && !keys.empty() && parsed.is_string()) {
+            const std::string& k = parsed.get_ref<const std::string&>();
+            if (!keys.back().insert(k).second && repeated.empty()) repeated = k;
+        }
+        return true;
+    };
+    json j = json::parse(text, watch, false);
+    if (j.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!repeated.empty()) {
+        error = "the key \"" + repeated + "\" is given twice";
+        return std::nullopt;
+    }
+    return j;
+}
+
+std::optional<std::int64_t> WholeNumber(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    return std::nullopt;
+}
+
+std::string ShownJson(const json& v) {
+    std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    constexpr std::size_t kMost = 80;
+    if (s.size() > kMost) s = s.substr(0, kMost) + "…";
+    return s;
+}
+
+}  // namespace orv
