@@ -52,7 +52,8 @@ test: build
 # Debian's emscripten, and the page around it. Node and npm may come from
 # another apt source than Debian's own, so they are looked for as commands.
 WEB_BUILD := build-web
-WEB_PKGS  := emscripten chromium
+# python3-fonttools and python3-brotli cut the page's fonts to WOFF2.
+WEB_PKGS  := emscripten chromium fonts-dejavu-core python3-fonttools python3-brotli
 export NODE_PATH := /usr/share/nodejs
 web-deps:
 	@missing=""; \
@@ -104,12 +105,15 @@ fuzz-asan: deps
 
 fuzz: fuzz-asan
 
-# Speed and memory against their targets; writes bench/RESULTS.md.
-bench: build
+# Speed and memory against their targets, and the page's load in headless
+# Chromium on a throttled phone; writes bench/RESULTS.md.
+bench: build web
 	$(BUILD)/orvandel-bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 	/usr/bin/time -v -o $(BUILD)/player-time.txt $(BUILD)/orvandel-cli --prefs "" --script bench/script20.txt > /dev/null
 	$(SHOT_ENV) /usr/bin/time -v -o $(BUILD)/window-time.txt $(BUILD)/orvandel --prefs "" --first-frame
-	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt bench/RESULTS.md
+	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	node bench/page_load.mjs $(WEB_BUILD)/site --out $(BUILD)/page-load.json
+	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt bench/RESULTS.md $(BUILD)/page-load.json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes bench/RESULTS.md from a Google Benchmark JSON file and the
 `/usr/bin/time -v` outputs of the player and of the window's first frame,
-each figure next to its target. Usage:
-  report.py BENCH.json PLAYER_TIME.txt WINDOW_TIME.txt OUT.md
+and, when given, the page load figures of bench/page_load.mjs, each figure
+next to its target. Usage:
+  report.py BENCH.json PLAYER_TIME.txt WINDOW_TIME.txt OUT.md [PAGE_LOAD.json]
 """
 import json
 import platform
@@ -19,6 +20,14 @@ TARGETS_NS = {  # benchmark name prefix -> target in nanoseconds
     "BM_WebKeystroke": 4e6,
 }
 UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+# bench/page_load.mjs's figures: key, label, target, unit.
+PAGE_TARGETS = (
+    ("firstWireBytes", "page, first visit: bytes on the wire (page and service worker)", 300e3, "bytes"),
+    ("firstPageBytes", "page, first visit: bytes of the page's own requests", None, "bytes"),
+    ("slowReadyMs", "page, first visit, slow connection + CPU 4x: to ready", 2500, "ms"),
+    ("goodReadyMs", "page, first visit, good connection + CPU 4x: to ready", 1000, "ms"),
+    ("repeatReadyMs", "page, repeat visit (service worker), CPU 4x: to ready", 300, "ms"),
+)
 
 
 def time_v(path):
@@ -48,7 +57,25 @@ def machine():
     return "%s, %s, %s" % (model, platform.system(), platform.release())
 
 
-def main(bench_json, player_time, window_time, out_path):
+def fmt_page(value, unit):
+    if unit == "bytes":
+        return "%.0f KB" % (value / 1e3) if value < 1e6 else "%.2f MB" % (value / 1e6)
+    return "%.2f s" % (value / 1e3)
+
+
+def page_rows(page_json):
+    data = json.load(open(page_json))
+    rows, ok = [], True
+    for key, label, target, unit in PAGE_TARGETS:
+        value = data.get(key)
+        held = value is not None and (target is None or value <= target)
+        ok &= held
+        rows.append((label, fmt_page(value, unit) if value is not None else "?",
+                     fmt_page(target, unit) if target else "-", "yes" if held else "NO"))
+    return rows, ok
+
+
+def main(bench_json, player_time, window_time, out_path, page_json=None):
     data = json.load(open(bench_json))
     rows, ok = [], True
     for b in data["benchmarks"]:
@@ -66,9 +93,18 @@ def main(bench_json, player_time, window_time, out_path):
                      "%.0f ms" % (wall_target * 1000), "yes" if wall is not None and wall <= wall_target else "NO"))
         rows.append((label + ": peak RSS", "%.1f MB" % rss if rss is not None else "?", "%d MB" % rss_target,
                      "yes" if rss is not None and rss <= rss_target else "NO"))
+    note = []
+    if page_json:
+        page, page_ok = page_rows(page_json)
+        rows += page
+        ok &= page_ok
+        note = ["", "Page rows: headless Chromium at 390 x 844, CPU slowed 4x; slow connection 150 ms round trip and "
+                "1.44 Mbit/s down, good 60 ms and 9 Mbit/s; the median of three runs, each first visit in a fresh "
+                "browser context (bench/page_load.mjs)."]
     lines = ["# Benchmark results", "", "Machine: " + machine() + ", one core per benchmark.", "",
              "| measure | figure | target | held |", "|---|---|---|---|"]
     lines += ["| %s | %s | %s | %s |" % r for r in rows]
+    lines += note
     lines += ["", "All targets hold." if ok else "Some targets are missed: see the rows marked NO.", ""]
     open(out_path, "w").write("\n".join(lines))
     print("\n".join(lines))
@@ -76,7 +112,7 @@ def main(bench_json, player_time, window_time, out_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))

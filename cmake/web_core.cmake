@@ -2,6 +2,15 @@
 # app as a WebAssembly module (orvandel-core.js/.wasm) with the scene files
 # packed beside it (orvandel-core.data). The same module runs under node for
 # the headless player's scripts.
+
+# Built for size: a phone downloads the module before anything shows. -Oz
+# (with WebAssembly's exceptions) makes it 0.72 MB where -O3 made 1.24 MB,
+# and starts little slower: the start is mostly first calls, which the
+# browser compiles on demand either way.
+# This file is read at the end of the top folder's list, so these flags are
+# the ones every target of the browser build compiles and links with.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
 add_executable(orvandel-core src/app/web/bindings.cpp)
 # The figures directly: each registers itself, and an archive member that
 # nothing names would be left out.

@@ -1,33 +1,44 @@
-// Keeps the app working offline: on install it stores every file of the
-// page in a cache named after this build, answers requests from that cache
-// first, and on activation deletes the caches of older builds.
-// tools/assemble.mjs writes the build's stamp into VERSION.
+// Keeps the app working offline: on install it stores the files the app
+// starts from (FILES) in a cache named after this build, answers requests
+// from that cache first, keeps the others of the site (LATER: what the
+// browser reads to install the app) there when they are first fetched, and
+// on activation deletes the caches of older builds. tools/assemble.mjs writes
+// the build's stamp into VERSION and the files' content names
+// (orvandel-core.<hash>.wasm) into both lists.
 
 const VERSION = 'dev';
 const CACHE = `orvandel-${VERSION}`;
 const FILES = [
   './',
-  'index.html',
   'app.js',
   'platform.js',
   'render.js',
   'text.js',
   'style.css',
-  'manifest.webmanifest',
-  'icons/icon.svg',
-  'icons/icon-192.png',
-  'icons/icon-512.png',
-  'fonts/DejaVuSans.ttf',
-  'fonts/DejaVuSans-Bold.ttf',
+  'fonts/DejaVuSans.woff2',
+  'fonts/DejaVuSans-Bold.woff2',
   'orvandel-core.js',
   'orvandel-core.wasm',
   'orvandel-core.data',
 ];
+const LATER = [
+  'index.html',
+  'manifest.webmanifest',
+  'icons/icon.svg',
+  'icons/icon-192.png',
+  'icons/icon-512.png',
+];
+const LATER_URLS = new Set(LATER.map((f) => new URL(f, self.location).href));
+
+// A file named after its content never changes, so the copy the page has
+// just loaded into the browser's cache will do; any other file is checked
+// with the server first (a 304 when the cached copy is current).
+const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: HASHED.test(f) ? 'default' : 'no-cache' }))))
       .then(() => self.skipWaiting()),
   );
 });
@@ -47,19 +58,26 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
     caches.open(CACHE).then(async (cache) => {
-      const hit = await cache.match(request, { ignoreSearch: true });
+      // One stored copy a file, whichever encoding it came over in (the
+      // cache keeps the decoded body): Vary: Accept-Encoding is no reason
+      // to miss.
+      const hit = await cache.match(request, { ignoreSearch: true, ignoreVary: true });
       if (hit) return hit;
       // Any other page address: the network, or the app's page when offline.
       if (request.mode === 'navigate') {
         try {
           return await fetch(request);
         } catch (e) {
-          const page = await cache.match('index.html');
+          const page = await cache.match('./', { ignoreVary: true });
           if (page) return page;
           throw e;
         }
       }
-      return fetch(request);
+      const response = await fetch(request);
+      const url = new URL(request.url);
+      url.search = '';
+      if (response.ok && LATER_URLS.has(url.href)) await cache.put(url.href, response.clone());
+      return response;
     }),
   );
 });

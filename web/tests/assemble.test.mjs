@@ -1,20 +1,28 @@
-// tools/assemble.mjs: what it puts in the site folder and how it names the
-// worker's cache. Uses a stand-in core folder of three small files.
+// tools/assemble.mjs: what it puts in the site folder, the content names of
+// the core and the fonts and who names them, the precompressed forms, and
+// how it names the worker's cache. Uses a stand-in core folder of three small
+// files (the fonts are cut from the machine's DejaVu Sans).
 
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import { workerFiles } from '../tools/assemble.mjs';
 
 const tool = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tools', 'assemble.mjs');
 
 function coreDir(root, wasmBytes = 'wasm-1') {
   const dir = path.join(root, 'core');
   fs.mkdirSync(dir, { recursive: true });
-  fs.writeFileSync(path.join(dir, 'orvandel-core.js'), 'var createOrvandel;');
+  // The loader names the wasm and the data as emscripten's does.
+  fs.writeFileSync(path.join(dir, 'orvandel-core.js'),
+    'var createOrvandel;var wasmBinaryFile="orvandel-core.wasm";var PACKAGE_NAME="orvandel-core.data";' +
+    'addRunDependency("datafile_orvandel-core.data");\n'.repeat(20));
   fs.writeFileSync(path.join(dir, 'orvandel-core.wasm'), wasmBytes);
   fs.writeFileSync(path.join(dir, 'orvandel-core.data'), 'scenes');
   return dir;
@@ -34,8 +42,7 @@ test('the site, the fonts and the core land in the folder, and the cache name fo
 
   let r = assemble(out, core);
   assert.equal(r.status, 0, r.stderr);
-  for (const f of ['index.html', 'app.js', 'sw.js', 'manifest.webmanifest', 'icons/icon-192.png',
-    'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'orvandel-core.wasm']) {
+  for (const f of ['index.html', 'app.js', 'sw.js', 'manifest.webmanifest', 'icons/icon-192.png']) {
     assert.ok(fs.existsSync(path.join(out, f)), `${f} is missing`);
   }
   const first = version(out);
@@ -49,6 +56,61 @@ test('the site, the fonts and the core land in the folder, and the cache name fo
   r = assemble(out, core);
   assert.equal(r.status, 0, r.stderr);
   assert.notEqual(version(out), first, 'a new core kept the old cache name');
+});
+
+test('the core and the fonts carry their content hash, and the page, the loader and the worker name them so', (t) => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-assemble-'));
+  t.after(() => fs.rmSync(root, { recursive: true, force: true }));
+  const out = path.join(root, 'site');
+  const r = assemble(out, coreDir(root));
+  assert.equal(r.status, 0, r.stderr);
+  const read = (rel) => fs.readFileSync(path.join(out, rel));
+  const names = {};
+  for (const [key, dir, re] of [
+    ['js', '', /^orvandel-core\.([0-9a-f]{10})\.js$/], ['wasm', '', /^orvandel-core\.([0-9a-f]{10})\.wasm$/],
+    ['data', '', /^orvandel-core\.([0-9a-f]{10})\.data$/], ['regular', 'fonts', /^DejaVuSans\.([0-9a-f]{10})\.woff2$/],
+    ['bold', 'fonts', /^DejaVuSans-Bold\.([0-9a-f]{10})\.woff2$/]]) {
+    const found = fs.readdirSync(path.join(out, dir)).filter((f) => re.test(f));
+    assert.equal(found.length, 1, `${key}: ${found}`);
+    names[key] = dir ? `${dir}/${found[0]}` : found[0];
+    const hash = crypto.createHash('sha256').update(read(names[key])).digest('hex').slice(0, 10);
+    assert.equal(re.exec(found[0])[1], hash, `${names[key]} is not named after its content`);
+  }
+  for (const f of ['orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data', 'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans.woff2']) {
+    assert.ok(!fs.existsSync(path.join(out, f)), `${f} is left under its plain name`);
+  }
+  assert.equal(read(names.wasm).toString(), 'wasm-1');
+  const loader = read(names.js).toString();
+  assert.ok(loader.includes(`"${names.wasm}"`) && loader.includes(`"${names.data}"`), 'the loader names the old files');
+  assert.ok(!/"orvandel-core\.(wasm|data)"/.test(loader));
+  assert.ok(loader.includes('"datafile_orvandel-core.data"'), 'a longer name was rewritten');
+  const page = read('index.html').toString();
+  for (const n of [names.js, names.wasm, names.data, names.regular, names.bold]) assert.ok(page.includes(`"${n}"`), `index.html does not name ${n}`);
+  const style = read('style.css').toString();
+  assert.ok(style.includes(`url("${names.regular}")`) && style.includes(`url("${names.bold}")`));
+  const listed = workerFiles(read('sw.js').toString());
+  for (const n of Object.values(names)) assert.ok(listed.includes(n), `the worker does not precache ${n}`);
+  assert.ok(!listed.some((f) => /\.(br|gz)$/.test(f)), 'the worker precaches compressed forms');
+});
+
+test('every text and wasm file gets brotli and gzip forms that decode to it, where they are smaller', (t) => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-assemble-'));
+  t.after(() => fs.rmSync(root, { recursive: true, force: true }));
+  const out = path.join(root, 'site');
+  const r = assemble(out, coreDir(root));
+  assert.equal(r.status, 0, r.stderr);
+  const files = fs.readdirSync(out, { recursive: true }).filter((f) => fs.statSync(path.join(out, f)).isFile());
+  const loader = files.find((f) => /^orvandel-core\..*\.js$/.test(f));
+  for (const f of ['index.html', 'app.js', 'style.css', 'sw.js', loader]) {
+    const body = fs.readFileSync(path.join(out, f));
+    assert.deepEqual(zlib.brotliDecompressSync(fs.readFileSync(path.join(out, `${f}.br`))), body, `${f}.br`);
+    assert.deepEqual(zlib.gunzipSync(fs.readFileSync(path.join(out, `${f}.gz`))), body, `${f}.gz`);
+  }
+  // Six bytes of stand-in wasm do not shrink; fonts and pictures are compressed already.
+  const wasm = files.find((f) => /\.wasm$/.test(f));
+  for (const f of [wasm, 'icons/icon-192.png', files.find((x) => x.endsWith('.woff2'))]) {
+    assert.ok(!files.includes(`${f}.br`) && !files.includes(`${f}.gz`), `${f} has compressed forms`);
+  }
 });
 
 test('a missing core file or an unrelated output folder stops it with a message', (t) => {

@@ -47,6 +47,13 @@ function rawGet(port, rawPath) {
   });
 }
 
+// The name in dir that is `name`, or that matches it (the core and the
+// fonts carry a hash of their content in their names); null when none.
+function siteFile(dir, name) {
+  if (typeof name === 'string') return fs.existsSync(path.join(dir, name)) ? name : null;
+  return fs.existsSync(dir) ? fs.readdirSync(dir).find((f) => name.test(f)) || null : null;
+}
+
 // ---- page helpers -------------------------------------------------------
 
 const byName = (page, name) => page.locator(`[data-name="${name}"]`);
@@ -183,10 +190,10 @@ function checks(ctx) {
     ['the server gives the right content types and nothing outside its root', async () => {
       const cases = [
         ['/', 200, 'text/html'],
-        ['/orvandel-core.wasm', 200, 'application/wasm'],
+        [`/${siteFile(siteCopy, /^orvandel-core\.[0-9a-f]+\.wasm$/)}`, 200, 'application/wasm'],
         ['/manifest.webmanifest', 200, 'application/manifest+json'],
         ['/app.js', 200, 'text/javascript'],
-        ['/fonts/DejaVuSans.ttf', 200, 'font/ttf'],
+        [`/fonts/${siteFile(path.join(siteCopy, 'fonts'), /^DejaVuSans\.[0-9a-f]+\.woff2$/)}`, 200, 'font/woff2'],
         ['/no-such-file.js', 404],
         ['/../../../../etc/passwd', 404],
         ['/%2e%2e/%2e%2e/%2e%2e/etc/passwd', 404],
@@ -636,9 +643,9 @@ function checks(ctx) {
 
 async function main() {
   const opts = parseArgs(process.argv.slice(2));
-  for (const f of ['index.html', 'sw.js', 'orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data']) {
-    if (!fs.existsSync(path.join(opts.site, f))) {
-      console.error(`e2e: ${path.join(opts.site, f)} is missing: assemble the site first (node tools/assemble.mjs OUT CORE_DIR)`);
+  for (const f of ['index.html', 'sw.js', /^orvandel-core\.[0-9a-f]+\.js$/, /^orvandel-core\.[0-9a-f]+\.wasm$/, /^orvandel-core\.[0-9a-f]+\.data$/]) {
+    if (!siteFile(opts.site, f)) {
+      console.error(`e2e: ${path.join(opts.site, String(f))} is missing: assemble the site first (node tools/assemble.mjs OUT CORE_DIR)`);
       process.exit(1);
     }
   }

@@ -502,8 +502,9 @@ async function run(browser, base, locale, size, scheme, opts) {
 
 async function main() {
   const opts = parseArgs(process.argv.slice(2));
-  for (const f of ['index.html', 'orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data']) {
-    if (!fs.existsSync(path.join(opts.site, f))) {
+  // The core's files carry a hash of their content in their names.
+  for (const f of ['index.html', /^orvandel-core\.[0-9a-f]+\.js$/, /^orvandel-core\.[0-9a-f]+\.wasm$/, /^orvandel-core\.[0-9a-f]+\.data$/]) {
+    if (typeof f === 'string' ? !fs.existsSync(path.join(opts.site, f)) : !fs.readdirSync(opts.site).some((n) => f.test(n))) {
       console.error(`layout-check: ${path.join(opts.site, f)} is missing: assemble the site first (make web)`);
       process.exit(1);
     }

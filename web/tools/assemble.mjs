@@ -1,22 +1,32 @@
 // Puts the web app together in one folder:
 //   node tools/assemble.mjs OUT_DIR CORE_DIR
-// copies site/* into OUT_DIR, the DejaVu Sans fonts into OUT_DIR/fonts/ and
-// CORE_DIR/orvandel-core.{js,wasm,data} into OUT_DIR, then stamps the service
-// worker's cache name with a hash of every copied file, so that a new build
-// replaces the cache of the old one. Stops with a message, and status 1,
-// when a file is missing or the worker's list of files and the folder differ.
+// copies site/* into OUT_DIR, writes the page's fonts (DejaVu Sans cut to the
+// app's characters, as WOFF2, by tools/subset-fonts.py) into OUT_DIR/fonts/
+// and copies CORE_DIR/orvandel-core.{js,wasm,data} into OUT_DIR. The fonts
+// and the core get names with a hash of their content (orvandel-core.<hash>.wasm),
+// so that a server may let browsers keep them for good; the page, the core's
+// loader and the service worker are rewritten to those names. Then it stamps
+// the worker's cache name with a hash of every file, so that a new build
+// replaces the cache of the old one, and writes a brotli (.br) and a gzip
+// (.gz) copy beside every file that compresses. Stops with a message, and
+// status 1, when a file is missing or the worker's list of files and the
+// folder differ.
 
 import crypto from 'node:crypto';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const SITE = path.join(here, '..', 'site');
-const FONT_DIR = process.env.ORVANDEL_FONT_DIR || '/usr/share/fonts/truetype/dejavu';
-const FONTS = ['DejaVuSans.ttf', 'DejaVuSans-Bold.ttf'];
-const CORE = ['orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data'];
+const SUBSET = path.join(here, 'subset-fonts.py');
+const FONTS = ['DejaVuSans.woff2', 'DejaVuSans-Bold.woff2'];
+const CORE = ['orvandel-core.wasm', 'orvandel-core.data', 'orvandel-core.js'];
 const WORKER = 'sw.js';
+// What gets precompressed; fonts and pictures are compressed already.
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.svg', '.txt', '.wasm', '.data']);
 
 function fail(message) {
   console.error(`assemble: ${message}`);
@@ -40,17 +50,65 @@ function listFiles(dir, prefix = '') {
   return out.sort();
 }
 
-// The files the worker precaches, read from its FILES list.
+// The files the worker caches: its FILES list (stored on install) and its
+// LATER list (stored when first used).
 export function workerFiles(source) {
   const m = /const FILES = \[([\s\S]*?)\];/.exec(source);
   if (!m) return null;
-  return [...m[1].matchAll(/'([^']*)'/g)].map((x) => x[1]);
+  const later = /const LATER = \[([\s\S]*?)\];/.exec(source);
+  return [m[1], later ? later[1] : ''].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
 }
 
 export function stampVersion(source, version) {
   const line = /const VERSION = '[^']*';/;
   if (!line.test(source)) return null;
   return source.replace(line, `const VERSION = '${version}';`);
+}
+
+// name.ext -> name.<first 10 hex digits of the content's sha-256>.ext
+export function hashedName(rel, content) {
+  const hash = crypto.createHash('sha256').update(content).digest('hex').slice(0, 10);
+  const ext = path.posix.extname(rel);
+  return `${rel.slice(0, rel.length - ext.length)}.${hash}${ext}`;
+}
+
+// Every mention of a file's name in text, as a whole name (not a part of a
+// longer one), replaced by its new name.
+export function renameReferences(text, renames) {
+  let out = text;
+  for (const [from, to] of renames) {
+    const escaped = from.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    out = out.replace(new RegExp(`(?<![\\w./-])${escaped}(?![\\w.-])`, 'g'), to);
+  }
+  return out;
+}
+
+// The brotli and gzip forms of a file, at their strongest.
+export function compressions(content) {
+  return {
+    br: zlib.brotliCompressSync(content, {
+      params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_SIZE_HINT]: content.length,
+      },
+    }),
+    gz: zlib.gzipSync(content, { level: 9 }),
+  };
+}
+
+function python() {
+  if (process.env.ORVANDEL_PYTHON) return process.env.ORVANDEL_PYTHON;
+  // Debian's own interpreter, where python3-fonttools is installed (a
+  // python3 earlier on PATH may be another one).
+  return fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+}
+
+function writeFonts(dir) {
+  const r = spawnSync(python(), [SUBSET, dir], { encoding: 'utf8' });
+  if (r.error || r.status !== 0) {
+    fail(`the fonts could not be made (${(r.error && r.error.message) || (r.stderr || '').trim()}); ` +
+      'they need python3-fonttools and python3-brotli (make web-deps)');
+  }
 }
 
 function main(argv) {
@@ -63,6 +121,7 @@ function main(argv) {
       !(fs.existsSync(path.join(out, WORKER)) && fs.existsSync(path.join(out, 'index.html')))) {
     fail(`${out} is not empty and holds no assembled site: give a new or an earlier output folder`);
   }
+  for (const f of CORE) if (!fs.existsSync(path.join(coreDir, f))) fail(`missing ${path.join(coreDir, f)}`);
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
 
@@ -71,13 +130,33 @@ function main(argv) {
     copyFile(path.join(SITE, rel), path.join(out, rel));
     copied.push(rel);
   }
+  writeFonts(path.join(out, 'fonts'));
   for (const f of FONTS) {
-    copyFile(path.join(FONT_DIR, f), path.join(out, 'fonts', f));
+    if (!fs.existsSync(path.join(out, 'fonts', f))) fail(`the font cutter wrote no fonts/${f}`);
     copied.push(`fonts/${f}`);
   }
   for (const f of CORE) {
     copyFile(path.join(coreDir, f), path.join(out, f));
     copied.push(f);
+  }
+
+  // Content names, in an order where a file is renamed after the files it
+  // names: the loader after the wasm and the data it loads. The page, the
+  // style sheet and the worker name the rest.
+  const renames = new Map();
+  for (const rel of [...FONTS.map((f) => `fonts/${f}`), ...CORE]) {
+    const file = path.join(out, rel);
+    if (rel === 'orvandel-core.js') {
+      fs.writeFileSync(file, renameReferences(fs.readFileSync(file, 'utf8'), renames));
+    }
+    const to = hashedName(rel, fs.readFileSync(file));
+    fs.renameSync(file, path.join(out, to));
+    renames.set(rel, to);
+    copied[copied.indexOf(rel)] = to;
+  }
+  for (const rel of ['index.html', 'style.css', WORKER]) {
+    const file = path.join(out, rel);
+    fs.writeFileSync(file, renameReferences(fs.readFileSync(file, 'utf8'), renames));
   }
 
   const workerPath = path.join(out, WORKER);
@@ -88,7 +167,7 @@ function main(argv) {
   const missing = listed.filter((f) => f !== './' && !served.has(f));
   const unlisted = [...served].filter((f) => !listed.includes(f));
   if (missing.length) fail(`${WORKER} lists files that are not in the site: ${missing.join(', ')}`);
-  if (unlisted.length) fail(`${WORKER} does not precache: ${unlisted.join(', ')} (add them to FILES)`);
+  if (unlisted.length) fail(`${WORKER} does not cache: ${unlisted.join(', ')} (add them to FILES or LATER)`);
 
   const hash = crypto.createHash('sha256');
   for (const rel of copied.slice().sort()) {
@@ -101,7 +180,20 @@ function main(argv) {
   const stamped = stampVersion(worker, version);
   if (stamped === null) fail(`${WORKER} has no VERSION line to stamp`);
   fs.writeFileSync(workerPath, stamped);
-  console.log(`assembled ${copied.length} files in ${out} (cache orvandel-${version})`);
+
+  // Precompressed forms, kept only where they are smaller.
+  let packed = 0;
+  for (const rel of copied) {
+    if (!COMPRESSIBLE.has(path.posix.extname(rel).toLowerCase())) continue;
+    const content = fs.readFileSync(path.join(out, rel));
+    for (const [ext, body] of Object.entries(compressions(content))) {
+      if (body.length < content.length) {
+        fs.writeFileSync(path.join(out, `${rel}.${ext}`), body);
+        packed++;
+      }
+    }
+  }
+  console.log(`assembled ${copied.length} files (${packed} compressed forms) in ${out} (cache orvandel-${version})`);
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main(process.argv.slice(2));

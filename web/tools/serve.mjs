@@ -2,6 +2,11 @@
 //   node tools/serve.mjs [--port N] [--root DIR]
 // (defaults: port 8080, root build-web/site of the checkout). Prints its URL.
 // Only files inside the root are served; anything else is a 404.
+// A file's precompressed form beside it (FILE.br, FILE.gz, written by
+// tools/assemble.mjs) is sent instead when the browser takes that encoding
+// and the form is not older than the file.
+// Files named after their content (name.<10 hex digits>.ext) may be kept by
+// the browser for good; any other is checked again on every use (ETag).
 
 import fs from 'node:fs';
 import http from 'node:http';
@@ -26,6 +31,32 @@ export const TYPES = {
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
 };
+
+// Precompressed forms, best first.
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+// A precompressed form written this much before its file (copies made in
+// one go may differ by a little) no longer matches it.
+const STALE_MS = 1000;
+const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+
+// The weight an Accept-Encoding header gives each encoding (its q, 0 for
+// one it refuses or does not name); '*' stands for any not named.
+export function acceptedEncodings(header) {
+  const named = new Map();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((x) => x.trim());
+    if (!name) continue;
+    const q = params.find((p) => p.startsWith('q='));
+    const weight = q ? Number(q.slice(2)) : 1;
+    named.set(name, Number.isFinite(weight) ? weight : 0);
+  }
+  return (encoding) => (named.has(encoding) ? named.get(encoding) : named.get('*') || 0);
+}
+
+// The response headers for a file: its type, and how long it may be kept.
+export function cacheControl(file) {
+  return HASHED.test(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache';
+}
 
 // The file under root that a request path names, or null when it would lie
 // outside the root or cannot be decoded.
@@ -71,14 +102,48 @@ export function createServer(root) {
       fs.realpath(file, (e, real) => {
         fs.realpath(base, (e2, realBase) => {
           if (e || e2 || (real !== realBase && !real.startsWith(realBase + path.sep))) return notFound(res);
-          res.writeHead(200, {
-            'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
-            'Content-Length': st.size,
-            'Cache-Control': 'no-cache',
-            'X-Content-Type-Options': 'nosniff',
+          pickEncoding(real, st, (body, bodySt, encoding, hasForms) => {
+            const headers = {
+              'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
+              'Content-Length': bodySt.size,
+              'Cache-Control': cacheControl(file),
+              'ETag': `"${bodySt.size.toString(16)}-${Math.floor(bodySt.mtimeMs).toString(16)}${encoding ? `-${encoding}` : ''}"`,
+              'X-Content-Type-Options': 'nosniff',
+            };
+            if (encoding) headers['Content-Encoding'] = encoding;
+            if (hasForms) headers.Vary = 'Accept-Encoding';
+            const tags = String(req.headers['if-none-match'] || '').split(',').map((t) => t.trim().replace(/^W\//, ''));
+            if (tags.includes(headers.ETag) || tags.includes('*')) {
+              delete headers['Content-Length'];
+              delete headers['Content-Type'];
+              res.writeHead(304, headers);
+              return res.end();
+            }
+            res.writeHead(200, headers);
+            if (req.method === 'HEAD') return res.end();
+            fs.createReadStream(body).on('error', () => res.destroy()).pipe(res);
           });
-          if (req.method === 'HEAD') return res.end();
-          fs.createReadStream(file).on('error', () => res.destroy()).pipe(res);
+        });
+      });
+    }
+
+    // Calls done(file to send, its stat, its Content-Encoding or null,
+    // whether precompressed forms exist) with the form the request weighs
+    // highest, brotli before gzip on a tie.
+    function pickEncoding(real, st, done) {
+      const weight = acceptedEncodings(req.headers['accept-encoding']);
+      const found = [];
+      let pending = ENCODINGS.length;
+      ENCODINGS.forEach(([encoding, ext], i) => {
+        fs.stat(real + ext, (err, fst) => {
+          // A form older than its file is left over from before an edit.
+          if (!err && fst.isFile() && fst.mtimeMs + STALE_MS >= st.mtimeMs) found[i] = [encoding, real + ext, fst];
+          if (--pending) return;
+          const forms = found.filter(Boolean);
+          let best = null;
+          for (const f of forms) if (weight(f[0]) > 0 && (!best || weight(f[0]) > weight(best[0]))) best = f;
+          if (best) return done(best[1], best[2], best[0], true);
+          return done(real, st, null, forms.length > 0);
         });
       });
     }

@@ -1,0 +1,202 @@
+// The page's load on a phone: first visits on a slow and a good connection
+// and a repeat visit through the service worker, in the machine's headless
+// Chromium at 390 x 844, network and CPU throttled through the DevTools
+// protocol. Each first visit gets a fresh browser context (empty HTTP cache,
+// no service worker); each figure is the median of --runs runs. The repeat
+// visit follows a slow first visit in the same context, with the CPU slowed
+// and the network left alone: the worker answers from its cache, and the
+// bytes the server sent meanwhile are counted all the same.
+//   node bench/page_load.mjs [SITE_DIR] [--runs N] [--out FILE.json] [--verbose]
+// SITE_DIR defaults to build-web/site. Prints the figures and, with --out,
+// writes them as JSON for bench/report.py.
+//
+// "To ready" is the time from the start of the navigation to the page's
+// body[data-state="ready"]. "Page bytes" is the sum of the page's
+// Network.loadingFinished encodedDataLength (headers and bodies as they came
+// over the wire); "wire bytes" is everything the server sent during the
+// visit, the service worker's own fetches included, counted on its sockets.
+
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const ROOT = path.join(here, '..');
+const WEB = path.join(ROOT, 'web');
+const { chromium } = createRequire(path.join(WEB, 'package.json'))('playwright-core');
+const { CHROMIUM_ARGS, findChromium } = await import(path.join(WEB, 'tools', 'chromium.mjs'));
+const { createServer } = await import(path.join(WEB, 'tools', 'serve.mjs'));
+
+// Round trip in ms, throughputs in bytes per second.
+export const PROFILES = {
+  slow: { latency: 150, download: 1.44e6 / 8, upload: 675e3 / 8 },
+  good: { latency: 60, download: 9e6 / 8, upload: 3e6 / 8 },
+};
+const CPU_SLOWDOWN = 4;
+const VIEWPORT = { width: 390, height: 844 };
+const TIMEOUT = 120000;
+
+function parseArgs(argv) {
+  const opts = { site: path.join(ROOT, 'build-web', 'site'), runs: 3, out: null, verbose: false };
+  for (let i = 0; i < argv.length; i++) {
+    const a = argv[i];
+    if (a === '--runs' && i + 1 < argv.length) opts.runs = Number(argv[++i]);
+    else if (a === '--out' && i + 1 < argv.length) opts.out = path.resolve(argv[++i]);
+    else if (a === '--verbose') opts.verbose = true;
+    else if (!a.startsWith('--')) opts.site = a;
+    else throw new Error(`unknown argument ${a} (usage: page_load.mjs [SITE_DIR] [--runs N] [--out FILE] [--verbose])`);
+  }
+  if (!Number.isInteger(opts.runs) || opts.runs < 1) throw new Error('--runs takes a whole number from 1');
+  opts.site = path.resolve(opts.site);
+  return opts;
+}
+
+export function median(values) {
+  const v = values.slice().sort((a, b) => a - b);
+  const mid = v.length >> 1;
+  return v.length % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
+// The site's server, counting the bytes it writes.
+function startServer(root) {
+  const server = createServer(root);
+  const sockets = new Set();
+  let closedBytes = 0;
+  server.on('connection', (s) => {
+    sockets.add(s);
+    s.on('close', () => { closedBytes += s.bytesWritten; sockets.delete(s); });
+  });
+  const sent = () => closedBytes + [...sockets].reduce((n, s) => n + s.bytesWritten, 0);
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve({ server, sockets, sent, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+// Records when the page says it is ready, against the navigation's start.
+function markReady() {
+  const check = () => {
+    if (document.body && document.body.dataset.state === 'ready' && window.__readyAt === undefined) {
+      window.__readyAt = performance.now();
+    }
+  };
+  new MutationObserver(check).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+}
+
+// One visit in a new page of the context: resolves to its figures.
+async function visit(context, url, profile, verbose) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const requests = new Map();
+  let pageBytes = 0;
+  cdp.on('Network.responseReceived', (e) => {
+    requests.set(e.requestId, { url: e.response.url, sw: e.response.fromServiceWorker, encoding: (e.response.headers['content-encoding'] || e.response.headers['Content-Encoding'] || '') });
+  });
+  cdp.on('Network.loadingFinished', (e) => {
+    pageBytes += e.encodedDataLength;
+    const r = requests.get(e.requestId);
+    if (r) r.bytes = e.encodedDataLength;
+  });
+  await cdp.send('Network.enable');
+  if (profile) {
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: profile.latency,
+      downloadThroughput: profile.download,
+      uploadThroughput: profile.upload,
+    });
+  }
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+  await page.addInitScript(markReady);
+  await page.goto(url, { waitUntil: 'commit', timeout: TIMEOUT });
+  await page.waitForFunction(() => window.__readyAt !== undefined, null, { timeout: TIMEOUT, polling: 50 });
+  const readyMs = await page.evaluate(() => window.__readyAt);
+  if (verbose) {
+    for (const r of requests.values()) {
+      console.log(`    ${String(r.bytes ?? '?').padStart(8)} B ${r.sw ? 'sw ' : '   '}${(r.encoding || '-').padEnd(5)} ${r.url.replace(url, '/')}`);
+    }
+  }
+  return { page, cdp, readyMs, pageBytes };
+}
+
+// A first visit in a fresh context; with `repeat`, then a visit through the
+// service worker the first one installed.
+async function firstVisit(browser, server, profile, { repeat, verbose }) {
+  const context = await browser.newContext({
+    viewport: VIEWPORT,
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+    locale: 'en-US',
+    serviceWorkers: 'allow',
+  });
+  try {
+    const before = server.sent();
+    const first = await visit(context, server.url, profile, verbose);
+    // The worker's install fetches belong to the first visit's bytes.
+    await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    await new Promise((r) => setTimeout(r, 300));
+    const wireBytes = server.sent() - before;
+    const out = { readyMs: first.readyMs, pageBytes: first.pageBytes, wireBytes };
+    if (repeat) {
+      await first.page.close();
+      const beforeRepeat = server.sent();
+      const again = await visit(context, server.url, null, verbose);
+      out.repeatMs = again.readyMs;
+      out.repeatWireBytes = server.sent() - beforeRepeat;
+      out.repeatControlled = await again.page.evaluate(() => !!navigator.serviceWorker.controller);
+    }
+    return out;
+  } finally {
+    await context.close();
+  }
+}
+
+async function main() {
+  const opts = parseArgs(process.argv.slice(2));
+  if (!fs.existsSync(path.join(opts.site, 'index.html'))) {
+    console.error(`page_load: ${opts.site} holds no assembled site (make web)`);
+    process.exit(1);
+  }
+  const server = await startServer(opts.site);
+  const browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true });
+  const runs = { slow: [], good: [] };
+  try {
+    for (const name of ['slow', 'good']) {
+      for (let i = 0; i < opts.runs; i++) {
+        if (opts.verbose) console.log(`  ${name} run ${i + 1}`);
+        const r = await firstVisit(browser, server, PROFILES[name], { repeat: name === 'slow', verbose: opts.verbose });
+        if (r.repeatControlled === false) throw new Error('the repeat visit was not served by the service worker');
+        runs[name].push(r);
+        console.log(`  ${name} run ${i + 1}: ready ${r.readyMs.toFixed(0)} ms, page ${r.pageBytes} B, wire ${r.wireBytes} B` +
+          (r.repeatMs !== undefined ? `, repeat ready ${r.repeatMs.toFixed(0)} ms (${r.repeatWireBytes} B)` : ''));
+      }
+    }
+  } finally {
+    await browser.close();
+    for (const s of server.sockets) s.destroy();
+    server.server.close();
+  }
+  const pick = (list, key) => median(list.map((r) => r[key]));
+  const result = {
+    runs: opts.runs,
+    cpuSlowdown: CPU_SLOWDOWN,
+    profiles: PROFILES,
+    firstPageBytes: pick(runs.slow, 'pageBytes'),
+    firstWireBytes: pick(runs.slow, 'wireBytes'),
+    slowReadyMs: pick(runs.slow, 'readyMs'),
+    goodReadyMs: pick(runs.good, 'readyMs'),
+    repeatReadyMs: pick(runs.slow, 'repeatMs'),
+  };
+  console.log(`first visit: page ${(result.firstPageBytes / 1024).toFixed(1)} KB, wire ${(result.firstWireBytes / 1024).toFixed(1)} KB; ` +
+    `ready: slow ${result.slowReadyMs.toFixed(0)} ms, good ${result.goodReadyMs.toFixed(0)} ms, repeat ${result.repeatReadyMs.toFixed(0)} ms`);
+  if (opts.out) fs.writeFileSync(opts.out, JSON.stringify(result, null, 2) + '\n');
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  main().catch((e) => {
+    console.error(`page_load: ${e && e.stack ? e.stack : e}`);
+    process.exit(1);
+  });
+}

@@ -1,0 +1,135 @@
+// tools/serve.mjs: which form of a file it sends for an Accept-Encoding, the
+// headers that go with it, and revalidation. Uses a small folder of files
+// with and without precompressed forms.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+import zlib from 'node:zlib';
+import { createServer } from '../tools/serve.mjs';
+
+const APP = 'console.log("the page");\n'.repeat(40);
+const STYLE = 'body { margin: 0 }\n'.repeat(20);
+const CORE = Buffer.from('\0asm core bytes '.repeat(64));
+const HASHED_CORE = 'orvandel-core.0123456789.wasm';
+
+function site(t) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-serve-'));
+  t.after(() => fs.rmSync(root, { recursive: true, force: true }));
+  const write = (name, body) => fs.writeFileSync(path.join(root, name), body);
+  write('app.js', APP);
+  write('app.js.br', zlib.brotliCompressSync(APP));
+  write('app.js.gz', zlib.gzipSync(APP));
+  write('style.css', STYLE);  // no precompressed forms
+  write('only-gz.js', APP);
+  write('only-gz.js.gz', zlib.gzipSync(APP));
+  write(HASHED_CORE, CORE);
+  write(`${HASHED_CORE}.br`, zlib.brotliCompressSync(CORE));
+  write(`${HASHED_CORE}.gz`, zlib.gzipSync(CORE));
+  return root;
+}
+
+async function listen(t, root) {
+  const server = createServer(root);
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  t.after(() => server.close());
+  return server.address().port;
+}
+
+function get(port, urlPath, headers = {}, method = 'GET') {
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: '127.0.0.1', port, path: urlPath, method, headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+function decode(r) {
+  const enc = r.headers['content-encoding'];
+  if (enc === 'br') return zlib.brotliDecompressSync(r.body);
+  if (enc === 'gzip') return zlib.gunzipSync(r.body);
+  assert.equal(enc, undefined, `unknown encoding ${enc}`);
+  return r.body;
+}
+
+test('the best form the request takes is sent, and it decodes to the file', async (t) => {
+  const root = site(t);
+  const port = await listen(t, root);
+  const cases = [
+    // path, Accept-Encoding, encoding expected (null: the file as it is)
+    ['/app.js', 'gzip, deflate, br', 'br'],
+    ['/app.js', 'br;q=0.5, gzip', 'gzip'],
+    ['/app.js', 'br;q=0.5, gzip;q=0.5', 'br'],
+    ['/app.js', 'gzip', 'gzip'],
+    ['/app.js', 'gzip, br;q=0', 'gzip'],
+    ['/app.js', 'BR', 'br'],
+    ['/app.js', '*', 'br'],
+    ['/app.js', 'br;q=0, *', 'gzip'],
+    ['/app.js', 'identity', null],
+    ['/app.js', 'gzip;q=0, br;q=0', null],
+    ['/app.js', undefined, null],
+    ['/only-gz.js', 'br, gzip', 'gzip'],
+    ['/only-gz.js', 'br', null],
+    ['/style.css', 'br, gzip', null],
+    [`/${HASHED_CORE}`, 'br, gzip', 'br'],
+  ];
+  const files = { '/app.js': APP, '/only-gz.js': APP, '/style.css': STYLE, [`/${HASHED_CORE}`]: CORE };
+  for (const [p, accept, want] of cases) {
+    const r = await get(port, p, accept === undefined ? {} : { 'Accept-Encoding': accept });
+    const label = `${p} with ${accept}`;
+    assert.equal(r.status, 200, label);
+    assert.equal(r.headers['content-encoding'], want ?? undefined, label);
+    assert.equal(Number(r.headers['content-length']), r.body.length, label);
+    assert.deepEqual(decode(r), Buffer.from(files[p]), label);
+    // Caches must keep the forms apart wherever there are forms to choose from.
+    assert.equal(r.headers.vary, p === '/style.css' ? undefined : 'Accept-Encoding', label);
+  }
+  const wasm = await get(port, `/${HASHED_CORE}`, { 'Accept-Encoding': 'br' });
+  assert.equal(wasm.headers['content-type'], 'application/wasm');
+});
+
+test('only content-named files may be kept for good; the rest revalidate', async (t) => {
+  const root = site(t);
+  const port = await listen(t, root);
+  const hashed = await get(port, `/${HASHED_CORE}`);
+  assert.equal(hashed.headers['cache-control'], 'public, max-age=31536000, immutable');
+  for (const p of ['/app.js', '/style.css', '/only-gz.js']) {
+    assert.equal((await get(port, p)).headers['cache-control'], 'no-cache', p);
+  }
+  // A name with a short hex run is not a content name.
+  fs.writeFileSync(path.join(root, 'app.12ab.js'), APP);
+  assert.equal((await get(port, '/app.12ab.js')).headers['cache-control'], 'no-cache');
+
+  // Each form has a tag of its own; the matching one gives a bodiless 304.
+  const br = await get(port, '/app.js', { 'Accept-Encoding': 'br' });
+  const plain = await get(port, '/app.js');
+  assert.ok(br.headers.etag && plain.headers.etag);
+  assert.notEqual(br.headers.etag, plain.headers.etag);
+  const again = await get(port, '/app.js', { 'Accept-Encoding': 'br', 'If-None-Match': br.headers.etag });
+  assert.equal(again.status, 304);
+  assert.equal(again.body.length, 0);
+  const other = await get(port, '/app.js', { 'If-None-Match': br.headers.etag });
+  assert.equal(other.status, 200, 'the br tag validated the plain file');
+  const head = await get(port, '/app.js', { 'Accept-Encoding': 'gzip' }, 'HEAD');
+  assert.equal(head.headers['content-encoding'], 'gzip');
+  assert.equal(head.body.length, 0);
+});
+
+test('a form left over from before an edit of its file is not sent', async (t) => {
+  const root = site(t);
+  const port = await listen(t, root);
+  const edited = 'console.log("edited");\n'.repeat(40);
+  fs.writeFileSync(path.join(root, 'app.js'), edited);
+  const old = new Date(Date.now() - 60000);
+  for (const ext of ['.br', '.gz']) fs.utimesSync(path.join(root, `app.js${ext}`), old, old);
+  const r = await get(port, '/app.js', { 'Accept-Encoding': 'br, gzip' });
+  assert.equal(r.headers['content-encoding'], undefined);
+  assert.equal(r.body.toString(), edited);
+});
