@@ -22,6 +22,9 @@ target_link_options(orvandel-core PRIVATE
   -sEXPORT_NAME=createOrvandel
   -sENVIRONMENT=web,worker,node
   -sALLOW_MEMORY_GROWTH=1
+  # No eval or new Function in the glue, so the page's content security
+  # policy can forbid them.
+  -sDYNAMIC_EXECUTION=0
   -sEXPORTED_RUNTIME_METHODS=FS,ENV
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@/scenes")
 # A changed scene file re-packs the data.

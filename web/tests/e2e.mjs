@@ -152,7 +152,9 @@ const AXE = path.join(WEB, 'node_modules', 'axe-core', 'axe.min.js');
 
 // axe-core's serious and critical findings on the page as it is.
 async function axeFindings(page) {
-  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ path: AXE });
+  // Run through the debugging protocol: the page's security policy rightly
+  // refuses an injected script tag.
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(fs.readFileSync(AXE, 'utf8'));
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
     .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);

@@ -133,3 +133,45 @@ test('a form left over from before an edit of its file is not sent', async (t) =
   assert.equal(r.headers['content-encoding'], undefined);
   assert.equal(r.body.toString(), edited);
 });
+
+test('every answer carries the safety headers, and dotfiles are never served', async (t) => {
+  const root = site(t);
+  fs.writeFileSync(path.join(root, '.env'), 'SECRET=1\n');
+  fs.mkdirSync(path.join(root, '.git'));
+  fs.writeFileSync(path.join(root, '.git', 'config'), '[core]\n');
+  const port = await listen(t, root);
+  for (const [urlPath, status] of [['/app.js', 200], ['/nope.js', 404], ['/.env', 404], ['/.git/config', 404],
+    ['/%2eenv', 404]]) {
+    const r = await get(port, urlPath);
+    assert.equal(r.status, status, urlPath);
+    const csp = r.headers['content-security-policy'] || '';
+    assert.match(csp, /script-src 'self' 'wasm-unsafe-eval'/, urlPath);
+    assert.match(csp, /frame-ancestors 'none'/, urlPath);
+    assert.doesNotMatch(csp, /'unsafe-inline'|'unsafe-eval'/, urlPath);
+    assert.equal(r.headers['referrer-policy'], 'no-referrer', urlPath);
+    assert.equal(r.headers['cross-origin-opener-policy'], 'same-origin', urlPath);
+    assert.ok(r.headers['permissions-policy'], urlPath);
+    assert.ok(!r.body.toString().includes('SECRET'), urlPath);
+  }
+});
+
+test('a byte range gets exactly those bytes, a range past the end is refused', async (t) => {
+  const port = await listen(t, site(t));
+  const whole = Buffer.from(STYLE);
+  const cases = [
+    ['bytes=0-9', 206, whole.subarray(0, 10), `bytes 0-9/${whole.length}`],
+    ['bytes=5-', 206, whole.subarray(5), `bytes 5-${whole.length - 1}/${whole.length}`],
+    ['bytes=-4', 206, whole.subarray(whole.length - 4), `bytes ${whole.length - 4}-${whole.length - 1}/${whole.length}`],
+    [`bytes=${whole.length}-`, 416, Buffer.alloc(0), `bytes */${whole.length}`],
+    ['bytes=0-1,4-5', 200, whole, undefined],
+    ['pages=1', 200, whole, undefined],
+  ];
+  for (const [range, status, body, contentRange] of cases) {
+    const r = await get(port, '/style.css', { Range: range });
+    assert.equal(r.status, status, range);
+    assert.deepEqual(r.body, body, range);
+    assert.equal(r.headers['content-range'], contentRange, range);
+  }
+  const stale = await get(port, '/style.css', { Range: 'bytes=0-9', 'If-Range': '"not-this-one"' });
+  assert.equal(stale.status, 200, 'an If-Range that no longer matches gets the whole file');
+});

@@ -53,6 +53,22 @@ export function acceptedEncodings(header) {
   return (encoding) => (named.has(encoding) ? named.get(encoding) : named.get('*') || 0);
 }
 
+// What every answer says about the page's safety: where scripts, styles,
+// fonts and pictures may come from (nothing inline but styles set through
+// the DOM, nothing from elsewhere, WebAssembly allowed), never inside a frame,
+// no referrer to other sites, a window of its own, no powerful features but
+// the screen wake lock. The same list is in web/site/_headers for static hosts.
+export const SECURITY_HEADERS = {
+  'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+    "img-src 'self' data:; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; " +
+    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'",
+  'Referrer-Policy': 'no-referrer',
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Permissions-Policy': 'camera=(), microphone=(), geolocation=(), payment=(), usb=(), screen-wake-lock=(self)',
+  'X-Content-Type-Options': 'nosniff',
+  'X-Frame-Options': 'DENY',
+};
+
 // The response headers for a file: its type, and how long it may be kept.
 export function cacheControl(file) {
   return HASHED.test(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache';
@@ -74,8 +90,31 @@ export function resolveInRoot(root, urlPath) {
   return file;
 }
 
+// The one byte range a Range header asks for, as {start, end} inclusive;
+// null for none (or an If-Range that no longer matches, or several
+// ranges); 'unsatisfiable' for a range wholly past the end.
+export function byteRange(header, size, ifRange, etag) {
+  if (!header) return null;
+  if (ifRange && ifRange !== etag) return null;
+  const m = /^bytes=(\d*)-(\d*)$/.exec(String(header).trim());
+  if (!m || (m[1] === '' && m[2] === '')) return null;
+  let start, end;
+  if (m[1] === '') {
+    const suffix = Number(m[2]);
+    if (suffix === 0) return 'unsatisfiable';
+    start = Math.max(0, size - suffix);
+    end = size - 1;
+  } else {
+    start = Number(m[1]);
+    end = m[2] === '' ? size - 1 : Math.min(Number(m[2]), size - 1);
+    if (m[2] !== '' && Number(m[2]) < start) return null;
+  }
+  if (start >= size || size === 0) return 'unsatisfiable';
+  return { start, end };
+}
+
 function notFound(res) {
-  res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
+  res.writeHead(404, { ...SECURITY_HEADERS, 'Content-Type': 'text/plain; charset=utf-8' });
   res.end('Not found\n');
 }
 
@@ -83,12 +122,14 @@ export function createServer(root) {
   const base = path.resolve(root);
   return http.createServer((req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
-      res.writeHead(405, { Allow: 'GET, HEAD' });
+      res.writeHead(405, { ...SECURITY_HEADERS, Allow: 'GET, HEAD' });
       res.end();
       return;
     }
     let file = resolveInRoot(base, req.url || '/');
     if (!file) return notFound(res);
+    // Dotfiles (.env, .git, ...) are never part of the page.
+    if (path.relative(base, file).split(path.sep).some((part) => part.startsWith('.'))) return notFound(res);
     fs.stat(file, (err, st) => {
       if (!err && st.isDirectory()) {
         file = path.join(file, 'index.html');
@@ -104,11 +145,12 @@ export function createServer(root) {
           if (e || e2 || (real !== realBase && !real.startsWith(realBase + path.sep))) return notFound(res);
           pickEncoding(real, st, (body, bodySt, encoding, hasForms) => {
             const headers = {
+              ...SECURITY_HEADERS,
               'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
               'Content-Length': bodySt.size,
               'Cache-Control': cacheControl(file),
               'ETag': `"${bodySt.size.toString(16)}-${Math.floor(bodySt.mtimeMs).toString(16)}${encoding ? `-${encoding}` : ''}"`,
-              'X-Content-Type-Options': 'nosniff',
+              'Accept-Ranges': 'bytes',
             };
             if (encoding) headers['Content-Encoding'] = encoding;
             if (hasForms) headers.Vary = 'Accept-Encoding';
@@ -118,6 +160,21 @@ export function createServer(root) {
               delete headers['Content-Type'];
               res.writeHead(304, headers);
               return res.end();
+            }
+            // One byte range of what is sent (RFC 9110); several ranges get
+            // the whole file, which the standard allows.
+            const range = byteRange(req.headers.range, bodySt.size, req.headers['if-range'], headers.ETag);
+            if (range === 'unsatisfiable') {
+              res.writeHead(416, { ...SECURITY_HEADERS, 'Content-Range': `bytes */${bodySt.size}` });
+              return res.end();
+            }
+            if (range) {
+              headers['Content-Range'] = `bytes ${range.start}-${range.end}/${bodySt.size}`;
+              headers['Content-Length'] = range.end - range.start + 1;
+              res.writeHead(206, headers);
+              if (req.method === 'HEAD') return res.end();
+              fs.createReadStream(body, range).on('error', () => res.destroy()).pipe(res);
+              return;
             }
             res.writeHead(200, headers);
             if (req.method === 'HEAD') return res.end();
