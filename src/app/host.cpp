@@ -1,7 +1,17 @@
 #include "app/host.h"
 
+#include <atomic>
+#include <cerrno>
+
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 #include "app/registry.h"
 #include "platform/consent.h"
+#include "platform/prefs.h"
 
 namespace orv {
 
@@ -78,5 +88,79 @@ Component* Host::LiveInstance(const ClassInfo& info) {
     });
     return found;
 }
+
+#ifndef __EMSCRIPTEN__
+
+namespace {
+
+constexpr int kExitSignals[] = {SIGINT, SIGTERM};
+// The pipe's write end, for the handler; -1 when no ExitSignals lives.
+std::atomic<int> signalPipe{-1};
+struct sigaction previous[2];
+
+// Only async-signal-safe work here: one byte, the signal's number, down the pipe.
+void OnExitSignal(int sig) {
+    const int savedErrno = errno;
+    const int fd = signalPipe.load();
+    if (fd >= 0) {
+        const unsigned char b = static_cast<unsigned char>(sig);
+        [[maybe_unused]] const ssize_t n = ::write(fd, &b, 1);
+    }
+    errno = savedErrno;
+}
+
+}  // namespace
+
+ExitSignals::ExitSignals() {
+    if (::pipe2(pipe_, O_CLOEXEC) != 0) return;
+    ::fcntl(pipe_[1], F_SETFL, O_NONBLOCK);  // the handler never blocks
+    thread_ = std::thread([fd = pipe_[0]] {
+        for (;;) {
+            unsigned char b = 0;
+            const ssize_t n = ::read(fd, &b, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n != 1 || b == 0) return;  // closed, or the owner ends
+            Prefs::FlushAll();
+            // The signal's own ending: default action, delivered to this
+            // thread, which does not block it.
+            const int sig = b;
+            struct sigaction dfl {};
+            dfl.sa_handler = SIG_DFL;
+            sigemptyset(&dfl.sa_mask);
+            ::sigaction(sig, &dfl, nullptr);
+            sigset_t set;
+            sigemptyset(&set);
+            sigaddset(&set, sig);
+            ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+            ::raise(sig);
+            ::_exit(128 + sig);
+        }
+    });
+    signalPipe.store(pipe_[1]);
+    struct sigaction action {};
+    action.sa_handler = OnExitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int i = 0; i < 2; ++i) ::sigaction(kExitSignals[i], &action, &previous[i]);
+}
+
+ExitSignals::~ExitSignals() {
+    if (pipe_[1] < 0) return;
+    for (int i = 0; i < 2; ++i) ::sigaction(kExitSignals[i], &previous[i], nullptr);
+    signalPipe.store(-1);
+    const unsigned char end = 0;
+    while (::write(pipe_[1], &end, 1) < 0 && errno == EINTR) {
+    }
+    thread_.join();
+    ::close(pipe_[0]);
+    ::close(pipe_[1]);
+}
+
+#else
+
+ExitSignals::ExitSignals() = default;
+ExitSignals::~ExitSignals() = default;
+
+#endif
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/options.h"
 #include "platform/engine.h"
@@ -69,6 +70,24 @@ private:
     std::unique_ptr<UrlOpener> systemUrls_;
     Services services_;
     std::unique_ptr<Engine> engine_;
+};
+
+// While it lives, SIGINT and SIGTERM end the process only after every
+// preference store has written its newest state: the handler just passes the
+// signal through a pipe to a thread, which waits for the stores
+// (Prefs::FlushAll) and then ends the process by the signal's own default
+// action. A front-end's main makes one before anything else and keeps it to
+// the end. Nothing happens in the browser build.
+class ExitSignals {
+public:
+    ExitSignals();
+    ~ExitSignals();
+    ExitSignals(const ExitSignals&) = delete;
+    ExitSignals& operator=(const ExitSignals&) = delete;
+
+private:
+    int pipe_[2] = {-1, -1};
+    std::thread thread_;
 };
 
 }  // namespace orv

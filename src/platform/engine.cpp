@@ -111,7 +111,9 @@ void Engine::SetActive(GameObject& o, bool active) {
 // call that shows or hides objects itself leaves everything consistent.
 void Engine::Sync(GameObject& o) {
     std::vector<std::shared_ptr<Component>> list;
+    if (&o == root_.get()) list.reserve(componentCount_);
     CollectComponents(o, list);
+    if (&o == root_.get()) componentCount_ = list.size();
     for (const auto& c : list) {
         auto what = [&c](const char* call) {
             return [&c, call] { return c->class_->name + " on " + c->object_->Path() + ": " + call; };
@@ -140,7 +142,9 @@ void Engine::RunPendingStarts() {
     while (startsPending_) {
         startsPending_ = false;
         std::vector<std::shared_ptr<Component>> list;
+        list.reserve(componentCount_);
         if (root_) CollectComponents(*root_, list);
+        componentCount_ = list.size();
         for (const auto& c : list) {
             if (!c->enabled_ || c->started_) continue;
             c->started_ = true;
@@ -172,7 +176,9 @@ void Engine::ForEachActive(GameObject* o, const std::function<void(Component&)>&
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
     std::vector<std::shared_ptr<Component>> list;
+    list.reserve(componentCount_);
     if (root_) CollectComponents(*root_, list);
+    componentCount_ = list.size();
     for (const auto& c : list) fn(*c);
 }
 

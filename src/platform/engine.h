@@ -119,6 +119,7 @@ private:
     std::deque<std::function<void()>> posted_;
     std::string pendingLoad_;
     std::map<std::type_index, std::shared_ptr<void>> classState_;
+    std::size_t componentCount_ = 0;  // of the last walk of the whole scene: room to reserve
 };
 
 }  // namespace orv

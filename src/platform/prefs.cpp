@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -132,9 +133,92 @@ std::string Parse(std::string_view data, std::map<std::string, int>& values) {
     return {};
 }
 
+
+// Writes `data` as the store at `path`: a temporary file written, flushed and
+// synced fully before the rename publishes it, so the file at `path` is always
+// complete. Returns an empty text on success, else what failed.
+std::string WriteStore(const std::string& path, const std::string& data) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string failed = "Could not save preferences to " + path + ": ";
+    if (!parent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+        if (ec) return failed + "cannot create " + parent.string() + ": " + ec.message();
+    }
+
+    const std::string tmp = path + ".tmp." + std::to_string(::getpid());
+    const auto fail = [&](const std::string& what, int err) {
+        std::remove(tmp.c_str());
+        return failed + what + ": " + ErrnoText(err);
+    };
+
+    std::FILE* f = std::fopen(tmp.c_str(), "wbe");
+    if (f == nullptr) {
+        const int openErr = errno;
+        return fail("cannot create " + tmp, openErr);
+    }
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    int err = errno;
+    const char* step = "cannot write ";
+    if (ok && std::fflush(f) != 0) { ok = false; err = errno; step = "cannot flush "; }
+    if (ok && ::fsync(fileno(f)) != 0) { ok = false; err = errno; step = "cannot sync "; }
+    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; step = "cannot close "; }
+    if (!ok) return fail(step + tmp, err);
+
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int renameErr = errno;
+        return fail("cannot rename " + tmp + " over it", renameErr);
+    }
+
+    // Make the rename itself durable; a failure here leaves a valid file.
+    const std::string dir = parent.empty() ? std::string(".") : parent.string();
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+std::string Serialize(const std::map<std::string, int>& values) {
+    std::string data(kHeader);
+    data += '\n';
+    char number[16];
+    for (const auto& [key, value] : values) {
+        data += EscapeKey(key);
+        data += '=';
+        const auto [end, ec] = std::to_chars(number, number + sizeof number, value);
+        data.append(number, end);
+        data += '\n';
+    }
+    return data;
+}
+
+// Every live file-backed store, for FlushAll.
+std::mutex& LiveStoresMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<Prefs*>& LiveStores() {
+    static std::vector<Prefs*> stores;
+    return stores;
+}
+
 }  // namespace
 
-Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) { Load(); }
+Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) {
+#ifdef __EMSCRIPTEN__
+    threadFailed_ = true;  // the browser build runs on one thread: write in place
+#endif
+    if (path_.empty()) return;
+    const std::lock_guard<std::mutex> lock(LiveStoresMutex());
+    // A store of this process on the same file writes its changes first, so
+    // this one reads them.
+    for (Prefs* other : LiveStores())
+        if (other->path_ == path_) other->WaitWritten();
+    Load();
+    LiveStores().push_back(this);
+}
 
 Prefs::Prefs(const std::map<std::string, std::string>& stored, Writer writer, Log& log)
     : log_(log), writer_(std::move(writer)) {
@@ -150,23 +234,131 @@ Prefs::Prefs(const std::map<std::string, std::string>& stored, Writer writer, Lo
     }
 }
 
+Prefs::~Prefs() {
+    if (!path_.empty()) {
+        const std::lock_guard<std::mutex> lock(LiveStoresMutex());
+        auto& stores = LiveStores();
+        std::erase(stores, this);
+    }
+    if (thread_.joinable()) {
+        {
+            const std::lock_guard<std::mutex> lock(mu_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();  // the writer saves what is pending before it ends
+    }
+    LogFailures();
+}
+
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
+    LogFailures();
     const auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
 }
 
 std::optional<int> Prefs::Find(const std::string& key) const {
+    LogFailures();
     const auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
-bool Prefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Prefs::HasKey(const std::string& key) const {
+    LogFailures();
+    return values_.count(key) != 0;
+}
 
 void Prefs::SetInt(const std::string& key, int value) {
-    values_[key] = value;
-    if (writer_) writer_(key, std::to_string(value));
-    else Save();
+    LogFailures();
+    if (writer_) {
+        values_[key] = value;
+        writer_(key, std::to_string(value));
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        values_[key] = value;
+        ++version_;
+    }
+    if (!path_.empty()) Changed();
+}
+
+void Prefs::Changed() {
+    if (!thread_.joinable() && !threadFailed_) {
+        try {
+            thread_ = std::thread(&Prefs::WriterLoop, this);
+        } catch (const std::system_error&) {
+            threadFailed_ = true;
+        }
+    }
+    if (thread_.joinable()) {
+        wake_.notify_one();
+        return;
+    }
+    // No thread to hand the write to: write it here.
+    std::string data;
+    std::uint64_t version = 0;
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        data = Serialize(values_);
+        version = version_;
+    }
+    const std::string failure = WriteStore(path_, data);
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        savedVersion_ = version;
+    }
+    written_.notify_all();
+    if (!failure.empty()) log_.Error(failure);
+}
+
+void Prefs::WriterLoop() {
+    std::unique_lock<std::mutex> lock(mu_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || version_ != savedVersion_; });
+        if (version_ == savedVersion_) return;  // stopping, nothing pending
+        // The newest state; changes made while it is written wait for the
+        // next round, which writes them all at once.
+        const std::uint64_t version = version_;
+        const std::string data = Serialize(values_);
+        lock.unlock();
+        std::string failure = WriteStore(path_, data);
+        lock.lock();
+        savedVersion_ = version;
+        if (!failure.empty()) {
+            failures_.push_back(std::move(failure));
+            hasFailures_.store(true, std::memory_order_release);
+        }
+        written_.notify_all();
+    }
+}
+
+void Prefs::WaitWritten() {
+    std::unique_lock<std::mutex> lock(mu_);
+    const std::uint64_t target = version_;
+    written_.wait(lock, [&] { return savedVersion_ >= target; });
+}
+
+void Prefs::Flush() {
+    WaitWritten();
+    LogFailures();
+}
+
+void Prefs::FlushAll() {
+    const std::lock_guard<std::mutex> lock(LiveStoresMutex());
+    for (Prefs* p : LiveStores()) p->WaitWritten();
+}
+
+void Prefs::LogFailures() const {
+    if (!hasFailures_.load(std::memory_order_acquire)) return;
+    std::vector<std::string> failures;
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        failures.swap(failures_);
+        hasFailures_.store(false, std::memory_order_relaxed);
+    }
+    for (const std::string& f : failures) log_.Error(f);
 }
 
 std::string Prefs::DefaultPath() {
@@ -210,64 +402,6 @@ void Prefs::Load() {
         text += ", could not move it aside to " + aside + ": " + ErrnoText(renameErr);
     }
     log_.Warning(text);
-}
-
-void Prefs::Save() {
-    if (path_.empty()) return;
-
-    const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(parent, ec);
-        if (ec) {
-            log_.Error("Could not save preferences to " + path_ + ": cannot create " +
-                       parent.string() + ": " + ec.message());
-            return;
-        }
-    }
-
-    std::string data(kHeader);
-    data += '\n';
-    for (const auto& [key, value] : values_) {
-        data += EscapeKey(key);
-        data += '=';
-        data += std::to_string(value);
-        data += '\n';
-    }
-
-    const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
-    const auto fail = [&](const std::string& what, int err) {
-        std::remove(tmp.c_str());
-        log_.Error("Could not save preferences to " + path_ + ": " + what + ": " + ErrnoText(err));
-    };
-
-    std::FILE* f = std::fopen(tmp.c_str(), "wbe");
-    if (f == nullptr) {
-        const int openErr = errno;
-        return fail("cannot create " + tmp, openErr);
-    }
-    // Write, flush and sync fully before the rename, so the file the rename
-    // publishes is always complete.
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    int err = errno;
-    const char* step = "cannot write ";
-    if (ok && std::fflush(f) != 0) { ok = false; err = errno; step = "cannot flush "; }
-    if (ok && ::fsync(fileno(f)) != 0) { ok = false; err = errno; step = "cannot sync "; }
-    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; step = "cannot close "; }
-    if (!ok) return fail(step + tmp, err);
-
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        const int renameErr = errno;
-        return fail("cannot rename " + tmp + " over it", renameErr);
-    }
-
-    // Make the rename itself durable; a failure here leaves a valid file.
-    const std::string dir = parent.empty() ? std::string(".") : parent.string();
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
 }
 
 }  // namespace orv

@@ -1,14 +1,25 @@
 // The per-app preference store: integers by key, missing key = the caller's
-// default. File-backed; every write replaces the file atomically (temporary
-// file + rename) so a crash never leaves a half-written store. A missing file
-// is an empty store; an unreadable or corrupt one is logged as a warning, kept
-// aside as <file>.corrupt, and read as empty.
+// default. File-backed: a change is in memory at once and a writer thread
+// persists the newest state soon after (temporary file, sync, rename, so a
+// crash never leaves a half-written store); changes that arrive while it
+// writes go into its next write. Flush() and the destructor wait for the
+// write of every change made before them. A missing file is an empty store;
+// an unreadable or corrupt one is logged as a warning, kept aside as
+// <file>.corrupt, and read as empty. A failed write is logged as an error on
+// the owner's thread (at its next use of the store or Flush) and the value
+// stays in memory.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace orv {
 
@@ -21,14 +32,27 @@ public:
 
     // A store kept elsewhere (the browser's storage): starts from its entries
     // as texts (one that is not a decimal int is logged and left out) and
-    // hands every write over at once.
+    // hands every write over at once, synchronously.
     using Writer = std::function<void(const std::string& key, const std::string& valueText)>;
     Prefs(const std::map<std::string, std::string>& stored, Writer writer, Log& log);
 
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // Reads and writes belong to one thread, the owner's.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     std::optional<int> Find(const std::string& key) const;
     void SetInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
+
+    // Waits until every change made so far is on disk (or its write failed),
+    // then logs the failures. Owner's thread.
+    void Flush();
+
+    // Waits until every live file-backed store of the process has written
+    // its changes; logs nothing. Safe from any thread (the exit-signal one).
+    static void FlushAll();
 
     const std::string& Path() const { return path_; }
 
@@ -38,12 +62,27 @@ public:
 
 private:
     void Load();
-    void Save();
+    void Changed();
+    void WriterLoop();
+    void WaitWritten();
+    void LogFailures() const;
 
     std::string path_;
     Log& log_;
+    // Written by the owner under mu_; the writer thread reads it under mu_.
     std::map<std::string, int> values_;
     Writer writer_;
+
+    mutable std::mutex mu_;
+    std::condition_variable wake_;     // a change or the end: for the writer
+    std::condition_variable written_;  // a write finished: for Flush
+    std::uint64_t version_ = 0;        // changes made
+    std::uint64_t savedVersion_ = 0;   // changes whose write has finished
+    bool stop_ = false;
+    bool threadFailed_ = false;  // no writer thread: writes happen in SetInt
+    mutable std::vector<std::string> failures_;  // not yet logged
+    mutable std::atomic<bool> hasFailures_{false};
+    std::thread thread_;
 };
 
 }  // namespace orv

@@ -1,8 +1,10 @@
 #include "platform/scene_loader.h"
 
-#include <map>
+#include <deque>
 #include <fstream>
-#include <sstream>
+#include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/engine.h"
 #include "platform/engine_error.h"
@@ -21,18 +23,56 @@ struct SceneError {
     std::string what;
 };
 
+// Where an object or component stands in the scene files: a chain of steps
+// from a file's "objects", spelled out only when an error names it.
+struct Place {
+    enum class Step { Objects, Included, Named, Child, Template, Component, Class };
+    const Place* up;
+    Step step;
+    std::string_view text;  // file, object, template or class name; held by the parsed files
+    std::size_t index;
+};
+
+std::string Spell(const Place* p) {
+    if (!p) return {};
+    const std::string i = std::to_string(p->index);
+    switch (p->step) {
+        case Place::Step::Objects: return "objects[" + i + "]";
+        case Place::Step::Included: return std::string(p->text) + ".json objects[" + i + "]";
+        case Place::Step::Named: return Spell(p->up) + " \"" + std::string(p->text) + "\"";
+        case Place::Step::Child: return Spell(p->up) + " > children[" + i + "]";
+        case Place::Step::Template: return Spell(p->up) + " > templates." + std::string(p->text) + "[" + i + "]";
+        case Place::Step::Component: return Spell(p->up) + " components[" + i + "]";
+        case Place::Step::Class: return Spell(p->up) + " " + std::string(p->text);
+    }
+    return {};
+}
+
 struct PendingComponent {
     Component* component;
     const ClassInfo* info;
     const json* fields;  // into the scene's parsed files, which outlive the build
-    std::string where;
+    const Place* where;
 };
 
 struct PendingButton {
     Button* button;
-    std::string binding;
-    std::string where;
+    const std::string* binding;  // in the parsed files
+    const Place* where;
 };
+
+const std::string kEmpty;
+
+// The whole file, read in large blocks; false when it cannot be opened. (A
+// folder opens and reads as empty, which then fails to parse.)
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.clear();
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) out.append(block, static_cast<std::size_t>(in.gcount()));
+    return true;
+}
 
 class Builder {
 public:
@@ -41,62 +81,77 @@ public:
     std::unique_ptr<GameObject> Build() {
         auto root = engine_.NewObject("");
         if (!scene_.is_object()) throw SceneError{"top level", "the scene is not a JSON object"};
-        if (scene_.contains("templates")) {
-            if (!scene_["templates"].is_object()) throw SceneError{"templates", "must be an object"};
-            templates_ = &scene_["templates"];
+        if (const auto t = scene_.find("templates"); t != scene_.end()) {
+            if (!t->is_object()) throw SceneError{"templates", "must be an object"};
+            templates_ = &*t;
         }
         const json& objects = Member(scene_, "objects", "top level");
         if (!objects.is_array()) throw SceneError{"objects", "must be an array"};
         for (size_t i = 0; i < objects.size(); ++i)
-            AddObject(*root, objects[i], "objects[" + std::to_string(i) + "]", nullptr);
+            AddObject(*root, objects[i], At(nullptr, Place::Step::Objects, {}, i), nullptr);
         for (auto& p : components_) FillFields(*root, p);
         for (auto& b : buttons_) Bind(*root, b);
         return root;
     }
 
 private:
+    const Place* At(const Place* up, Place::Step step, std::string_view text, std::size_t index) {
+        return &places_.emplace_back(Place{up, step, text, index});
+    }
+
     static const json& Member(const json& j, const char* key, const std::string& where) {
-        if (!j.is_object() || !j.contains(key)) throw SceneError{where, std::string("missing \"") + key + "\""};
-        return j[key];
+        if (j.is_object())
+            if (const auto it = j.find(key); it != j.end()) return *it;
+        throw SceneError{where, std::string("missing \"") + key + "\""};
     }
 
-    static std::string Str(const json& j, const char* key, const std::string& where, std::string fallback = "") {
-        if (!j.contains(key)) return fallback;
-        if (!j[key].is_string()) throw SceneError{where, std::string("\"") + key + "\" must be a string"};
-        return j[key].get<std::string>();
+    // The string at `key`, or nullptr when there is none.
+    static const std::string* Str(const json& j, const char* key, const Place* where) {
+        if (!j.is_object()) return nullptr;
+        const auto it = j.find(key);
+        if (it == j.end()) return nullptr;
+        if (!it->is_string()) throw SceneError{Spell(where), std::string("\"") + key + "\" must be a string"};
+        return &it->get_ref<const std::string&>();
+    }
+    static const std::string& StrOr(const json& j, const char* key, const Place* where) {
+        const std::string* s = Str(j, key, where);
+        return s ? *s : kEmpty;
     }
 
-    // "$name" strings inside rect/style take the layout copy's metric.
-    static json Substitute(const json& j, const json* metrics) {
-        if (!metrics) return j;
+    // "$name" strings inside rect/style take the layout copy's metric: one
+    // copy of the subtree, then the names replaced in place.
+    static void SubstituteInPlace(json& j, const json& metrics) {
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
-            if (s.size() > 1 && s[0] == '$' && metrics->contains(s.substr(1))) return (*metrics)[s.substr(1)];
-            return j;
+            if (s.size() > 1 && s[0] == '$' && metrics.is_object()) {
+                const auto it = metrics.find(s.substr(1));
+                if (it != metrics.end()) j = *it;
+            }
+            return;
         }
-        if (j.is_array() || j.is_object()) {
-            json out = j;
-            for (auto it = out.begin(); it != out.end(); ++it) *it = Substitute(*it, metrics);
-            return out;
-        }
-        return j;
+        if (j.is_array() || j.is_object())
+            for (auto& e : j) SubstituteInPlace(e, metrics);
+    }
+    static json Substituted(const json& j, const json* metrics) {
+        json out = j;
+        if (metrics) SubstituteInPlace(out, *metrics);
+        return out;
     }
 
     // {"include": "name"} stands for the objects of the scene file name.json
     // ({"objects": [...]}) beside the scene, so each screen can keep its
     // objects in a file of its own.
-    void AddIncluded(GameObject& parent, const json& j, const std::string& where, const json* metrics) {
-        const std::string name = Str(j, "include", where);
-        if (!Engine::IsValidSceneName(name)) throw SceneError{where, "\"include\" takes a bare scene file name"};
-        if (includeDepth_ >= 8) throw SceneError{where, "includes nested too deep"};
+    void AddIncluded(GameObject& parent, const json& j, const Place* where, const json* metrics) {
+        const std::string& name = StrOr(j, "include", where);
+        if (!Engine::IsValidSceneName(name)) throw SceneError{Spell(where), "\"include\" takes a bare scene file name"};
+        if (includeDepth_ >= 8) throw SceneError{Spell(where), "includes nested too deep"};
         const std::string file = engine_.scenesDir() + "/" + name + ".json";
         // Each layout copy includes the same files: read and parse each once.
         auto cached = included_.find(name);
         if (cached == included_.end()) {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) throw SceneError{where, "cannot read " + file};
+            std::string text;
             // Parsing from memory is several times faster than from the stream.
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!ReadFile(file, text)) throw SceneError{Spell(where), "cannot read " + file};
             try {
                 cached = included_.emplace(name, json::parse(text)).first;
             } catch (const json::parse_error& e) {
@@ -107,115 +162,122 @@ private:
         if (!objects.is_array()) throw SceneError{file, "\"objects\" must be an array"};
         ++includeDepth_;
         for (size_t i = 0; i < objects.size(); ++i)
-            AddObject(parent, objects[i], name + ".json objects[" + std::to_string(i) + "]", metrics);
+            AddObject(parent, objects[i], At(nullptr, Place::Step::Included, cached->first, i), metrics);
         --includeDepth_;
     }
 
-    void AddObject(GameObject& parent, const json& j, const std::string& where, const json* metrics) {
-        if (!j.is_object()) throw SceneError{where, "an object must be a JSON object"};
+    void AddObject(GameObject& parent, const json& j, const Place* where, const json* metrics) {
+        if (!j.is_object()) throw SceneError{Spell(where), "an object must be a JSON object"};
         if (j.contains("include")) return AddIncluded(parent, j, where, metrics);
-        std::string name = Str(j, "name", where);
-        if (name.empty()) throw SceneError{where, "an object needs a non-empty \"name\""};
-        if (name.find('/') != std::string::npos) throw SceneError{where, "an object name may not contain '/'"};
-        const std::string here = where + " \"" + name + "\"";
-        auto obj = engine_.NewObject(name);
-        GameObject* o = parent.AddChild(std::move(obj));
-        if (j.contains("active")) {
-            if (!j["active"].is_boolean()) throw SceneError{here, "\"active\" must be true or false"};
-            o->InitActive(j["active"].get<bool>());
+        const std::string& name = StrOr(j, "name", where);
+        if (name.empty()) throw SceneError{Spell(where), "an object needs a non-empty \"name\""};
+        if (name.find('/') != std::string::npos) throw SceneError{Spell(where), "an object name may not contain '/'"};
+        const Place* here = At(where, Place::Step::Named, name, 0);
+        GameObject* o = parent.AddChild(engine_.NewObject(name));
+        const auto end = j.end();
+        if (const auto it = j.find("active"); it != end) {
+            if (!it->is_boolean()) throw SceneError{Spell(here), "\"active\" must be true or false"};
+            o->InitActive(it->get<bool>());
         }
-        o->kind = Str(j, "kind", here, "group");
-        if (j.contains("metrics")) {
-            metrics = &j["metrics"];
+        if (const std::string* kind = Str(j, "kind", here)) o->kind = *kind;
+        if (const auto it = j.find("metrics"); it != end) {
+            metrics = &*it;
             o->metrics = *metrics;
         }
-        if (j.contains("rect")) o->rect = Substitute(j["rect"], metrics);
-        if (j.contains("style")) o->style = Substitute(j["style"], metrics);
+        if (const auto it = j.find("rect"); it != end) o->rect = Substituted(*it, metrics);
+        if (const auto it = j.find("style"); it != end) o->style = Substituted(*it, metrics);
         // Script components first, so that a listed text label (a Text
         // subclass) can stand in for the plain label of a "text" object.
         struct Listed {
             std::shared_ptr<Component> component;
             const ClassInfo* info;
             const json* fields;
-            std::string where;
+            const Place* where;
         };
         std::vector<Listed> listed;
         Text* ownText = nullptr;
-        if (j.contains("components")) {
-            const json& list = j["components"];
-            if (!list.is_array()) throw SceneError{here, "\"components\" must be an array"};
+        if (const auto it = j.find("components"); it != end) {
+            const json& list = *it;
+            if (!list.is_array()) throw SceneError{Spell(here), "\"components\" must be an array"};
+            listed.reserve(list.size());
             for (size_t i = 0; i < list.size(); ++i) {
-                const std::string cw = here + " components[" + std::to_string(i) + "]";
-                std::string cls = Str(list[i], "class", cw);
+                const Place* cw = At(here, Place::Step::Component, {}, i);
+                const std::string& cls = StrOr(list[i], "class", cw);
                 const ClassInfo* info = engine_.registry().Find(cls);
-                if (!info) throw SceneError{cw, "unknown class \"" + cls + "\""};
-                if (!info->create) throw SceneError{cw, "class \"" + cls + "\" has only class-wide members"};
+                if (!info) throw SceneError{Spell(cw), "unknown class \"" + cls + "\""};
+                if (!info->create) throw SceneError{Spell(cw), "class \"" + cls + "\" has only class-wide members"};
                 auto c = info->create();
                 if (!ownText) ownText = dynamic_cast<Text*>(c.get());
                 static const json kNoFields = json::object();
-                const json* fields = list[i].contains("fields") ? &list[i]["fields"] : &kNoFields;
-                if (!fields->is_object()) throw SceneError{cw, "\"fields\" must be an object"};
-                listed.push_back({std::move(c), info, fields, cw + " " + cls});
+                const json* fields = &kNoFields;
+                if (list[i].is_object())
+                    if (const auto f = list[i].find("fields"); f != list[i].end()) fields = &*f;
+                if (!fields->is_object()) throw SceneError{Spell(cw), "\"fields\" must be an object"};
+                listed.push_back({std::move(c), info, fields, At(cw, Place::Step::Class, cls, 0)});
             }
         }
         AddUi(*o, j, here, ownText);
         for (auto& l : listed) {
             Component* raw = l.component.get();
             o->AddComponent(std::move(l.component), *l.info);
-            components_.push_back({raw, l.info, l.fields, std::move(l.where)});
+            components_.push_back({raw, l.info, l.fields, l.where});
         }
 
         if (j.contains("instance")) {
-            std::string t = Str(j, "instance", here);
-            if (!templates_ || !templates_->contains(t)) throw SceneError{here, "unknown template \"" + t + "\""};
-            const json& tpl = (*templates_)[t];
+            const std::string& t = StrOr(j, "instance", here);
+            const auto tplIt = templates_ ? templates_->find(t) : json::const_iterator();
+            if (!templates_ || tplIt == templates_->end()) throw SceneError{Spell(here), "unknown template \"" + t + "\""};
+            const json& tpl = *tplIt;
             if (!tpl.is_array()) throw SceneError{"templates." + t, "a template must be an array of objects"};
             o->isLayoutCopy = true;
             for (size_t i = 0; i < tpl.size(); ++i)
-                AddObject(*o, tpl[i], here + " > templates." + t + "[" + std::to_string(i) + "]", metrics);
+                AddObject(*o, tpl[i], At(here, Place::Step::Template, t, i), metrics);
         }
-        if (j.contains("children")) {
-            const json& kids = j["children"];
-            if (!kids.is_array()) throw SceneError{here, "\"children\" must be an array"};
-            for (size_t i = 0; i < kids.size(); ++i)
-                AddObject(*o, kids[i], here + " > children[" + std::to_string(i) + "]", metrics);
+        if (const auto it = j.find("children"); it != end) {
+            const json& kids = *it;
+            if (!kids.is_array()) throw SceneError{Spell(here), "\"children\" must be an array"};
+            for (size_t i = 0; i < kids.size(); ++i) AddObject(*o, kids[i], At(here, Place::Step::Child, {}, i), metrics);
         }
     }
 
     // `ownText`: a label among the object's listed components; it takes the
     // object's "text" (an input field keeps that for itself) and no plain
     // label is added.
-    void AddUi(GameObject& o, const json& j, const std::string& where, Text* ownText) {
-        if (ownText && o.kind != "input") ownText->SetText(Str(j, "text", where));
+    void AddUi(GameObject& o, const json& j, const Place* where, Text* ownText) {
+        const bool input = o.kind == "input";
+        if (ownText && !input) ownText->SetText(StrOr(j, "text", where));
         if (o.kind == "text") {
             if (ownText) return;
             auto t = std::make_shared<Text>();
-            t->SetText(Str(j, "text", where));
-            o.AddComponent(t, Registry::TextClass());
-        } else if (o.kind == "input") {
+            t->SetText(StrOr(j, "text", where));
+            o.AddComponent(std::move(t), Registry::TextClass());
+        } else if (input) {
             auto f = std::make_shared<InputField>();
-            o.AddComponent(f, Registry::InputFieldClass());
-            f->placeholder = Str(j, "placeholder", where);
+            InputField& field = *f;
+            o.AddComponent(std::move(f), Registry::InputFieldClass());
+            field.placeholder = StrOr(j, "placeholder", where);
             // No listener exists yet, so this raises nothing.
-            f->SetText(Str(j, "text", where));
+            field.SetText(StrOr(j, "text", where));
         } else if (o.kind == "dropdown") {
             auto d = std::make_shared<Dropdown>();
-            if (j.contains("options")) {
-                if (!j["options"].is_array()) throw SceneError{where, "\"options\" must be an array of strings"};
-                for (const auto& opt : j["options"]) {
-                    if (!opt.is_string()) throw SceneError{where, "\"options\" must be an array of strings"};
-                    d->options.push_back(opt.get<std::string>());
+            if (const auto it = j.find("options"); it != j.end()) {
+                if (!it->is_array()) throw SceneError{Spell(where), "\"options\" must be an array of strings"};
+                d->options.reserve(it->size());
+                for (const auto& opt : *it) {
+                    if (!opt.is_string()) throw SceneError{Spell(where), "\"options\" must be an array of strings"};
+                    d->options.push_back(opt.get_ref<const std::string&>());
                 }
             }
-            if (j.contains("value")) {
-                if (!j["value"].is_number_integer()) throw SceneError{where, "\"value\" must be an integer"};
-                d->InitValue(j["value"].get<int>());
+            if (const auto it = j.find("value"); it != j.end()) {
+                if (!it->is_number_integer()) throw SceneError{Spell(where), "\"value\" must be an integer"};
+                d->InitValue(it->get<int>());
             }
-            o.AddComponent(d, Registry::DropdownClass());
+            o.AddComponent(std::move(d), Registry::DropdownClass());
         } else if (o.kind == "button") {
             auto b = std::make_shared<Button>();
-            o.AddComponent(b, Registry::ButtonClass());
-            if (j.contains("onClick")) buttons_.push_back({b.get(), Str(j, "onClick", where), where});
+            Button* raw = b.get();
+            o.AddComponent(std::move(b), Registry::ButtonClass());
+            if (j.contains("onClick")) buttons_.push_back({raw, &StrOr(j, "onClick", where), where});
         }
     }
 
@@ -224,65 +286,82 @@ private:
         return copy ? copy : &root;
     }
 
-    static GameObject* Resolve(GameObject& root, GameObject& from, const std::string& path) {
-        if (!path.empty() && path[0] == '/') return root.Find(path.substr(1));
-        return Scope(root, from)->Find(path);
+    // Object paths, resolved once per scope: the layout copies' components
+    // name the same objects many times over.
+    GameObject* Resolve(GameObject& root, GameObject& from, const std::string& path) {
+        const bool absolute = !path.empty() && path[0] == '/';
+        GameObject* scope = absolute ? &root : Scope(root, from);
+        auto& known = resolved_[scope];
+        const auto it = known.find(path);
+        if (it != known.end()) return it->second;
+        GameObject* found = absolute ? root.Find(path.substr(1)) : scope->Find(path);
+        known.emplace(path, found);
+        return found;
     }
 
     void FillFields(GameObject& root, PendingComponent& p) {
         const json& fields = *p.fields;
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            if (!p.info->Field(it.key()) || p.info->Field(it.key())->classWide)
-                throw SceneError{p.where, "no field \"" + it.key() + "\""};
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const FieldInfo* f = p.info->Field(it.key());
+            if (!f || f->classWide) throw SceneError{Spell(p.where), "no field \"" + it.key() + "\""};
+        }
+        std::string label;
         for (const FieldInfo& f : p.info->fields) {
             if (f.classWide) continue;
             void* addr = f.address(p.component);
-            const std::string fw = p.where + " fields." + f.name;
-            if (f.kind == FieldKind::Ref) RefAccess::SetLabel(*static_cast<RefBase*>(addr), p.info->name + "." + f.name);
+            const auto fw = [&] { return Spell(p.where) + " fields." + f.name; };
+            if (f.kind == FieldKind::Ref) {
+                label.clear();
+                label.reserve(p.info->name.size() + 1 + f.name.size());
+                label.append(p.info->name).append(1, '.').append(f.name);
+                RefAccess::SetLabel(*static_cast<RefBase*>(addr), label);
+            }
             const auto found = fields.find(f.name);
             if (found == fields.end()) continue;
             const json& v = *found;
             switch (f.kind) {
                 case FieldKind::Ref: {
                     if (v.is_null()) break;
-                    if (!v.is_string()) throw SceneError{fw, "a reference is an object path or null"};
-                    GameObject* target = Resolve(root, p.component->gameObject(), v.get<std::string>());
-                    if (!target) throw SceneError{fw, "no object at \"" + v.get<std::string>() + "\""};
+                    if (!v.is_string()) throw SceneError{fw(), "a reference is an object path or null"};
+                    const std::string& path = v.get_ref<const std::string&>();
+                    GameObject* target = Resolve(root, p.component->gameObject(), path);
+                    if (!target) throw SceneError{fw(), "no object at \"" + path + "\""};
                     Component* c = nullptr;
                     if (!f.refIsObject) {
                         c = f.pick(*target);
-                        if (!c) throw SceneError{fw, "\"" + v.get<std::string>() + "\" has no " + f.refType};
+                        if (!c) throw SceneError{fw(), "\"" + path + "\" has no " + f.refType};
                     }
                     RefAccess::Set(*static_cast<RefBase*>(addr), target, c);
                     break;
                 }
                 case FieldKind::Float:
-                    if (!v.is_number()) throw SceneError{fw, "must be a number"};
+                    if (!v.is_number()) throw SceneError{fw(), "must be a number"};
                     *static_cast<float*>(addr) = v.get<float>();
                     break;
                 case FieldKind::Bool:
-                    if (!v.is_boolean()) throw SceneError{fw, "must be true or false"};
+                    if (!v.is_boolean()) throw SceneError{fw(), "must be true or false"};
                     *static_cast<bool*>(addr) = v.get<bool>();
                     break;
                 case FieldKind::String:
-                    if (!v.is_string()) throw SceneError{fw, "must be a string"};
-                    *static_cast<std::string*>(addr) = v.get<std::string>();
+                    if (!v.is_string()) throw SceneError{fw(), "must be a string"};
+                    *static_cast<std::string*>(addr) = v.get_ref<const std::string&>();
                     break;
                 case FieldKind::Int:
-                    if (!v.is_number_integer()) throw SceneError{fw, "must be an integer"};
+                    if (!v.is_number_integer()) throw SceneError{fw(), "must be an integer"};
                     *static_cast<int*>(addr) = v.get<int>();
                     break;
                 case FieldKind::NullableBool:
-                    if (!v.is_null() && !v.is_boolean()) throw SceneError{fw, "must be true, false or null"};
+                    if (!v.is_null() && !v.is_boolean()) throw SceneError{fw(), "must be true, false or null"};
                     *static_cast<std::optional<bool>*>(addr) =
                         v.is_null() ? std::optional<bool>() : std::optional<bool>(v.get<bool>());
                     break;
                 case FieldKind::IntList: {
-                    if (!v.is_array()) throw SceneError{fw, "must be an array of integers"};
+                    if (!v.is_array()) throw SceneError{fw(), "must be an array of integers"};
                     auto& list = *static_cast<std::vector<int>*>(addr);
                     list.clear();
+                    list.reserve(v.size());
                     for (const auto& e : v) {
-                        if (!e.is_number_integer()) throw SceneError{fw, "must be an array of integers"};
+                        if (!e.is_number_integer()) throw SceneError{fw(), "must be an array of integers"};
                         list.push_back(e.get<int>());
                     }
                     break;
@@ -295,7 +374,7 @@ private:
                         std::string what = e.what();
                         if (!what.empty() && what[0] == '[' && what.find("] ") != std::string::npos)
                             what.erase(0, what.find("] ") + 2);
-                        throw SceneError{fw, what};
+                        throw SceneError{fw(), what};
                     }
                     break;
             }
@@ -319,14 +398,15 @@ private:
     }
 
     void Bind(GameObject& root, PendingButton& b) {
-        size_t dot = b.binding.find('.');
-        if (dot == std::string::npos) throw SceneError{b.where, "onClick must be \"Class.Handler\""};
-        std::string cls = b.binding.substr(0, dot), handler = b.binding.substr(dot + 1);
+        const std::string& binding = *b.binding;
+        size_t dot = binding.find('.');
+        if (dot == std::string::npos) throw SceneError{Spell(b.where), "onClick must be \"Class.Handler\""};
+        std::string cls = binding.substr(0, dot), handler = binding.substr(dot + 1);
         const ClassInfo* info = engine_.registry().Find(cls);
-        if (!info) throw SceneError{b.where, "onClick names unknown class \"" + cls + "\""};
+        if (!info) throw SceneError{Spell(b.where), "onClick names unknown class \"" + cls + "\""};
         const HandlerInfo* h = info->Handler(handler);
-        if (!h || h->takesArgument) throw SceneError{b.where, "onClick names no handler \"" + b.binding + "\""};
-        b.button->binding = b.binding;
+        if (!h || h->takesArgument) throw SceneError{Spell(b.where), "onClick names no handler \"" + binding + "\""};
+        b.button->binding = binding;
         if (h->classWide) {
             Engine* engine = &engine_;
             b.button->onClick = [engine, h] { h->invokeClass(*engine, ""); };
@@ -334,7 +414,7 @@ private:
         }
         Component* target = FindInstance(*Scope(root, b.button->gameObject()), info);
         if (!target) target = FindInstance(root, info);
-        if (!target) throw SceneError{b.where, "onClick: no " + cls + " in the scene"};
+        if (!target) throw SceneError{Spell(b.where), "onClick: no " + cls + " in the scene"};
         auto weak = target->weak_from_this();
         b.button->onClick = [weak, h] {
             auto c = weak.lock();
@@ -349,6 +429,8 @@ private:
     std::map<std::pair<GameObject*, const ClassInfo*>, Component*> instances_;
     std::map<std::string, json> included_;  // parsed include files, kept while the scene is built
     int includeDepth_ = 0;
+    std::deque<Place> places_;  // stable: pending components and buttons point here
+    std::unordered_map<GameObject*, std::unordered_map<std::string, GameObject*>> resolved_;
     std::vector<PendingComponent> components_;
     std::vector<PendingButton> buttons_;
 };
@@ -368,16 +450,14 @@ std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& sce
 }
 
 std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadFile(path, text)) {
         error = "Scene " + path + ": cannot be read";
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     nlohmann::json scene;
     try {
-        scene = nlohmann::json::parse(ss.str());
+        scene = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         error = "Scene " + path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
         return nullptr;

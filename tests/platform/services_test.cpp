@@ -246,6 +246,7 @@ TEST_F(PrefsTest, MissingFileIsAnEmptyStoreAndTheFirstWriteCreatesDirectories) {
     EXPECT_FALSE(fs::exists(dir_ / "config"));  // reading creates nothing
 
     prefs.SetInt("Rating", 2);
+    prefs.Flush();
     EXPECT_TRUE(log_.Take().empty());
     EXPECT_EQ(ReadFile(path), "orvandel-prefs 1\nRating=2\n");
 }
@@ -330,6 +331,7 @@ TEST_F(PrefsTest, WritesLeaveNoTemporaryFiles) {
     const fs::path path = dir_ / "prefs.txt";
     Prefs prefs(path, log_);
     for (int i = 0; i < 5; ++i) prefs.SetInt("k" + std::to_string(i), i);
+    prefs.Flush();
     EXPECT_EQ(DirEntries(dir_), std::set<std::string>{"prefs.txt"});
     EXPECT_TRUE(log_.Take().empty());
 }
@@ -341,6 +343,7 @@ TEST_F(PrefsTest, FailedWriteLogsAnErrorAndKeepsTheValueInMemory) {
     EXPECT_TRUE(log_.Take().empty());
 
     prefs.SetInt("Rating", 6);
+    prefs.Flush();
     EXPECT_EQ(prefs.GetInt("Rating"), 6);
     const std::vector<LogLine> lines = log_.Take();
     ASSERT_EQ(lines.size(), 1u);
@@ -354,6 +357,7 @@ TEST_F(PrefsTest, FailedRenameLeavesNoTemporaryFile) {
     Prefs prefs(path, log_);
     fs::create_directories(path / "child");  // rename() cannot replace a non-empty directory
     prefs.SetInt("Rating", 1);
+    prefs.Flush();
     EXPECT_EQ(prefs.GetInt("Rating"), 1);
     const std::vector<LogLine> lines = log_.Take();
     ASSERT_EQ(lines.size(), 1u);

@@ -3,8 +3,12 @@
 
 #include "app/gui/desktop_theme.h"
 #include "app/gui/window.h"
+#include "app/host.h"
 
 int main(int argc, char** argv) {
+    // SIGINT and SIGTERM save the preferences before the window ends; closing
+    // the window saves them as the host's store closes.
+    const orv::ExitSignals exitSignals;
     std::vector<std::string> args(argv + 1, argv + argc);
     // The window's own options; the rest are the player's start-up options.
     std::string layoutDump, theme = "system";

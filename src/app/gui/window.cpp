@@ -345,6 +345,7 @@ int RunWindow(const Options& options, const std::string& layoutDump, bool firstF
             }
         } else {
             window.Loop();
+            host.prefs().Flush();  // the window is closed: the choices are saved before it goes
         }
     }
     SDL_Quit();
