@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <atomic>
 #include <exception>
 
 #include "platform/engine_error.h"
@@ -11,6 +12,11 @@ Engine::Engine(Services& services, const Registry& registry, std::string scenesD
     : services_(services), registry_(registry), scenesDir_(std::move(scenesDir)) {}
 
 Engine::~Engine() { Unload(); }
+
+std::size_t Engine::NextClassStateKey() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 const Culture& Engine::culture() const {
     return services_.culture ? *services_.culture : InvariantCulture();
@@ -93,6 +99,7 @@ bool Engine::Begin(std::unique_ptr<GameObject> root, const std::string& name, co
 void Engine::Unload() {
     if (!root_) return;
     root_->active_ = false;
+    ++activity_;
     Sync(*root_);
     startsPending_ = false;
     posted_.clear();
@@ -103,6 +110,7 @@ void Engine::Unload() {
 void Engine::SetActive(GameObject& o, bool active) {
     if (o.active_ == active) return;
     o.active_ = active;
+    ++activity_;
     Sync(o);
 }
 
@@ -110,15 +118,35 @@ void Engine::SetActive(GameObject& o, bool active) {
 // component's state is checked again right before its call, so a lifecycle
 // call that shows or hides objects itself leaves everything consistent.
 void Engine::Sync(GameObject& o) {
-    std::vector<std::shared_ptr<Component>> list;
-    if (&o == root_.get()) list.reserve(componentCount_);
-    CollectComponents(o, list);
+    // Lists per nesting level (a lifecycle call may show or hide objects),
+    // kept for the next call: showing a panel allocates nothing.
+    if (syncDepth_ == syncLists_.size()) syncLists_.emplace_back();
+    SyncList& level = syncLists_[syncDepth_];
+    struct Leave {
+        SyncList& level;
+        std::size_t& depth;
+        ~Leave() {
+            level.components.clear();
+            level.active.clear();
+            --depth;
+        }
+    } leave{level, ++syncDepth_};
+    auto& list = level.components;
+    if (&o == root_.get()) {
+        list.reserve(componentCount_);
+        level.active.reserve(componentCount_);
+    }
+    // Each component's place in the hierarchy, found on the way down; it
+    // stands until a lifecycle call shows or hides something.
+    CollectWithActivity(o, !o.parent_ || o.parent_->activeInHierarchy(), level);
     if (&o == root_.get()) componentCount_ = list.size();
-    for (const auto& c : list) {
+    const std::uint64_t activity = activity_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& c = list[i];
         auto what = [&c](const char* call) {
             return [&c, call] { return c->class_->name + " on " + c->object_->Path() + ": " + call; };
         };
-        bool active = c->object_->activeInHierarchy();
+        const bool active = activity == activity_ ? level.active[i] != 0 : c->object_->activeInHierarchy();
         if (active && !c->enabled_) {
             if (!c->awoken_) {
                 c->awoken_ = true;
@@ -133,6 +161,15 @@ void Engine::Sync(GameObject& o) {
             Guard(what("OnDisable"), [&] { c->OnDisable(); });
         }
     }
+}
+
+void Engine::CollectWithActivity(GameObject& o, bool aboveActive, SyncList& out) {
+    const bool active = aboveActive && o.active_;
+    for (const auto& c : o.components_) {
+        out.components.push_back(c);
+        out.active.push_back(active ? 1 : 0);
+    }
+    for (const auto& ch : o.children_) CollectWithActivity(*ch, active, out);
 }
 
 // Start, once, for every enabled component that has not started, in scene

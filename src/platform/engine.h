@@ -4,6 +4,7 @@
 // in through the Registry.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -93,9 +94,13 @@ public:
     // engine goes, so a new engine is a fresh start.
     template <class T>
     T& ClassState() {
-        auto& slot = classState_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>(*this);
-        return *std::static_pointer_cast<T>(slot);
+        const std::size_t key = ClassStateKey<T>();
+        if (key >= classState_.size() || !classState_[key]) {
+            auto made = std::make_shared<T>(*this);  // may make other states: the list may grow
+            if (key >= classState_.size()) classState_.resize(key + 1);
+            classState_[key] = std::move(made);
+        }
+        return *static_cast<T*>(classState_[key].get());
     }
 
     // Set by the scene builder.
@@ -118,8 +123,26 @@ private:
     bool startsPending_ = false;
     std::deque<std::function<void()>> posted_;
     std::string pendingLoad_;
-    std::map<std::type_index, std::shared_ptr<void>> classState_;
+    // Class-wide states by a number each class gets on its first use (a
+    // lookup by type would compare type names on every text shown).
+    static std::size_t NextClassStateKey();
+    template <class T>
+    static std::size_t ClassStateKey() {
+        static const std::size_t key = NextClassStateKey();
+        return key;
+    }
+    std::vector<std::shared_ptr<void>> classState_;
     std::size_t componentCount_ = 0;  // of the last walk of the whole scene: room to reserve
+    // Sync's lists, one per nesting level: the components below an object and
+    // whether each was active in the hierarchy when listed.
+    struct SyncList {
+        std::vector<std::shared_ptr<Component>> components;
+        std::vector<char> active;
+    };
+    static void CollectWithActivity(GameObject& o, bool aboveActive, SyncList& out);
+    std::deque<SyncList> syncLists_;
+    std::size_t syncDepth_ = 0;
+    std::uint64_t activity_ = 0;  // counts changes of any object's own active flag
 };
 
 }  // namespace orv

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -25,61 +26,91 @@ constexpr int kSignificantDigits = 7;
 constexpr int kPlainMinExponent = -4;
 constexpr int kPlainMaxExponent = kSignificantDigits - 1;
 
-std::string ExponentText(int exponent) {
-    std::string out(1, exponent < 0 ? '-' : '+');
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out.push_back('0');
-    out += std::to_string(magnitude);
-    return out;
-}
-
-// Text of a finite, non-zero float in the general format.
-std::string FiniteText(float v) {
-    // "d.dddddde+XX": the digits and the exponent after rounding to 7 places.
-    const std::string sciText = ScientificText(std::fabs(v), kSignificantDigits - 1);
-    const std::string_view sci(sciText);
-    const std::size_t e = sci.find('e');
-
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (sci[i] != '.') digits.push_back(sci[i]);
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
+// Writes the text of a finite, non-zero float in the general format into
+// `out` (at least 16 chars); returns its length.
+int FiniteText(float v, char* out) {
+    // "d.dddddde+XX" (the layout of to_chars and of printf's %.6e): the
+    // digits and the exponent after rounding to 7 places.
+    const std::string sci = ScientificText(std::fabs(v), kSignificantDigits - 1);
+    char digits[kSignificantDigits];
+    digits[0] = sci[0];
+    std::memcpy(digits + 1, sci.data() + 2, kSignificantDigits - 1);
+    int count = kSignificantDigits;
+    while (count > 1 && digits[count - 1] == '0') --count;
     int exponent = 0;
-    const char* expBegin = sci.data() + e + 1;
-    const bool negativeExponent = *expBegin == '-';
-    if (*expBegin == '+' || *expBegin == '-') ++expBegin;
-    std::from_chars(expBegin, sci.data() + sci.size(), exponent);
-    if (negativeExponent) exponent = -exponent;
+    for (std::size_t i = 10; i < sci.size(); ++i) exponent = exponent * 10 + (sci[i] - '0');
+    if (sci[9] == '-') exponent = -exponent;
 
-    std::string out = std::signbit(v) ? "-" : "";
+    // At most 13 chars: sign, "0.", three zeros and seven digits; or sign,
+    // seven digits, point, "E-" and two digits.
+    char* p = out;
+    if (std::signbit(v)) *p++ = '-';
     if (exponent >= kPlainMinExponent && exponent <= kPlainMaxExponent) {
         if (exponent >= 0) {
-            const std::size_t intLength = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= intLength) {
-                out += digits;
-                out.append(intLength - digits.size(), '0');
+            const int intLength = exponent + 1;
+            if (count <= intLength) {
+                for (int i = 0; i < count; ++i) *p++ = digits[i];
+                for (int i = count; i < intLength; ++i) *p++ = '0';
             } else {
-                out.append(digits, 0, intLength);
-                out.push_back('.');
-                out.append(digits, intLength, std::string::npos);
+                for (int i = 0; i < intLength; ++i) *p++ = digits[i];
+                *p++ = '.';
+                for (int i = intLength; i < count; ++i) *p++ = digits[i];
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i) *p++ = '0';
+            for (int i = 0; i < count; ++i) *p++ = digits[i];
         }
     } else {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1, std::string::npos);
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            for (int i = 1; i < count; ++i) *p++ = digits[i];
         }
-        out.push_back('E');
-        out += ExponentText(exponent);
+        *p++ = 'E';
+        *p++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *p++ = '0';
+        p = std::to_chars(p, out + 16, magnitude).ptr;
     }
-    return out;
+    return static_cast<int>(p - out);
+}
+
+// A press writes the same few values many times over (its result fields, the
+// formula sheet's lines and value cells): the texts made last are kept, by the
+// float's bits, so each value is converted once. Two places per hash, the
+// older one replaced, so two values of one hash do not push each other out.
+struct RecentText {
+    std::uint32_t bits = 0;
+    std::uint8_t length = 0;  // 0: empty place
+    char text[15] = {};
+};
+struct RecentSet {
+    RecentText way[2];
+    std::uint8_t older = 0;
+};
+thread_local RecentSet recentTexts[128];  // the set is the top 7 bits of a hash
+
+std::string CachedFiniteText(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    RecentSet& set = recentTexts[(bits * 2654435761u) >> 25];
+    for (int w = 0; w < 2; ++w) {
+        const RecentText& t = set.way[w];
+        if (t.length != 0 && t.bits == bits) {
+            set.older = static_cast<std::uint8_t>(1 - w);
+            return std::string(t.text, t.length);
+        }
+    }
+    char out[16];
+    const int length = FiniteText(v, out);
+    RecentText& t = set.way[set.older];
+    set.older = static_cast<std::uint8_t>(1 - set.older);
+    t.bits = bits;
+    t.length = static_cast<std::uint8_t>(length);
+    std::memcpy(t.text, out, static_cast<std::size_t>(length));
+    return std::string(out, static_cast<std::size_t>(length));
 }
 
 // ------------------------------------------------------------------- parsing
@@ -332,7 +363,7 @@ std::string NumberText(float v) {
     if (std::isnan(v)) return std::string(kNaN);
     if (std::isinf(v)) return std::string(v > 0 ? kInfinity : kNegativeInfinity);
     if (v == 0.0f) return "0";
-    return FiniteText(v);
+    return CachedFiniteText(v);
 }
 
 std::string LocalNumberText(float v, const Culture& culture) {

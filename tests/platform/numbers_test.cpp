@@ -92,6 +92,23 @@ TEST(NumberText, Table) {
     }
 }
 
+// NumberText keeps its latest texts: thousands of values, each asked for
+// again after many others have pushed texts out, always give their own text.
+TEST(NumberText, KeptTextsNeverBelongToAnotherValue) {
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 3000; ++k) {
+            const int i = round == 0 ? k : 2999 - k;
+            const std::string half = std::to_string(i) + ".5";
+            ASSERT_EQ(NumberText(static_cast<float>(i) + 0.5f), half);
+            ASSERT_EQ(NumberText(static_cast<float>(-i) - 0.5f), "-" + half);
+            ASSERT_EQ(NumberText(static_cast<float>(i) + 0.5f), half) << "asked again at once";
+            if (i >= 7) {
+                ASSERT_EQ(NumberText(static_cast<float>(i - 7) + 0.5f), std::to_string(i - 7) + ".5");
+            }
+        }
+    }
+}
+
 TEST(LocalNumberText, CommaCultures) {
     const Culture& fr = Named("fr-FR");
     const Culture& de = Named("de-DE");
