@@ -237,7 +237,7 @@ void CALCULAR::RellenarCanvasConFormulas() {
                                anguloBetaFloat,  anguloGammaFloat, areaFloat,  perimetroFloat};
     if (auto texts = right::FormulaTexts(TipoFormula, formatoGrados, v)) {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5};
-        for (int i = 0; i < 5; ++i) (*lines[i])->SetText((*texts)[i]);
+        for (int i = 0; i < 5; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
     resultadoAFormulas->SetText(NumberText(ladoAFloat));
     resultadoBFormulas->SetText(NumberText(ladoBFloat));

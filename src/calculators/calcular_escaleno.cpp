@@ -278,7 +278,7 @@ void CalcularEscaleno::RellenarCanvasConFormulas() {
                             anguloBetaFloat, anguloGammaFloat, areaFloat,  perimetroFloat, n};
     if (auto texts = scalene::FormulaTexts(TipoFormula, formatoGrados, v, engine().culture())) {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5, &formula6};
-        for (int i = 0; i < 6; ++i) (*lines[i])->SetText((*texts)[i]);
+        for (int i = 0; i < 6; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
     resultadoAFormulas->SetText(NumberText(ladoAFloat));
     resultadoBFormulas->SetText(NumberText(ladoBFloat));

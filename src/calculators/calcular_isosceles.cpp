@@ -223,7 +223,7 @@ void calcularIsosceles::RellenarCanvasConFormulas() {
                              anguloBetaFloat, areaFloat,  perimetroFloat};
     if (auto texts = iso::FormulaTexts(TipoFormula, formatoGrados, v)) {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5};
-        for (int i = 0; i < 5; ++i) (*lines[i])->SetText((*texts)[i]);
+        for (int i = 0; i < 5; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
     // The sheet names the triangle generally: A and B the equal sides, C the
     // base, α and γ the base angles, β the apex.

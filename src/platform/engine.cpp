@@ -107,6 +107,21 @@ void Engine::Unload() {
     sceneName_.clear();
 }
 
+// Lists of components per nesting level (a lifecycle call may show or hide
+// objects, or walk the scene), kept for the next walk: showing a panel
+// allocates nothing.
+Engine::ListLease::ListLease(Engine& engine) : engine_(engine), list(engine.AcquireList()) {}
+Engine::ListLease::~ListLease() {
+    list.components.clear();
+    list.active.clear();
+    --engine_.syncDepth_;
+}
+
+Engine::SyncList& Engine::AcquireList() {
+    if (syncDepth_ == syncLists_.size()) syncLists_.emplace_back();
+    return syncLists_[syncDepth_++];
+}
+
 void Engine::SetActive(GameObject& o, bool active) {
     if (o.active_ == active) return;
     o.active_ = active;
@@ -118,19 +133,8 @@ void Engine::SetActive(GameObject& o, bool active) {
 // component's state is checked again right before its call, so a lifecycle
 // call that shows or hides objects itself leaves everything consistent.
 void Engine::Sync(GameObject& o) {
-    // Lists per nesting level (a lifecycle call may show or hide objects),
-    // kept for the next call: showing a panel allocates nothing.
-    if (syncDepth_ == syncLists_.size()) syncLists_.emplace_back();
-    SyncList& level = syncLists_[syncDepth_];
-    struct Leave {
-        SyncList& level;
-        std::size_t& depth;
-        ~Leave() {
-            level.components.clear();
-            level.active.clear();
-            --depth;
-        }
-    } leave{level, ++syncDepth_};
+    const ListLease lease(*this);
+    SyncList& level = lease.list;
     auto& list = level.components;
     if (&o == root_.get()) {
         list.reserve(componentCount_);
@@ -178,7 +182,8 @@ void Engine::RunPendingStarts() {
     if (!startsPending_) return;
     while (startsPending_) {
         startsPending_ = false;
-        std::vector<std::shared_ptr<Component>> list;
+        const ListLease lease(*this);
+        auto& list = lease.list.components;
         list.reserve(componentCount_);
         if (root_) CollectComponents(*root_, list);
         componentCount_ = list.size();
@@ -212,7 +217,8 @@ void Engine::ForEachActive(GameObject* o, const std::function<void(Component&)>&
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
-    std::vector<std::shared_ptr<Component>> list;
+    const ListLease lease(*this);
+    auto& list = lease.list.components;
     list.reserve(componentCount_);
     if (root_) CollectComponents(*root_, list);
     componentCount_ = list.size();

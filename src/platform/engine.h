@@ -140,6 +140,15 @@ private:
         std::vector<char> active;
     };
     static void CollectWithActivity(GameObject& o, bool aboveActive, SyncList& out);
+    SyncList& AcquireList();
+    struct ListLease {
+        explicit ListLease(Engine& engine);
+        ~ListLease();
+        ListLease(const ListLease&) = delete;
+        ListLease& operator=(const ListLease&) = delete;
+        Engine& engine_;
+        SyncList& list;
+    };
     std::deque<SyncList> syncLists_;
     std::size_t syncDepth_ = 0;
     std::uint64_t activity_ = 0;  // counts changes of any object's own active flag
