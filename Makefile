@@ -110,10 +110,14 @@ fuzz: fuzz-asan
 bench: build web
 	$(BUILD)/orvandel-bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 	/usr/bin/time -v -o $(BUILD)/player-time.txt $(BUILD)/orvandel-cli --prefs "" --script bench/script20.txt > /dev/null
+	python3 bench/scalene_solves.py 10000 > $(BUILD)/solves.txt
+	rm -f $(BUILD)/bench-prefs.txt
+	/usr/bin/time -v -o $(BUILD)/solves-time.txt $(BUILD)/orvandel-cli --prefs $(BUILD)/bench-prefs.txt --script $(BUILD)/solves.txt > $(BUILD)/solves-out.txt
 	$(SHOT_ENV) /usr/bin/time -v -o $(BUILD)/window-time.txt $(BUILD)/orvandel --prefs "" --first-frame
 	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
 	node bench/page_load.mjs $(WEB_BUILD)/site --out $(BUILD)/page-load.json
-	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt bench/RESULTS.md $(BUILD)/page-load.json
+	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt \
+	  $(BUILD)/solves-time.txt $(BUILD)/solves-out.txt $(BUILD)/bench-prefs.txt bench/RESULTS.md $(BUILD)/page-load.json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

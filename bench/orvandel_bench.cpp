@@ -5,7 +5,13 @@
 // writes bench/RESULTS.md next to the targets.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <sstream>
+#include <vector>
+
+#include <stdlib.h>
 
 #include "app/cli/player.h"
 #include "app/web/web_app.h"
@@ -99,6 +105,51 @@ void BM_CalculatePress(benchmark::State& state, const Press& press) {
     if (out.str() != "true\n") state.SkipWithError("the press did not solve the screen");
 }
 
+// The scalene press with a preferences file on disk: the rating counter's
+// write goes to the store's writer thread, so the press does not wait for the
+// disk. Each press's wall time is taken; the median is the figure.
+void BM_CalculatePressPrefsFile(benchmark::State& state) {
+    char dir[] = "/tmp/orvandel-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const Press& press = Presses()[1];  // scalene ABC
+    std::vector<double> walls;
+    {
+        Options options = MemoryStore();
+        options.prefsPath = std::string(dir) + "/prefs.txt";
+        Player player(options);
+        Run(player, "call CALCULAR.QuitarTutorialFinal");
+        Run(player, press.show);
+        Button* button = FindButton(*player.engine().root(), press.button);
+        if (!button) {
+            state.SkipWithError("no such button");
+            return;
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            Run(player, press.clear);
+            for (const auto& cmd : press.setup) Run(player, cmd);
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            button->Press();
+            walls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ostringstream out, err;
+        player.Run("get CalcularEscaleno.calculado", out, err);
+        if (out.str() != "true\n") state.SkipWithError("the press did not solve the screen");
+        player.engine().prefs().Flush();
+        if (player.engine().prefs().Path().empty() || !std::filesystem::exists(player.engine().prefs().Path()))
+            state.SkipWithError("the preferences file was not written");
+    }
+    std::filesystem::remove_all(dir);
+    if (walls.empty()) return;
+    std::nth_element(walls.begin(), walls.begin() + static_cast<long>(walls.size() / 2), walls.end());
+    state.counters["median_ns"] = walls[walls.size() / 2];
+}
+BENCHMARK(BM_CalculatePressPrefsFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_UnitSwitch(benchmark::State& state) {
     Player player(MemoryStore());
     for (const char* cmd : {"set CALCULAR.ladoA 3", "set CALCULAR.ladoB 4", "press BotonCalcular"}) Run(player, cmd);
@@ -121,10 +172,14 @@ void BM_SceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
 
+// A conversion each call: NumberText keeps its latest texts (a press writes
+// the same values many times), so the values here are 4096 different ones.
 void BM_NumberText(benchmark::State& state) {
-    const float values[] = {5, 36.8699f, 0.1f, 1.5707964f, 12345678, 0.00001f, 2.5f, 1 / 3.0f};
+    const float base[] = {5, 36.8699f, 0.1f, 1.5707964f, 12345678, 0.00001f, 2.5f, 1 / 3.0f};
+    std::vector<float> values;
+    for (int i = 0; i < 4096; ++i) values.push_back(base[i % 8] * (1.0f + static_cast<float>(i) * 1e-4f));
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(NumberText(values[i++ % 8]));
+    for (auto _ : state) benchmark::DoNotOptimize(NumberText(values[i++ % values.size()]));
 }
 BENCHMARK(BM_NumberText);
 

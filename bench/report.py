@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """Writes bench/RESULTS.md from a Google Benchmark JSON file and the
-`/usr/bin/time -v` outputs of the player and of the window's first frame,
+`/usr/bin/time -v` outputs of the player (20 commands), of the window's first
+frame and of the player's 10,000 scalene solves with a preferences file (with
+that run's output and the file it left, which must both count every press),
 and, when given, the page load figures of bench/page_load.mjs, each figure
 next to its target. Usage:
-  report.py BENCH.json PLAYER_TIME.txt WINDOW_TIME.txt OUT.md [PAGE_LOAD.json]
+  report.py BENCH.json PLAYER_TIME.txt WINDOW_TIME.txt SOLVES_TIME.txt SOLVES_OUT.txt SOLVES_PREFS.txt OUT.md [PAGE_LOAD.json]
 """
 import json
 import platform
 import re
 import sys
 
-TARGETS_NS = {  # benchmark name prefix -> target in nanoseconds
-    "BM_SceneLoad": 20e6,
-    "BM_CalculatePress": 20e3,
+TARGETS_NS = {  # benchmark name prefix -> target in nanoseconds (the first prefix that fits)
+    "BM_SceneLoad": 10e6,
+    "BM_CalculatePressPrefsFile": 20e3,  # its median press, not the mean
+    "BM_CalculatePress/": 5e3,
     "BM_UnitSwitch": 20e3,
     "BM_NumberText": 200,
     "BM_NumberParse": 200,
@@ -75,15 +78,32 @@ def page_rows(page_json):
     return rows, ok
 
 
-def main(bench_json, player_time, window_time, out_path, page_json=None):
+SOLVES = 10000  # presses in the generated scalene script
+
+
+def solves_counted(out_path, prefs_path):
+    """The run solved its last triangle, and the player and the file it left both count every press."""
+    try:
+        out = open(out_path).read().split()
+        prefs = open(prefs_path).read().splitlines()
+    except OSError:
+        return False
+    return out[-2:] == ["true", str(SOLVES)] and ("Rating=%d" % SOLVES) in prefs
+
+
+def main(bench_json, player_time, window_time, solves_time, solves_out, solves_prefs, out_path, page_json=None):
     data = json.load(open(bench_json))
     rows, ok = [], True
     for b in data["benchmarks"]:
         ns = b["real_time"] * UNIT_NS[b.get("time_unit", "ns")]
+        name = b["name"]
+        if "median_ns" in b:
+            ns = b["median_ns"]
+            name += " (median press)"
         target = next((t for prefix, t in TARGETS_NS.items() if b["name"].startswith(prefix)), None)
         held = target is None or ns <= target
         ok &= held
-        rows.append((b["name"], fmt_ns(ns), fmt_ns(target) if target else "-", "yes" if held else "NO"))
+        rows.append((name, fmt_ns(ns), fmt_ns(target) if target else "-", "yes" if held else "NO"))
     for label, path, wall_target, rss_target in (("player, 20-command script", player_time, 0.050, 20),
                                                   ("window, start to first frame (offscreen)", window_time, 0.300, 80)):
         wall, rss = time_v(path)
@@ -93,6 +113,13 @@ def main(bench_json, player_time, window_time, out_path, page_json=None):
                      "%.0f ms" % (wall_target * 1000), "yes" if wall is not None and wall <= wall_target else "NO"))
         rows.append((label + ": peak RSS", "%.1f MB" % rss if rss is not None else "?", "%d MB" % rss_target,
                      "yes" if rss is not None and rss <= rss_target else "NO"))
+    wall, _ = time_v(solves_time)
+    counted = solves_counted(solves_out, solves_prefs)
+    held = wall is not None and wall <= 0.150 and counted
+    ok &= held
+    rows.append(("player, %d scalene solves, preferences file: wall" % SOLVES,
+                 ("%.0f ms" % (wall * 1000) if wall is not None else "?") + ("" if counted else " (presses not all counted)"),
+                 "150 ms", "yes" if held else "NO"))
     note = []
     if page_json:
         page, page_ok = page_rows(page_json)
@@ -112,7 +139,7 @@ def main(bench_json, player_time, window_time, out_path, page_json=None):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (5, 6):
+    if len(sys.argv) not in (8, 9):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))
