@@ -82,20 +82,30 @@ Button* FindButton(GameObject& o, const std::string& name) {
     return nullptr;
 }
 
-void BM_CalculatePress(benchmark::State& state, const Press& press) {
-    Player player(MemoryStore());
+// The press's screen shown and its calculate button, or nullptr (the
+// benchmark then ends with an error).
+Button* ShowScreen(Player& player, const Press& press, benchmark::State& state) {
     Run(player, "call CALCULAR.QuitarTutorialFinal");
     Run(player, press.show);
     Button* button = FindButton(*player.engine().root(), press.button);
-    if (!button) {
-        state.SkipWithError("no such button");
-        return;
-    }
+    if (!button) state.SkipWithError("no such button");
+    return button;
+}
+
+// The screen cleared and the press's values typed, outside the timing.
+void TypeValues(Player& player, const Press& press, benchmark::State& state) {
+    state.PauseTiming();
+    Run(player, press.clear);
+    for (const auto& cmd : press.setup) Run(player, cmd);
+    state.ResumeTiming();
+}
+
+void BM_CalculatePress(benchmark::State& state, const Press& press) {
+    Player player(MemoryStore());
+    Button* button = ShowScreen(player, press, state);
+    if (!button) return;
     for (auto _ : state) {
-        state.PauseTiming();
-        Run(player, press.clear);
-        for (const auto& cmd : press.setup) Run(player, cmd);
-        state.ResumeTiming();
+        TypeValues(player, press, state);
         button->Press();
     }
     // A press that did not solve measured the wrong thing.
@@ -120,18 +130,10 @@ void BM_CalculatePressPrefsFile(benchmark::State& state) {
         Options options = MemoryStore();
         options.prefsPath = std::string(dir) + "/prefs.txt";
         Player player(options);
-        Run(player, "call CALCULAR.QuitarTutorialFinal");
-        Run(player, press.show);
-        Button* button = FindButton(*player.engine().root(), press.button);
-        if (!button) {
-            state.SkipWithError("no such button");
-            return;
-        }
+        Button* button = ShowScreen(player, press, state);
+        if (!button) return;
         for (auto _ : state) {
-            state.PauseTiming();
-            Run(player, press.clear);
-            for (const auto& cmd : press.setup) Run(player, cmd);
-            state.ResumeTiming();
+            TypeValues(player, press, state);
             const auto start = std::chrono::steady_clock::now();
             button->Press();
             walls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
