@@ -6,7 +6,7 @@
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
 import {
-  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, share, writePref,
+  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, separators, share, writePref,
 } from './platform.js';
 
 const PENDING_DELAY_MS = 30;
@@ -42,7 +42,7 @@ function showFailure(message) {
 }
 
 class Page {
-  constructor(core, root, toastEl) {
+  constructor(core, root, toastEl, numberFormat) {
     this.root = root;
     this.toastEl = toastEl;
     this.toastTimer = 0;
@@ -58,7 +58,7 @@ class Page {
       openUrl: (url) => { openUrl(url); },
       share: (text) => share(text, () => this.app.copiedNotice(), (t) => this.toast(t)),
     };
-    const config = buildConfig();
+    const config = buildConfig(numberFormat);
     this.size = config.screen;
     this.app = new core.WebApp(JSON.stringify(config), platform);
     this.app.frame();
@@ -284,11 +284,14 @@ async function start() {
     return;
   }
   try {
-    const [core] = await Promise.all([
+    const loading = Promise.all([
       window.createOrvandel({ locateFile: (f) => f }),
       loadFonts(),
     ]);
-    new Page(core, root, toastEl);
+    // Made while the core and the fonts are on their way.
+    const numberFormat = separators();
+    const [core] = await loading;
+    new Page(core, root, toastEl, numberFormat);
     keepScreenOn();  // the display stays awake while the page is shown, as the window keeps it
     document.body.dataset.state = 'ready';
   } catch (e) {

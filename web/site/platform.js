@@ -71,8 +71,10 @@ function consentProfile() {
   }
 }
 
-export function buildConfig() {
-  const { decimal, group } = separators();
+// numberFormat: separators() taken earlier (the first number format of a
+// page is slow to make; the page makes it while the core downloads).
+export function buildConfig(numberFormat = separators()) {
+  const { decimal, group } = numberFormat;
   return {
     prefs: readPrefs(),
     language: navigator.language || 'en',
