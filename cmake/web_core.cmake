@@ -4,13 +4,14 @@
 # the headless player's scripts.
 
 # Built for size: a phone downloads the module before anything shows. -Oz
-# (with WebAssembly's exceptions) makes it 0.72 MB where -O3 made 1.24 MB,
+# (with WebAssembly's exceptions) makes it 0.76 MB where -O3 made 1.24 MB,
 # and starts little slower: the start is mostly first calls, which the
-# browser compiles on demand either way.
+# browser compiles on demand either way. Link-time optimisation drops what
+# no caller reaches across files (0.72 MB).
 # This file is read at the end of the top folder's list, so these flags are
 # the ones every target of the browser build compiles and links with.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 add_executable(orvandel-core src/app/web/bindings.cpp)
 # The figures directly: each registers itself, and an archive member that
 # nothing names would be left out.
@@ -25,6 +26,11 @@ target_link_options(orvandel-core PRIVATE
   # No eval or new Function in the glue, so the page's content security
   # policy can forbid them.
   -sDYNAMIC_EXECUTION=0
+  # Static constructors run at build time as far as they can (until the
+  # first call out to the environment), and text comes out of memory through
+  # the browser's TextDecoder alone: less glue and less start-up work.
+  -sEVAL_CTORS=1
+  -sTEXTDECODER=2
   -sEXPORTED_RUNTIME_METHODS=FS,ENV
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@/scenes")
 # A changed scene file re-packs the data.
