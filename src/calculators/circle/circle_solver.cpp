@@ -1,0 +1,97 @@
+// Circle arithmetic: every step on its own line so each operation rounds to
+// float; π, 2π and 4π are written constants, not computed.
+#include "calculators/circle/circle_solver.h"
+
+#include "platform/numbers.h"
+
+namespace orv::circle {
+
+namespace {
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kFourPi = 12.566371f;
+}  // namespace
+
+const char* CaseKey(Case c) {
+    switch (c) {
+        case Case::R: return "R";
+        case Case::D: return "d";
+        default: return "L";
+    }
+}
+
+std::optional<Case> ChooseCase(bool rFilled, bool dFilled, bool lFilled) {
+    if (rFilled && !dFilled && !lFilled) return Case::R;
+    if (!rFilled && dFilled && !lFilled) return Case::D;
+    if (!rFilled && !dFilled && lFilled) return Case::L;
+    return std::nullopt;
+}
+
+std::optional<std::string> Check(Case c, float given) {
+    const char* const negative[] = {"ERR r < 0 ", "ERR d < 0 ", "ERR L < 0 "};
+    const char* const zero[] = {"ERR r = 0 ", "ERR d = 0 ", "ERR L = 0 "};
+    const int i = static_cast<int>(c);
+    if (given < 0.0f) return negative[i];
+    if (given == 0.0f) return zero[i];
+    return std::nullopt;
+}
+
+void Solve(Case c, Floats& f) {
+    switch (c) {
+        case Case::R: {
+            const float r = f.ladoR;
+            const float half = r * kPi;
+            f.longitud = half + half;
+            const float square = r * r;
+            f.area = square * kPi;
+            f.diametro = r + r;
+            break;
+        }
+        case Case::D: {
+            const float d = f.ladoD;
+            const float square = d * d;
+            const float scaled = square * kPi;
+            f.area = scaled * 0.25f;
+            f.longitud = d * kPi;
+            f.ladoR = d * 0.5f;
+            break;
+        }
+        case Case::L: {
+            const float l = f.ladoL;
+            const float square = l * l;
+            f.area = square / kFourPi;
+            f.ladoR = l / kTwoPi;
+            f.ladoD = l / kPi;
+            break;
+        }
+    }
+}
+
+std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Floats& f,
+                                                       const Culture& culture) {
+    auto n = [&](float v) { return LocalNumberText(v, culture); };
+    if (caseKey == "R") {
+        const std::string r = n(f.ladoR);
+        return std::array<std::string, 3>{
+            "L = r * 2π \n\nL = " + r + " * 2π\n\nL = " + n(f.longitud),
+            "A = r² * π\n\nA = " + r + "² *  π\n\nA = " + n(f.area),
+            "d = r * 2\n\nd = " + r + " * 2 \n\nd = " + n(f.diametro)};
+    }
+    if (caseKey == "d") {
+        const std::string d = n(f.ladoD);
+        return std::array<std::string, 3>{
+            "L = d * π \n\nL = " + d + " * π\n\nL = " + n(f.longitud),
+            "A = (d² * π)/4\n\nA = (" + d + "² *  π)/4\n\nA = " + n(f.area),
+            "r = d / 2\n\nr = " + d + " / 2 \n\nr = " + n(f.ladoR)};
+    }
+    if (caseKey == "L") {
+        const std::string l = n(f.ladoL);
+        return std::array<std::string, 3>{
+            "r = L / 2π\n\nr = " + l + " / 2π \n\nr = " + n(f.ladoR),
+            "A = L²/4π\n\nA = " + l + "² / 4π\n\nA = " + n(f.area),
+            "d = L / π \n\nd = " + l + " / π\n\nd = " + n(f.ladoD)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace orv::circle

@@ -1,0 +1,55 @@
+#include "calculators/common/common.h"
+
+#include <limits>
+
+#include "calculators/common/explicacion_error.h"
+#include "platform/engine.h"
+#include "platform/engine_error.h"
+#include "platform/numbers.h"
+#include "shell/gestor_canvas.h"
+
+namespace orv::calc {
+
+void SumarRating(Engine& engine) {
+    Prefs& prefs = engine.prefs();
+    const int n = prefs.GetInt("Rating", 0);
+    const int r = prefs.GetInt("Rateado", 0);
+    // Saturate rather than overflow on an absurdly old installation.
+    const int next = n == std::numeric_limits<int>::max() ? n : n + 1;
+    if (next > 18 && r == 0) {
+        auto gestor = GestorCanvas::sharedInstance.lock();
+        if (!gestor) throw EngineError("GestorCanvas.sharedInstance is empty");
+        gestor->AbrirCanvasRating();
+    }
+    prefs.SetInt("Rating", next);
+}
+
+std::optional<AngleUnit> UnitForOption(int option) {
+    if (option == 0) return AngleUnit{true, kRadToDeg};
+    if (option == 1) return AngleUnit{false, kDegToRad};
+    return std::nullopt;
+}
+
+void ApplyDecimalComma(const Ref<InputField>& field) { field->SetText(DecimalCommaRule(field->text())); }
+
+namespace {
+[[noreturn]] void NotANumber(const Ref<InputField>& field) {
+    // The screen's explainer says it in words; the handler still ends here.
+    ExplicacionError::NotANumber(field->engine(), field->gameObject());
+    throw EngineError(field.label() + ": the text \"" + field->text() + "\" is not a number");
+}
+}  // namespace
+
+float ParseField(const Ref<InputField>& field) {
+    auto v = ParseNumber(field->text());
+    if (!v) NotANumber(field);
+    return *v;
+}
+
+float ParseFieldCulture(const Ref<InputField>& field, Engine& engine) {
+    auto v = ParseNumber(field->text(), engine.culture());
+    if (!v) NotANumber(field);
+    return *v;
+}
+
+}  // namespace orv::calc

@@ -1,0 +1,86 @@
+#include "calculators/common/error_sentences.h"
+
+#include <sstream>
+
+#include "calculators/common/error_tables.h"
+#include "platform/system.h"
+
+namespace orv::calc {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+const char* InLanguage(const ErrorSentence& row, int language) {
+    switch (language) {
+        case lang::French: return row.fr;
+        case lang::Portuguese: return row.pt;
+        case lang::Spanish: return row.es;
+        default: return row.en;
+    }
+}
+
+std::string Fill(const char* pattern, const std::function<std::string(const std::string&)>& label,
+                 const std::string& limit, bool degrees) {
+    std::string out;
+    for (const char* p = pattern; *p;) {
+        if (*p != '{') {
+            out += *p++;
+            continue;
+        }
+        const char* end = p + 1;
+        while (*end && *end != '}') ++end;
+        const std::string name(p + 1, end);
+        if (name == "n") out += limit;
+        else if (name == "u") out += degrees ? "°" : " rad";
+        else out += label(name);
+        p = *end ? end + 1 : end;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::span<const ErrorSentence> SentencesFor(std::string_view screen) {
+    for (const ScreenSentences& s : kScreenSentences)
+        if (screen == s.screen) return s.rows();
+    return {};
+}
+
+std::optional<Explanation> Explain(std::string_view screen, const std::string& errorLine, int language,
+                                   const std::function<std::string(const std::string&)>& label, bool degrees) {
+    const std::string_view line = Trim(errorLine);
+    if (line.empty()) return std::nullopt;
+    // The longest code the line starts with: "ERR β >= n" before "ERR β >=".
+    const ErrorSentence* best = nullptr;
+    size_t bestLength = 0;
+    for (const ErrorSentence& row : SentencesFor(screen)) {
+        const std::string_view code = Trim(row.code);
+        if (code.size() > bestLength && line.substr(0, code.size()) == code) {
+            best = &row;
+            bestLength = code.size();
+        }
+    }
+    if (!best) return std::nullopt;
+    const std::string limit(Trim(line.substr(bestLength)));
+    Explanation e;
+    e.sentence = Fill(InLanguage(*best, language), label, limit, degrees);
+    std::istringstream names(best->fields);
+    for (std::string name; names >> name;) e.fields.push_back(name);
+    return e;
+}
+
+std::string NotANumberSentence(const std::string& text, const std::string& label, int language) {
+    switch (language) {
+        case lang::French: return "«\u00a0" + text + "\u00a0» dans " + label + " n'est pas un nombre.";
+        case lang::Portuguese: return "“" + text + "” em " + label + " não é um número.";
+        case lang::Spanish: return "«" + text + "» en " + label + " no es un número.";
+        default: return "“" + text + "” in " + label + " is not a number.";
+    }
+}
+
+}  // namespace orv::calc

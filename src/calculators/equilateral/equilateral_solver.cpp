@@ -1,0 +1,60 @@
+// Equilateral-triangle arithmetic and sheet texts. Each operation rounds to
+// float on its own, in the grouping the formulas use; the sheet literals carry
+// their blanks exactly as shown (two before "√3" in the side case's first line).
+#include "calculators/equilateral/equilateral_solver.h"
+
+#include "platform/numbers.h"
+
+namespace orv::equi {
+
+namespace {
+constexpr float kSqrt3 = 1.7320508f;
+
+float AreaOf(float a) {
+    const float aa = a * a;
+    const float scaled = aa * kSqrt3;
+    return scaled * 0.25f;
+}
+}  // namespace
+
+const char* CaseKey(Case c) { return c == Case::A ? "A" : "h"; }
+
+std::optional<std::string> Check(Case c, float given) {
+    if (c == Case::A) {
+        if (given < 0.0f) return "ERR A < 0 ";  // a side of 0 passes
+    } else if (given <= 0.0f) {
+        return "ERR h <= 0 ";
+    }
+    return std::nullopt;
+}
+
+Solution Solve(Case c, float given) {
+    Solution s{};
+    if (c == Case::A) {
+        s.a = given;
+        s.area = AreaOf(s.a);
+        const float scaled = s.a * kSqrt3;
+        s.h = scaled * 0.5f;
+    } else {
+        s.h = given;
+        const float twoH = s.h + s.h;
+        const float scaled = twoH * kSqrt3;
+        s.a = scaled / 3.0f;
+        s.area = AreaOf(s.a);
+    }
+    s.perimeter = s.a * 3.0f;
+    return s;
+}
+
+std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const SheetValues& v) {
+    const std::string a = NumberText(v.a), h = NumberText(v.h);
+    const std::string areaLine = "A = (a² * √3)/4\n\nA = (" + a + "² * √3)/4 \n\nA = " + NumberText(v.area);
+    const std::string perimeterLine = "P = 3 * a\n\nP = 3 * " + a + " \n\nP = " + NumberText(v.perimeter);
+    if (caseKey == "A") return std::array<std::string, 3>{
+            "h = (a *  √3)/2\n\nh = (" + a + " *  √3)/2 \n\nh = " + h, areaLine, perimeterLine};
+    if (caseKey == "h") return std::array<std::string, 3>{
+            "a = (2 * h * √3) / 3\n\na = (2 * " + h + " * √3) / 3 \n\na = " + a, areaLine, perimeterLine};
+    return std::nullopt;
+}
+
+}  // namespace orv::equi

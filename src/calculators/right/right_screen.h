@@ -1,0 +1,69 @@
+// The right-triangle calculator screen: reads its five input fields, solves
+// the case they make (arithmetic in right_solver), writes results,
+// the formula sheet and the error line in the screen's fixed order, and keeps
+// the solved flag that guards the fields' re-entrant value-changed events.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/reflection.h"
+
+namespace orv {
+
+class CALCULAR : public Component {
+public:
+    static const ClassInfo& Class();
+    static std::weak_ptr<CALCULAR> sharedInstance;
+
+    void Awake() override;
+    void Start() override;
+
+    void CalcularTriangulo();
+    void Limpiar();
+    void LimpiadorCambioLadoA();
+    void LimpiadorCambioLadoB();
+    void LimpiadorCambioLadoC();
+    void LimpiadorCambioAnguloAlpha();
+    void LimpiadorCambioAnguloBeta();
+    void RevisarGradosORadianes();
+    void MostrarFormulasTrianguloRectangulo();
+    void CerrarFormulasTrianguloRectangulo();
+    void ActivarPanelArea();
+    void RellenarCanvasConFormulas();
+    void MostrarTutorial1();
+    void QuitarTutorialFinal();
+    void SumarRating();
+
+    Ref<InputField> ladoA, ladoB, ladoC, anguloAlpha, anguloBeta;
+    float ladoAFloat = 0, ladoBFloat = 0, ladoCFloat = 0, anguloAlphaFloat = 0, anguloBetaFloat = 0;
+    float anguloGammaFloat = 0, areaFloat = 0, alturaFloat = 0, perimetroFloat = 0;
+    Ref<Text> textError;
+    Ref<Text> resultadoA, resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma;
+    Ref<Text> perimetro, area, altura, anguloGamma;
+    Ref<Text> formula1, formula2, formula3, formula4, formula5;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoAlphaFormulas,
+        resultadoBetaFormulas, resultadoGammaFormulas;
+    Ref<GameObject> textErrorFaltaDatos;
+    Ref<GameObject> canvasFormulasTrianguloRectangulo;
+    Ref<GameObject> canvasTrianguloRectangulo;
+    Ref<GameObject> botonFormulas;
+    Ref<GameObject> panelAreaDiam;
+    Ref<GameObject> panelTutorial;
+    std::string TipoFormula;
+    bool calculado = false;
+    bool formatoGrados = true;
+    Ref<Dropdown> gradosORadianes;
+
+private:
+    const Ref<InputField>& FieldRef(int field) const;
+    float& FloatOf(int field);
+    // Clear-on-edit: `others` are emptied in the given order; the β field
+    // hides the formulas button before the area panel.
+    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others, bool formulasButtonFirst);
+    // One angle field of the unit switch.
+    void ConvertAngle(const Ref<InputField>& field, float& value, const Ref<Text>& result, float factor,
+                      bool solved);
+};
+
+}  // namespace orv

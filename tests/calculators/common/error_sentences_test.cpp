@@ -1,0 +1,410 @@
+// The error codes of every calculator screen in words. Each screen is driven
+// through the real scene to write each of its codes; the line it writes must
+// find its row, whose sentences name the fields the rule is about. Every row
+// must be reached by such a line, every code literal in a screen's sources
+// must have a row, and every sentence in every language must name its fields,
+// the limit when its code has one, and nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculators/right/right_screen.h"
+#include "calculators/circle/circle_screen.h"
+#include "calculators/scalene/scalene_screen.h"
+#include "calculators/isosceles/isosceles_screen.h"
+#include "calculators/rectangle/rectangle_screen.h"
+#include "calculators/compact/compact_screen.h"
+#include "calculators/equilateral/equilateral_screen.h"
+#include "calculators/square/square_screen.h"
+#include "calculators/common/error_sentences.h"
+#include "platform/system.h"
+#include "support/screen_driver.h"
+
+namespace orv {
+namespace {
+
+using calc::ErrorSentence;
+
+struct Screen {
+    const char* name;
+    const ClassInfo& (*info)();
+    test::ScreenSetup setup;
+    const char* clear;
+    // The sources whose "ERR ..." literals the screen can write.
+    std::vector<const char*> sources;
+};
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"right", &CALCULAR::Class, {"CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular"},
+         "BotonLimpiar", {"right/right_screen.cpp", "right/right_solver.cpp"}},
+        // The compact screen takes the right triangle's checks of its legs-only
+        // case; the right triangle's other codes are not for it.
+        {"compact", &CalcularRectangulo::Class,
+         {"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
+         "BotonLimpiarCompacto", {"compact/compact_screen.cpp", "compact/compact_solver.cpp"}},
+        {"equilateral", &CalcularTrianguloEquilatero::Class,
+         {"CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero", "BotonCalcularEquilatero", false},
+         "BotonLimpiarEquilatero", {"equilateral/equilateral_screen.cpp", "equilateral/equilateral_solver.cpp"}},
+        {"isosceles", &calcularIsosceles::Class,
+         {"calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles", false},
+         "BotonLimpiarIsosceles", {"isosceles/isosceles_screen.cpp", "isosceles/isosceles_solver.cpp"}},
+        {"scalene", &CalcularEscaleno::Class,
+         {"CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno"}, "BotonLimpiarEscaleno",
+         {"scalene/scalene_screen.cpp", "scalene/scalene_solver.cpp", "scalene/scalene_solver_height.cpp",
+          "scalene/scalene_solver_internal.h", "scalene/scalene_second.cpp"}},
+        {"rectangle", &CalcularNoTrianRectangulo::Class,
+         {"CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo"},
+         "BotonLimpiarRectangulo", {"rectangle/rectangle_screen.cpp", "rectangle/rectangle_solver.cpp"}},
+        {"square", &Cuadrado::Class, {"Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado"},
+         "BotonLimpiarCuadrado", {"square/square_screen.cpp", "square/square_solver.cpp"}},
+        {"circle", &CalcularCirculo::Class, {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"},
+         "BotonLimpiarCirculo", {"circle/circle_screen.cpp", "circle/circle_solver.cpp"}},
+    };
+    return screens;
+}
+
+std::string Trim(std::string s) {
+    while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::vector<std::string> Words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+const ErrorSentence* RowOf(const char* screen, const std::string& code) {
+    for (const ErrorSentence& row : calc::SentencesFor(screen))
+        if (Trim(row.code) == code) return &row;
+    return nullptr;
+}
+
+// One value the screen refuses. `line` is the error line exactly as the
+// screen writes it; `code` the row it belongs to and `limit` the number that
+// follows the code ("" for none); `fields` the fields the rule is about.
+struct Refused {
+    const char* screen;
+    bool radians;
+    std::vector<std::pair<const char*, const char*>> given;
+    const char* line;
+    const char* code;
+    const char* limit;
+    const char* fields;
+};
+
+const std::vector<Refused>& Cases() {
+    static const std::vector<Refused> cases = {
+        // The right triangle: the leg against the hypotenuse, then the
+        // values one by one; the angle codes in each of their spellings.
+        {"right", false, {{"ladoA", "5"}, {"ladoC", "3"}}, "ERR A >= C", "ERR A >= C", "", "ladoA ladoC"},
+        {"right", false, {{"ladoB", "5"}, {"ladoC", "3"}}, "ERR B >= C", "ERR B >= C", "", "ladoB ladoC"},
+        {"right", false, {{"ladoA", "0"}, {"ladoC", "3"}}, "ERR A = 0 ", "ERR A = 0", "", "ladoA"},
+        {"right", false, {{"ladoB", "0"}, {"anguloBeta", "30"}}, "ERR B = 0 ", "ERR B = 0", "", "ladoB"},
+        {"right", false, {{"ladoA", "-1"}, {"ladoC", "0"}}, "ERR C = 0 ", "ERR C = 0", "", "ladoC"},
+        {"right", false, {{"ladoA", "-3"}, {"ladoB", "4"}}, "ERR A < 0 ", "ERR A < 0", "", "ladoA"},
+        {"right", false, {{"ladoA", "3"}, {"ladoB", "-4"}}, "ERR B < 0 ", "ERR B < 0", "", "ladoB"},
+        {"right", false, {{"ladoC", "-5"}, {"anguloAlpha", "30"}}, "ERR C < 0 ", "ERR C < 0", "", "ladoC"},
+        {"right", false, {{"ladoA", "3"}, {"anguloAlpha", "0"}}, "ERR α <= 0º", "ERR α <= 0º", "", "anguloAlpha"},
+        {"right", false, {{"ladoA", "3"}, {"anguloAlpha", "90"}}, "ERR α >= 90º", "ERR α >= 90º", "", "anguloAlpha"},
+        {"right", true, {{"ladoA", "3"}, {"anguloAlpha", "0"}}, "ERR α <= 0", "ERR α <= 0", "", "anguloAlpha"},
+        {"right", false, {{"ladoB", "3"}, {"anguloAlpha", "-5"}}, "ERR α <= 0", "ERR α <= 0", "", "anguloAlpha"},
+        {"right", false, {{"ladoB", "3"}, {"anguloAlpha", "95"}}, "ERR α >= 90", "ERR α >= 90", "", "anguloAlpha"},
+        {"right", true, {{"ladoC", "5"}, {"anguloAlpha", "2"}}, "ERR α >= (π/2)", "ERR α >= (π/2)", "",
+         "anguloAlpha"},
+        {"right", false, {{"ladoA", "3"}, {"anguloBeta", "0"}}, "ERR ß <= 0", "ERR ß <= 0", "", "anguloBeta"},
+        {"right", false, {{"ladoA", "3"}, {"anguloBeta", "90"}}, "ERR ß >= 90", "ERR ß >= 90", "", "anguloBeta"},
+        {"right", true, {{"ladoB", "3"}, {"anguloBeta", "1.6"}}, "ERR ß >= (π/2)", "ERR ß >= (π/2)", "",
+         "anguloBeta"},
+
+        // The compact screen: a negative leg (a leg of 0 passes).
+        {"compact", false, {{"ladoA", "-1"}, {"ladoB", "2"}}, "ERR A < 0 ", "ERR A < 0", "", "ladoA"},
+        {"compact", false, {{"ladoA", "1"}, {"ladoB", "-2"}}, "ERR B < 0 ", "ERR B < 0", "", "ladoB"},
+
+        {"equilateral", false, {{"ladoA", "-1"}}, "ERR A < 0 ", "ERR A < 0", "", "ladoA"},
+        {"equilateral", false, {{"ladoh", "0"}}, "ERR h <= 0 ", "ERR h <= 0", "", "ladoh"},
+
+        {"isosceles", false, {{"ladoA", "0"}, {"ladoB", "2"}}, "ERR a <= 0 ", "ERR a <= 0", "", "ladoA"},
+        {"isosceles", false, {{"ladoA", "2"}, {"ladoB", "0"}}, "ERR b <= 0 ", "ERR b <= 0", "", "ladoB"},
+        {"isosceles", false, {{"ladoh", "-1"}, {"anguloAlpha", "30"}}, "ERR h <= 0 ", "ERR h <= 0", "", "ladoh"},
+        {"isosceles", false, {{"ladoA", "2"}, {"ladoB", "4"}}, "ERR b >= 2 * a ", "ERR b >= 2 * a", "",
+         "ladoB ladoA"},
+        {"isosceles", false, {{"ladoA", "2"}, {"ladoh", "2"}}, "ERR a = h ", "ERR a = h", "", "ladoh ladoA"},
+        {"isosceles", false, {{"ladoA", "2"}, {"ladoh", "3"}}, "ERR h > a ", "ERR h > a", "", "ladoh ladoA"},
+        {"isosceles", false, {{"ladoA", "2"}, {"anguloAlpha", "90"}}, "ERR α >= 90º ", "ERR α >= 90º", "",
+         "anguloAlpha"},
+        {"isosceles", true, {{"ladoA", "2"}, {"anguloAlpha", "1.6"}}, "ERR α >= π/2 ", "ERR α >= π/2", "",
+         "anguloAlpha"},
+        {"isosceles", false, {{"ladoB", "2"}, {"anguloAlpha", "-1"}}, "ERR α < 0 ", "ERR α < 0", "", "anguloAlpha"},
+        {"isosceles", false, {{"ladoA", "2"}, {"anguloBeta", "180"}}, "ERR ß >= 180º ", "ERR ß >= 180º", "",
+         "anguloBeta"},
+        {"isosceles", true, {{"ladoB", "2"}, {"anguloBeta", "3.2"}}, "ERR ß >= π ", "ERR ß >= π", "", "anguloBeta"},
+        {"isosceles", true, {{"ladoh", "2"}, {"anguloBeta", "3.2"}}, "ERR β >= π ", "ERR β >= π", "", "anguloBeta"},
+        {"isosceles", false, {{"ladoA", "2"}, {"anguloBeta", "-1"}}, "ERR ß < 0 ", "ERR ß < 0", "", "anguloBeta"},
+
+        // The scalene triangle: sides and height in both spellings, the three
+        // sides, the height against its sides, angles and sums of angles at a
+        // half turn, and the limit angles the other values set.
+        {"scalene", false, {{"ladoA", "0"}, {"ladoB", "1"}, {"ladoC", "1"}}, "ERR a <= 0 ", "ERR a <= 0", "",
+         "ladoA"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "0"}, {"ladoC", "1"}}, "ERR b <= 0 ", "ERR b <= 0", "",
+         "ladoB"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "1"}, {"ladoC", "0"}}, "ERR c <= 0 ", "ERR c <= 0", "",
+         "ladoC"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "1"}, {"ladoH", "0"}}, "ERR h <= 0 ", "ERR h <= 0", "",
+         "ladoH"},
+        {"scalene", false, {{"ladoA", "0"}, {"ladoB", "1"}, {"anguloGamma", "30"}}, "ERR A <= 0 ", "ERR A <= 0", "",
+         "ladoA"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "-1"}, {"anguloGamma", "30"}}, "ERR B <= 0 ", "ERR B <= 0",
+         "", "ladoB"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoC", "0"}, {"anguloGamma", "30"}}, "ERR C <= 0 ", "ERR C <= 0", "",
+         "ladoC"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoH", "0"}, {"anguloBeta", "30"}}, "ERR H <= 0 ", "ERR H <= 0", "",
+         "ladoH"},
+        {"scalene", false, {{"ladoA", "5"}, {"ladoB", "1"}, {"ladoC", "2"}}, "ERR c < a - b ", "ERR c < a - b", "",
+         "ladoC ladoA ladoB"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "5"}, {"ladoC", "2"}}, "ERR c < b - a ", "ERR c < b - a", "",
+         "ladoC ladoB ladoA"},
+        {"scalene", false, {{"ladoA", "5"}, {"ladoB", "1"}, {"ladoC", "7"}}, "ERR c > a + b ", "ERR c > a + b", "",
+         "ladoC ladoA ladoB"},
+        {"scalene", false, {{"ladoA", "2"}, {"ladoB", "2"}, {"ladoC", "5"}}, "ERR c > a + b ", "ERR c > a + b", "",
+         "ladoC ladoA ladoB"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "5"}, {"ladoC", "7"}}, "ERR c > b + a ", "ERR c > b + a", "",
+         "ladoC ladoB ladoA"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "1"}, {"ladoH", "2"}}, "ERR h > b ", "ERR h > b", "",
+         "ladoH ladoB"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoC", "1"}, {"ladoH", "2"}}, "ERR h > c ", "ERR h > c", "",
+         "ladoH ladoC"},
+        {"scalene", false, {{"ladoB", "1"}, {"ladoH", "2"}, {"anguloGamma", "30"}}, "ERR b < h ", "ERR b < h", "",
+         "ladoB ladoH"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "1"}, {"anguloAlpha", "180"}}, "ERR α >= 180 ",
+         "ERR α >= 180", "", "anguloAlpha"},
+        {"scalene", true, {{"ladoA", "1"}, {"ladoB", "1"}, {"anguloAlpha", "3.2"}}, "ERR α >= π ", "ERR α >= π", "",
+         "anguloAlpha"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "1"}, {"anguloBeta", "180"}}, "ERR β >= 180 ", "ERR β >= 180",
+         "", "anguloBeta"},
+        {"scalene", true, {{"ladoA", "1"}, {"ladoB", "1"}, {"anguloBeta", "3.2"}}, "ERR β >= π ", "ERR β >= π", "",
+         "anguloBeta"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "1"}, {"anguloGamma", "180"}}, "ERR γ >= 180 ",
+         "ERR γ >= 180", "", "anguloGamma"},
+        {"scalene", true, {{"ladoA", "1"}, {"ladoB", "1"}, {"anguloGamma", "3.2"}}, "ERR γ >= π ", "ERR γ >= π", "",
+         "anguloGamma"},
+        {"scalene", true, {{"ladoA", "1"}, {"anguloBeta", "0.5"}, {"anguloGamma", "3.2"}}, "ERR γ >= π",
+         "ERR γ >= π", "", "anguloGamma"},
+        {"scalene", false, {{"ladoA", "1"}, {"anguloAlpha", "100"}, {"anguloBeta", "80"}}, "ERR β + α >= 180 ",
+         "ERR β + α >= 180", "", "anguloBeta anguloAlpha"},
+        {"scalene", true, {{"ladoA", "1"}, {"anguloAlpha", "2"}, {"anguloBeta", "2"}}, "ERR β + α >= π ",
+         "ERR β + α >= π", "", "anguloBeta anguloAlpha"},
+        {"scalene", false, {{"ladoA", "1"}, {"anguloAlpha", "100"}, {"anguloGamma", "80"}}, "ERR γ + α >= 180 ",
+         "ERR γ + α >= 180", "", "anguloGamma anguloAlpha"},
+        {"scalene", true, {{"ladoC", "1"}, {"anguloAlpha", "2"}, {"anguloGamma", "2"}}, "ERR γ + α >= π ",
+         "ERR γ + α >= π", "", "anguloGamma anguloAlpha"},
+        {"scalene", false, {{"ladoB", "1"}, {"anguloBeta", "100"}, {"anguloGamma", "80"}}, "ERR β + γ >= 180 ",
+         "ERR β + γ >= 180", "", "anguloBeta anguloGamma"},
+        {"scalene", true, {{"ladoH", "1"}, {"anguloBeta", "2"}, {"anguloGamma", "2"}}, "ERR β + γ >= π ",
+         "ERR β + γ >= π", "", "anguloBeta anguloGamma"},
+        // Limits: asin(1/5) with a, b, α; asin(1/2) beside the other side;
+        // a half turn less the angle the height makes.
+        {"scalene", false, {{"ladoA", "5"}, {"ladoB", "1"}, {"anguloAlpha", "30"}}, "ERR α >= 11.53696", "ERR α >=",
+         "11.53696", "anguloAlpha"},
+        {"scalene", false, {{"ladoB", "1"}, {"ladoC", "2"}, {"anguloAlpha", "60"}}, "ERR α >=  30", "ERR α >=", "30",
+         "anguloAlpha"},
+        {"scalene", true, {{"ladoB", "1"}, {"ladoC", "2"}, {"anguloAlpha", "1"}}, "ERR α >=  0.5235988", "ERR α >=",
+         "0.5235988", "anguloAlpha"},
+        {"scalene", false, {{"ladoA", "2"}, {"ladoC", "1"}, {"anguloBeta", "60"}}, "ERR β >=  30", "ERR β >=", "30",
+         "anguloBeta"},
+        {"scalene", false, {{"ladoC", "2"}, {"ladoH", "1"}, {"anguloBeta", "170"}}, "ERR β >= 150", "ERR β >=",
+         "150", "anguloBeta"},
+        {"scalene", true, {{"ladoC", "2"}, {"ladoH", "1"}, {"anguloBeta", "3"}}, "ERR β >= n 2.617994",
+         "ERR β >= n", "2.617994", "anguloBeta"},
+        {"scalene", false, {{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "60"}}, "ERR γ >=  30", "ERR γ >=", "30",
+         "anguloGamma"},
+        {"scalene", false, {{"ladoB", "2"}, {"ladoH", "1"}, {"anguloGamma", "170"}}, "ERR γ >= 150", "ERR γ >=",
+         "150", "anguloGamma"},
+
+        {"rectangle", false, {{"ladoA", "-1"}, {"ladoB", "1"}}, "ERR A < 0 ", "ERR A < 0", "", "ladoA"},
+        {"rectangle", false, {{"ladoA", "1"}, {"ladoB", "-1"}}, "ERR B < 0 ", "ERR B < 0", "", "ladoB"},
+        {"rectangle", false, {{"ladoA", "0"}, {"ladoB", "1"}}, "ERR A = 0 ", "ERR A = 0", "", "ladoA"},
+        {"rectangle", false, {{"ladoA", "0"}, {"ladoB", "0"}}, "ERR B = 0 ", "ERR B = 0", "", "ladoB"},
+
+        {"square", false, {{"ladoA", "-1"}}, "ERR a < 0 ", "ERR a < 0", "", "ladoA"},
+        {"square", false, {{"ladoA", "0"}}, "ERR a = 0 ", "ERR a = 0", "", "ladoA"},
+        {"square", false, {{"ladoD", "-1"}}, "ERR d < 0 ", "ERR d < 0", "", "ladoD"},
+        {"square", false, {{"ladoD", "0"}}, "ERR d = 0 ", "ERR d = 0", "", "ladoD"},
+
+        {"circle", false, {{"ladoR", "-1"}}, "ERR r < 0 ", "ERR r < 0", "", "ladoR"},
+        {"circle", false, {{"ladoR", "0"}}, "ERR r = 0 ", "ERR r = 0", "", "ladoR"},
+        {"circle", false, {{"ladoD", "-1"}}, "ERR d < 0 ", "ERR d < 0", "", "ladoD"},
+        {"circle", false, {{"ladoD", "0"}}, "ERR d = 0 ", "ERR d = 0", "", "ladoD"},
+        {"circle", false, {{"ladoL", "-1"}}, "ERR L < 0 ", "ERR L < 0", "", "ladoL"},
+        {"circle", false, {{"ladoL", "0"}}, "ERR L = 0 ", "ERR L = 0", "", "ladoL"},
+    };
+    return cases;
+}
+
+bool IsInputField(const ClassInfo& info, const std::string& name) {
+    const FieldInfo* f = info.Field(name);
+    return f && f->kind == FieldKind::Ref && f->refType == "InputField";
+}
+
+const int kLanguages[] = {lang::English, lang::French, lang::Portuguese, lang::Spanish};
+
+std::string Marked(const std::string& name) { return "<" + name + ">"; }
+
+TEST(ErrorSentences, EachCodeAScreenWritesFindsTheRowOfItsRule) {
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        test::ScreenDriver s(screen.setup);
+        bool radians = false;
+        for (const Refused& r : Cases()) {
+            if (r.screen != std::string(screen.name)) continue;
+            SCOPED_TRACE(r.line);
+            s.Press(screen.clear);
+            if (r.radians != radians) s.Unit(r.radians ? 1 : 0);
+            radians = r.radians;
+            for (const auto& [field, text] : r.given) s.Type(field, text);
+            s.Calculate();
+            const std::string line = s.Text("textError");
+            ASSERT_EQ(line, r.line);
+
+            const ErrorSentence* row = RowOf(r.screen, r.code);
+            ASSERT_NE(row, nullptr) << "no row for the code";
+            EXPECT_EQ(Words(row->fields), Words(r.fields));
+            for (int language : kLanguages) {
+                auto e = calc::Explain(r.screen, line, language, Marked, !r.radians);
+                ASSERT_TRUE(e) << language;
+                EXPECT_EQ(e->fields, Words(r.fields)) << language;
+                for (const std::string& f : e->fields) {
+                    EXPECT_TRUE(IsInputField(screen.info(), f)) << f;
+                    EXPECT_NE(e->sentence.find(Marked(f)), std::string::npos) << e->sentence;
+                }
+                const std::string pattern = language == lang::French       ? row->fr
+                                            : language == lang::Portuguese ? row->pt
+                                            : language == lang::Spanish    ? row->es
+                                                                           : row->en;
+                const bool hasLimit = *r.limit != '\0';
+                EXPECT_EQ(pattern.find("{n}") != std::string::npos, hasLimit) << pattern;
+                if (hasLimit) {
+                    EXPECT_NE(e->sentence.find(std::string(r.limit) + (r.radians ? " rad" : "°")),
+                              std::string::npos)
+                        << e->sentence;
+                }
+            }
+        }
+    }
+}
+
+TEST(ErrorSentences, EveryRowIsReachedByALineTheScreenWrites) {
+    for (const Screen& screen : Screens()) {
+        std::set<std::string> reached;
+        for (const Refused& r : Cases())
+            if (r.screen == std::string(screen.name)) reached.insert(r.code);
+        std::set<std::string> codes;
+        for (const ErrorSentence& row : calc::SentencesFor(screen.name)) {
+            EXPECT_TRUE(codes.insert(Trim(row.code)).second) << screen.name << ": two rows for " << row.code;
+            EXPECT_TRUE(reached.count(Trim(row.code))) << screen.name << ": no screen line reaches " << row.code;
+        }
+    }
+}
+
+TEST(ErrorSentences, EveryCodeLiteralInAScreensSourcesHasARow) {
+    const std::filesystem::path dir = std::filesystem::path(ORV_SCENES_DIR) / ".." / ".." / "src" / "calculators";
+    // A literal that starts a code; "ERR " alone starts one built from parts,
+    // which the screens are driven to write instead.
+    const std::regex literal("\"(ERR [^\"]+)\"");
+    for (const Screen& screen : Screens()) {
+        for (const char* source : screen.sources) {
+            std::ifstream in(dir / source);
+            ASSERT_TRUE(in) << (dir / source);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+                const std::string code = Trim((*m)[1]);
+                EXPECT_NE(RowOf(screen.name, code), nullptr) << screen.name << ": " << source << ": " << code;
+            }
+        }
+    }
+}
+
+TEST(ErrorSentences, EverySentenceNamesItsFieldsAndNothingElse) {
+    const std::regex placeholder("\\{([^{}]*)\\}");
+    for (const Screen& screen : Screens()) {
+        ASSERT_FALSE(calc::SentencesFor(screen.name).empty()) << screen.name;
+        for (const ErrorSentence& row : calc::SentencesFor(screen.name)) {
+            SCOPED_TRACE(std::string(screen.name) + ": " + row.code);
+            const std::vector<std::string> fields = Words(row.fields);
+            ASSERT_FALSE(fields.empty());
+            for (const std::string& f : fields) EXPECT_TRUE(IsInputField(screen.info(), f)) << f;
+            for (const char* sentence : {row.en, row.fr, row.pt, row.es}) {
+                const std::string s = sentence;
+                std::set<std::string> named;
+                for (std::sregex_iterator m(s.begin(), s.end(), placeholder), end; m != end; ++m) {
+                    const std::string name = (*m)[1];
+                    named.insert(name);
+                    const bool known = name == "n" || name == "u" ||
+                                       std::find(fields.begin(), fields.end(), name) != fields.end();
+                    EXPECT_TRUE(known) << "{" << name << "} in " << s;
+                }
+                for (const std::string& f : fields) EXPECT_TRUE(named.count(f)) << f << " not in " << s;
+                EXPECT_EQ(named.count("n"), named.count("u")) << "a limit and its unit go together: " << s;
+                EXPECT_EQ(std::regex_replace(s, placeholder, "").find_first_of("{}"), std::string::npos) << s;
+                ASSERT_FALSE(s.empty());
+                EXPECT_EQ(s.back(), '.') << s;
+                EXPECT_EQ(s.find("’"), std::string::npos) << "the app's texts use plain apostrophes: " << s;
+            }
+        }
+    }
+    EXPECT_TRUE(calc::SentencesFor("ellipse").empty());
+}
+
+TEST(ErrorSentences, ExplainPutsTheLabelsAndTheLimitIn) {
+    // The labels as the scenes show them.
+    const std::map<int, std::map<std::string, std::string>> labels = {
+        {lang::English, {{"ladoA", "Side a"}, {"ladoB", "Side b"}, {"ladoC", "Side c"}, {"anguloAlpha", "Angle α"}}},
+        {lang::French, {{"anguloAlpha", "Angle α"}}},
+        {lang::Spanish, {{"ladoA", "Lado a"}, {"ladoB", "Lado b"}, {"ladoC", "Lado c"}}},
+    };
+    struct Example {
+        const char* screen;
+        const char* line;
+        int language;
+        bool degrees;
+        const char* sentence;
+    };
+    const Example examples[] = {
+        {"right", "ERR A >= C", lang::English, true, "The hypotenuse, Side c, must be longer than Side a."},
+        {"right", "ERR A = 0 ", lang::English, true, "Side a can't be 0."},
+        {"scalene", "ERR α >= 11.53696", lang::English, true,
+         "With these values, Angle α must be less than 11.53696°."},
+        {"scalene", "ERR α >=  0.5235988", lang::English, false,
+         "With these values, Angle α must be less than 0.5235988 rad."},
+        {"scalene", "ERR α >= 11,53696", lang::French, true,
+         "Avec ces valeurs, Angle α doit être inférieur à 11,53696°."},
+        {"scalene", "ERR c > b + a ", lang::Spanish, true,
+         "Lado c no puede ser mayor que la suma de Lado b y Lado a."},
+    };
+    for (const Example& x : examples) {
+        const auto& names = labels.at(x.language);
+        auto e = calc::Explain(x.screen, x.line, x.language, [&](const std::string& f) { return names.at(f); },
+                               x.degrees);
+        ASSERT_TRUE(e) << x.line;
+        EXPECT_EQ(e->sentence, x.sentence);
+    }
+    const auto label = [](const std::string& f) { return f; };
+    // The compact screen takes only the legs-only checks of the right triangle.
+    EXPECT_FALSE(calc::Explain("compact", "ERR A >= C", lang::English, label, true));
+}
+
+}  // namespace
+}  // namespace orv

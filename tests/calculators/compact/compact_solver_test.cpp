@@ -1,0 +1,28 @@
+// The compact right triangle's arithmetic alone: the legs give the hypotenuse,
+// both angles, perimeter and area; the checks of the legs.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "calculators/compact/compact_solver.h"
+
+namespace orv {
+namespace {
+
+TEST(CompactSolver, LegsGiveTheHypotenuseAnglesPerimeterAndArea) {
+    const compact::Values v = compact::Solve(true, 3, 4);
+    EXPECT_EQ(v.d, 5.0f);
+    EXPECT_EQ(v.beta, 0.9272952f * 57.29578f);
+    EXPECT_EQ(v.alpha, 90.0f - v.beta);
+    EXPECT_EQ(v.perimeter, 12.0f);
+    EXPECT_EQ(v.area, 6.0f);
+    const compact::Values r = compact::Solve(false, 3, 4);
+    EXPECT_EQ(r.beta, v.beta * 0.017453292f);
+    EXPECT_EQ(r.alpha, v.alpha * 0.017453292f) << "degrees first, then both angles times k";
+    EXPECT_EQ(compact::Check(-1, -1), "ERR A < 0 ");
+    EXPECT_EQ(compact::Check(1, -1), "ERR B < 0 ");
+    EXPECT_EQ(compact::Check(0, 0), std::nullopt) << "zero legs pass";
+}
+
+}  // namespace
+}  // namespace orv
