@@ -3,6 +3,7 @@
 // Engine, which every object knows. Objects never own other objects' components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,13 @@ public:
     GameObject* AddChild(std::unique_ptr<GameObject> child);
     void AddComponent(std::shared_ptr<Component> c, const ClassInfo& info);
 
+    // A hidden object whose children are built when it is first shown (a
+    // layout copy other than the first): returns an error text, empty when
+    // the build went well. Only while building a scene.
+    using PendingBuild = std::function<std::string(GameObject&)>;
+    void SetPendingBuild(PendingBuild build) { pendingBuild_ = std::move(build); }
+    bool buildPending() const { return static_cast<bool>(pendingBuild_); }
+
 private:
     friend class Engine;
     Engine* engine_;
@@ -95,6 +103,7 @@ private:
     bool active_ = true;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    PendingBuild pendingBuild_;
 };
 
 // Claims a class-wide single-instance record: the component records itself

@@ -3,6 +3,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,7 +27,7 @@ struct SceneError {
 // Where an object or component stands in the scene files: a chain of steps
 // from a file's "objects", spelled out only when an error names it.
 struct Place {
-    enum class Step { Objects, Included, Named, Child, Template, Component, Class };
+    enum class Step { Objects, Included, Named, Child, Template, Component, Class, Spelled };
     const Place* up;
     Step step;
     std::string_view text;  // file, object, template or class name; held by the parsed files
@@ -44,6 +45,7 @@ std::string Spell(const Place* p) {
         case Place::Step::Template: return Spell(p->up) + " > templates." + std::string(p->text) + "[" + i + "]";
         case Place::Step::Component: return Spell(p->up) + " components[" + i + "]";
         case Place::Step::Class: return Spell(p->up) + " " + std::string(p->text);
+        case Place::Step::Spelled: return std::string(p->text);
     }
     return {};
 }
@@ -63,6 +65,18 @@ struct PendingButton {
 
 const std::string kEmpty;
 
+// The parsed scene files. The layout copies built later, when first shown,
+// keep them alive until the last of them is built.
+struct SceneSource {
+    std::string fileName;
+    json scene;
+    std::map<std::string, json> included;  // parsed include files by name
+};
+
+std::string SceneErrorText(const std::string& fileName, const std::string& where, const std::string& what) {
+    return "Scene " + fileName + ": " + where + ": " + what;
+}
+
 // The whole file, read in large blocks; false when it cannot be opened. (A
 // folder opens and reads as empty, which then fails to parse.)
 bool ReadFile(const std::string& path, std::string& out) {
@@ -76,25 +90,46 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 class Builder {
 public:
-    Builder(Engine& engine, const json& scene) : engine_(engine), scene_(scene) {}
+    Builder(Engine& engine, std::shared_ptr<SceneSource> source)
+        : engine_(engine), source_(std::move(source)), scene_(source_->scene), included_(source_->included) {}
 
     std::unique_ptr<GameObject> Build() {
         auto root = engine_.NewObject("");
+        FindTemplates();
+        const json& objects = Member(scene_, "objects", "top level");
+        if (!objects.is_array()) throw SceneError{"objects", "must be an array"};
+        for (size_t i = 0; i < objects.size(); ++i)
+            AddObject(*root, objects[i], At(nullptr, Place::Step::Objects, {}, i), nullptr);
+        Finish(*root);
+        return root;
+    }
+
+    // The children of a layout copy whose build waited until it was shown.
+    void BuildCopy(GameObject& copy, const json& tpl, const json* metrics, std::string_view name,
+                   const std::string& at) {
+        FindTemplates();
+        const Place* here = At(nullptr, Place::Step::Spelled, at, 0);
+        for (size_t i = 0; i < tpl.size(); ++i)
+            AddObject(copy, tpl[i], At(here, Place::Step::Template, name, i), metrics);
+        GameObject* root = &copy;
+        while (root->parent()) root = root->parent();
+        Finish(*root);
+    }
+
+private:
+    void FindTemplates() {
         if (!scene_.is_object()) throw SceneError{"top level", "the scene is not a JSON object"};
         if (const auto t = scene_.find("templates"); t != scene_.end()) {
             if (!t->is_object()) throw SceneError{"templates", "must be an object"};
             templates_ = &*t;
         }
-        const json& objects = Member(scene_, "objects", "top level");
-        if (!objects.is_array()) throw SceneError{"objects", "must be an array"};
-        for (size_t i = 0; i < objects.size(); ++i)
-            AddObject(*root, objects[i], At(nullptr, Place::Step::Objects, {}, i), nullptr);
-        for (auto& p : components_) FillFields(*root, p);
-        for (auto& b : buttons_) Bind(*root, b);
-        return root;
     }
 
-private:
+    void Finish(GameObject& root) {
+        for (auto& p : components_) FillFields(root, p);
+        for (auto& b : buttons_) Bind(root, b);
+    }
+
     const Place* At(const Place* up, Place::Step step, std::string_view text, std::size_t index) {
         return &places_.emplace_back(Place{up, step, text, index});
     }
@@ -230,8 +265,26 @@ private:
             const json& tpl = *tplIt;
             if (!tpl.is_array()) throw SceneError{"templates." + t, "a template must be an array of objects"};
             o->isLayoutCopy = true;
-            for (size_t i = 0; i < tpl.size(); ++i)
-                AddObject(*o, tpl[i], At(here, Place::Step::Template, t, i), metrics);
+            // The first copy of a template is built now, so that a fault in
+            // it is found at load and handlers outside the copies find their
+            // instances; a hidden later copy is built when it is first shown
+            // (a screen shows one copy, so the others are mostly never built).
+            if (!o->activeSelf() && !firstCopies_.insert(&tpl).second) {
+                o->SetPendingBuild([source = source_, tpl = &tpl, metrics, name = std::string_view(t),
+                                    at = Spell(here)](GameObject& copy) -> std::string {
+                    try {
+                        Builder(copy.engine(), source).BuildCopy(copy, *tpl, metrics, name, at);
+                    } catch (const SceneError& e) {
+                        return SceneErrorText(source->fileName, e.where, e.what);
+                    } catch (const json::exception& e) {
+                        return "Scene " + source->fileName + ": " + e.what();
+                    }
+                    return {};
+                });
+            } else {
+                for (size_t i = 0; i < tpl.size(); ++i)
+                    AddObject(*o, tpl[i], At(here, Place::Step::Template, t, i), metrics);
+            }
         }
         if (const auto it = j.find("children"); it != end) {
             const json& kids = *it;
@@ -424,10 +477,12 @@ private:
     }
 
     Engine& engine_;
+    std::shared_ptr<SceneSource> source_;
     const json& scene_;
+    std::map<std::string, json>& included_;
     const json* templates_ = nullptr;
+    std::set<const json*> firstCopies_;  // templates with a copy built at load
     std::map<std::pair<GameObject*, const ClassInfo*>, Component*> instances_;
-    std::map<std::string, json> included_;  // parsed include files, kept while the scene is built
     int includeDepth_ = 0;
     std::deque<Place> places_;  // stable: pending components and buttons point here
     std::unordered_map<GameObject*, std::unordered_map<std::string, GameObject*>> resolved_;
@@ -437,16 +492,28 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
-                                       std::string& error) {
+namespace {
+
+std::unique_ptr<GameObject> Build(Engine& engine, std::shared_ptr<SceneSource> source, std::string& error) {
+    const std::string fileName = source->fileName;
     try {
-        return Builder(engine, scene).Build();
+        return Builder(engine, std::move(source)).Build();
     } catch (const SceneError& e) {
-        error = "Scene " + fileName + ": " + e.where + ": " + e.what;
+        error = SceneErrorText(fileName, e.where, e.what);
     } catch (const nlohmann::json::exception& e) {
         error = "Scene " + fileName + ": " + e.what();
     }
     return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
+                                       std::string& error) {
+    auto source = std::make_shared<SceneSource>();
+    source->fileName = fileName;
+    source->scene = scene;
+    return Build(engine, std::move(source), error);
 }
 
 std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string& path, std::string& error) {
@@ -455,14 +522,15 @@ std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string
         error = "Scene " + path + ": cannot be read";
         return nullptr;
     }
-    nlohmann::json scene;
+    auto source = std::make_shared<SceneSource>();
+    source->fileName = path;
     try {
-        scene = nlohmann::json::parse(text);
+        source->scene = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         error = "Scene " + path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
         return nullptr;
     }
-    return BuildScene(engine, scene, path, error);
+    return Build(engine, std::move(source), error);
 }
 
 }  // namespace orv
