@@ -167,6 +167,18 @@ TEST(HistoryCodec, ADamagedEntryIsSkippedWithOneWarningAndTheOthersKept) {
     }
 }
 
+TEST(HistoryCodec, ManyDamagedLinesAreNamedUpToTenThenCounted) {
+    History h;
+    h.Add(Right("1", "4"));
+    std::string text = EncodeHistory(h);
+    for (int i = 0; i < 500; ++i) text += "{\n";
+    Log log;
+    EXPECT_EQ(Firsts(DecodeHistory(text, log)), (std::vector<std::string>{"1"}));
+    const std::vector<LogLine> lines = log.Take();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.back().text, "490 more history lines skipped");
+}
+
 TEST(HistoryCodec, AnUnreadableWholeIsOneWarningAndAnEmptyHistory) {
     History h;
     h.Add(Right("1", "4"));
