@@ -10,6 +10,7 @@
 #include <string>
 
 #include "history/history.h"
+#include "history/text_store.h"
 
 namespace orv {
 class Log;
@@ -18,11 +19,10 @@ class Log;
 namespace orv::history {
 
 constexpr int kHistoryVersion = 1;
-constexpr std::size_t kMaxHistoryText = 512 * 1024;
+// A full history of entries at every limit of entry.h is about 0.7 MB.
+constexpr std::size_t kMaxHistoryText = kDefaultTextLimit;
 // The name the history is kept under in a TextStore.
 constexpr const char* kHistoryStoreName = "history";
-
-class TextStore;
 
 std::string EncodeHistory(const History& history);
 

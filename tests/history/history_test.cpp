@@ -214,6 +214,29 @@ TEST(HistoryCodec, AStoredHistoryOverTheLimitKeepsTheNewestHundred) {
     EXPECT_TRUE(log.Take().empty());
 }
 
+// A history of a hundred entries at every limit (texts of quotes, which
+// the text form doubles) is written and read whole by a default store.
+TEST(HistoryCodec, TheLargestHistoryFitsTheStoreAndTheReader) {
+    History h;
+    for (int i = 0; i < 100; ++i) {
+        Entry e;
+        e.figure = "scalene";
+        for (const char* key : {"a", "b", "c", "h", "alpha", "beta", "gamma"})
+            e.inputs.emplace_back(key, std::string(kMaxTextBytes - 3, '"') + std::to_string(100 + i));
+        for (std::size_t r = 0; r < kMaxNamedTexts; ++r)
+            e.results.emplace_back(std::string(kMaxNameBytes - 2, '\\') + std::to_string(10 + r),
+                                   std::string(kMaxTextBytes, '"'));
+        e.unit = AngleUnit::Degrees;
+        e.timeMs = kMaxTimeMs;
+        ASSERT_NE(h.Add(e), 0u) << EntryProblem(e);
+    }
+    Log log;
+    MemoryTextStore store(log);
+    ASSERT_TRUE(SaveHistory(h, store));
+    EXPECT_EQ(LoadHistory(store, log).Entries().size(), History::kMaxEntries);
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST(HistoryCodec, SavedAndLoadedThroughAStore) {
     Log log;
     MemoryTextStore store(log);
