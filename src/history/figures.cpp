@@ -21,13 +21,22 @@ constexpr FigureKey kRectangle[] = {{"a", "ladoA"}, {"b", "ladoB"}};
 constexpr FigureKey kSquare[] = {{"a", "ladoA"}, {"d", "ladoD"}};
 constexpr FigureKey kCircle[] = {{"r", "ladoR"}, {"d", "ladoD"}, {"L", "ladoL"}};
 // Semi-axes a and b, focal distance c, eccentricity e, area A, perimeter P.
-// Its screen is still being built: the field names are filled in with it.
+// Its screen is still being built: its field names (and how it reads
+// numbers) are filled in with it.
 constexpr FigureKey kEllipse[] = {{"a", ""}, {"b", ""}, {"c", ""}, {"e", ""}, {"A", ""}, {"P", ""}};
 
+constexpr auto kComma = NumberReading::DecimalComma;
+constexpr auto kCulture = NumberReading::Culture;
 constexpr FigureInfo kFigures[] = {
-    {"right", kRight, true},         {"compact", kCompact, true},     {"equilateral", kEquilateral, true},
-    {"isosceles", kIsosceles, true}, {"scalene", kScalene, true},     {"rectangle", kRectangle, true},
-    {"square", kSquare, true},       {"circle", kCircle, false},      {"ellipse", kEllipse, false},
+    {"right", kRight, true, kComma},
+    {"compact", kCompact, true, kCulture},
+    {"equilateral", kEquilateral, true, kComma},
+    {"isosceles", kIsosceles, true, kComma},
+    {"scalene", kScalene, true, kComma},
+    {"rectangle", kRectangle, true, kCulture},
+    {"square", kSquare, true, kComma},
+    {"circle", kCircle, false, kComma},
+    {"ellipse", kEllipse, false, kComma},
 };
 
 }  // namespace

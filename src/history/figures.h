@@ -1,7 +1,8 @@
 // The figures a solve can be kept or shared for: each figure's stable short
 // id, the keys of the fields a user types into (the letters of its diagram,
 // used as input names in the history and as keys in result links), the
-// scene field each key fills, and whether the screen has an angle unit.
+// scene field each key fills, whether the screen has an angle unit and how
+// it reads numbers.
 // This table is the one place that lists them.
 #pragma once
 
@@ -15,10 +16,17 @@ struct FigureKey {
     std::string_view field;  // the screen's input field: "ladoA", "anguloAlpha" ("" not yet known)
 };
 
+// How a screen reads the number texts of its fields.
+enum class NumberReading {
+    DecimalComma,  // every ',' made '.', then the invariant parse
+    Culture,       // the culture's parse (its decimal mark and groups)
+};
+
 struct FigureInfo {
     std::string_view id;  // "right", "compact", ...
     std::span<const FigureKey> keys;
     bool hasUnit;  // degrees or radians apply to its angles
+    NumberReading reading;
 };
 
 // Every figure, in the order of the figure menu (the ellipse last).

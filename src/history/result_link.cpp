@@ -115,7 +115,14 @@ std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleU
     return out;
 }
 
-std::string LinkNumberFromTyped(std::string_view typed, const Culture& culture) {
+std::string LinkNumberFromTyped(std::string_view typed, NumberReading reading, const Culture& culture) {
+    if (reading == NumberReading::DecimalComma) {
+        const std::string text = DecimalCommaRule(typed);
+        const std::optional<float> value = ParseNumber(text);
+        if (!value || !std::isfinite(*value)) return {};
+        const std::string candidate = Normalized(text, '.');
+        return IsLinkNumber(candidate) && ParseNumber(candidate) == value ? candidate : NumberText(*value);
+    }
     const std::optional<float> value = ParseNumber(typed, culture);
     if (!value || !std::isfinite(*value)) return {};
     // The typed digits are kept when one reading of the marks gives the same
@@ -130,15 +137,18 @@ std::string LinkNumberFromTyped(std::string_view typed, const Culture& culture) 
 }
 
 std::string LinkFromEntry(const Entry& entry, const Culture& culture) {
+    const FigureInfo* figure = FindFigure(entry.figure);
+    const NumberReading reading = figure ? figure->reading : NumberReading::DecimalComma;
     NamedTexts numbers;
     for (const auto& [key, typed] : entry.inputs) {
-        std::string number = LinkNumberFromTyped(typed, culture);
+        std::string number = LinkNumberFromTyped(typed, reading, culture);
         if (!number.empty()) numbers.emplace_back(key, std::move(number));
     }
     return FormatLink(entry.figure, numbers, entry.unit);
 }
 
-std::string FieldTextFromLink(std::string_view number, const Culture& culture) {
+std::string FieldTextFromLink(std::string_view number, NumberReading reading, const Culture& culture) {
+    if (reading == NumberReading::DecimalComma) return std::string(number);
     std::string out;
     for (char c : number) {
         if (c == '.') out += culture.decimalSep;

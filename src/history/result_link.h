@@ -31,17 +31,20 @@ bool IsLinkNumber(std::string_view text);
 // (everything but A-Z a-z 0-9 - . _ ~); no "u" for AngleUnit::None.
 std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleUnit unit);
 
-// The link number of a value typed in `culture`: group marks dropped, the
-// decimal mark made '.'; empty when the text is no number.
-std::string LinkNumberFromTyped(std::string_view typed, const Culture& culture);
+// The link number of a value typed into a field read by `reading` (in
+// `culture` when that is NumberReading::Culture): group marks dropped, the
+// decimal mark made '.'; empty when the field would not read it as a finite
+// number.
+std::string LinkNumberFromTyped(std::string_view typed, NumberReading reading, const Culture& culture);
 
-// The link of a kept solve, its typed inputs made link numbers (an input
-// that is no number is left out).
+// The link of a kept solve, its typed inputs made link numbers the way its
+// figure's screen reads them (an input that is no number is left out).
 std::string LinkFromEntry(const Entry& entry, const Culture& culture);
 
-// A link number as a field of a screen that reads `culture` expects it: the
-// '.' made the culture's decimal mark.
-std::string FieldTextFromLink(std::string_view number, const Culture& culture);
+// A link number as the text to put in a field read by `reading`: as it is
+// for the decimal comma rule, with the culture's decimal mark for a culture
+// read (so es-ES does not take "1.234" for 1234).
+std::string FieldTextFromLink(std::string_view number, NumberReading reading, const Culture& culture);
 
 enum class DropReason {
     TooLong,        // the whole query string is over kMaxLinkBytes

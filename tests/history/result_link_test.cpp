@@ -30,29 +30,54 @@ TEST(ResultLinks, RoundTripForEveryFigure) {
     EXPECT_EQ(ParseLink("f=right&a=1E%2B07").values, (NamedTexts{{"a", "1E+07"}}));
 }
 
-TEST(ResultLinks, TypedNumbersBecomeDotNumbersAndBackToTheField) {
+TEST(ResultLinks, TypedNumbersBecomeDotNumbersTheWayTheScreenReadsThem) {
     const Culture& en = *FindCulture("en-US");
     const Culture& fr = *FindCulture("fr-FR");
     const Culture& es = *FindCulture("es-ES");
+    constexpr auto kComma = NumberReading::DecimalComma;
+    constexpr auto kCulture = NumberReading::Culture;
     const struct {
         const char* typed;
+        NumberReading reading;
         const Culture& culture;
         const char* link;
     } cases[] = {
-        {"3", en, "3"},          {"2.5", en, "2.5"},   {"1,234.5", en, "1234.5"}, {"2,5", fr, "2.5"},
-        {"1 234,5", fr, "1234.5"}, {"4.5", es, "4.5"}, {"1.234", es, "1234"},     {"1.234,5", es, "1234.5"},
-        {"0.123456789", en, "0.123456789"},             {"abc", en, ""},           {"NaN", en, ""},
-        {"Infinity", en, ""},
+        {"3", kCulture, en, "3"},
+        {"2.5", kCulture, en, "2.5"},
+        {"1,234.5", kCulture, en, "1234.5"},
+        {"2,5", kCulture, fr, "2.5"},
+        {"1 234,5", kCulture, fr, "1234.5"},
+        {"4.5", kCulture, es, "4.5"},
+        {"1.234", kCulture, es, "1234"},
+        {"1.234,5", kCulture, es, "1234.5"},
+        {"0.123456789", kCulture, en, "0.123456789"},
+        {"abc", kCulture, en, ""},
+        {"NaN", kCulture, en, ""},
+        {"Infinity", kCulture, en, ""},
+        // The decimal comma rule reads every ',' as the decimal mark, whatever the culture.
+        {"1,234", kComma, en, "1.234"},
+        {"2,5", kComma, es, "2.5"},
+        {" 7 ", kComma, en, "7"},
+        {"1,2,3", kComma, en, ""},
+        {"1e999", kComma, en, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(LinkNumberFromTyped(c.typed, c.culture), c.link) << c.typed;
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkNumberFromTyped(c.typed, c.reading, c.culture), c.link) << c.typed;
 
-    Entry e;
-    e.figure = "scalene";
-    e.inputs = {{"a", "2,5"}, {"b", "x"}, {"alpha", "30"}};
-    e.unit = AngleUnit::Degrees;
-    EXPECT_EQ(LinkFromEntry(e, fr), "f=scalene&a=2.5&alpha=30&u=deg");
-    EXPECT_EQ(FieldTextFromLink("2.5", fr), "2,5");
-    EXPECT_EQ(FieldTextFromLink("2.5", InvariantCulture()), "2.5");
+    Entry scalene;  // read with the decimal comma rule
+    scalene.figure = "scalene";
+    scalene.inputs = {{"a", "2,5"}, {"b", "x"}, {"alpha", "30"}};
+    scalene.unit = AngleUnit::Degrees;
+    EXPECT_EQ(LinkFromEntry(scalene, en), "f=scalene&a=2.5&alpha=30&u=deg");
+    Entry compact;  // read in the culture
+    compact.figure = "compact";
+    compact.inputs = {{"a", "1.234"}, {"b", "4"}};
+    compact.unit = AngleUnit::Radians;
+    EXPECT_EQ(LinkFromEntry(compact, es), "f=compact&a=1234&b=4&u=rad");
+
+    EXPECT_EQ(FieldTextFromLink("1.234", kCulture, es), "1,234");
+    EXPECT_EQ(FieldTextFromLink("1.234", kCulture, en), "1.234");
+    EXPECT_EQ(FieldTextFromLink("1.234", kComma, fr), "1.234");
 }
 
 TEST(ResultLinks, NumberGrammar) {
