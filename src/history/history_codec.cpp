@@ -110,8 +110,6 @@ History DecodeHistory(const std::string& text, Log& log) {
                             : std::string("The history has no header: it is read as empty"));
         return history;
     }
-    // Newest first in the text; added oldest first so the order stays and
-    // the model's rules (merge, limit) hold for what is read.
     // A damaged text can hold thousands of bad lines: the first few are
     // named, the rest counted in one more warning.
     constexpr std::size_t kNamedSkips = 10;
@@ -124,6 +122,8 @@ History DecodeHistory(const std::string& text, Log& log) {
     }
     if (skipped > kNamedSkips)
         log.Warning(std::to_string(skipped - kNamedSkips) + " more history lines skipped");
+    // Newest first in the text; added oldest first so the order stays and
+    // the model's rules (merge, limit) hold for what is read.
     for (auto it = read.rbegin(); it != read.rend(); ++it) history.Add(std::move(*it));
     return history;
 }

@@ -47,7 +47,8 @@ private:
 // file beside it (created exclusively, never through a link), is synced and
 // renamed over the old file, so the file is always whole. Only a regular
 // file of at most the limit is read; anything else is logged and read as
-// empty. A missing file is an empty text, silently.
+// empty. A missing file is an empty text, silently. Set returns once the
+// text is on disk (it syncs): keep it off paths that must stay fast.
 class FileTextStore : public TextStore {
 public:
     FileTextStore(std::string directory, Log& log, std::size_t limit = kDefaultTextLimit);
