@@ -1,0 +1,52 @@
+// One kept solve: the figure, the values as the user typed them, the angle
+// unit, the main results as the screen showed them, and when it was solved.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orv::history {
+
+enum class AngleUnit { None, Degrees, Radians };
+
+// "deg", "rad", "none".
+std::string_view UnitText(AngleUnit unit);
+std::optional<AngleUnit> UnitFromText(std::string_view text);
+
+// Ordered (name, text) pairs. Input names are the figure's keys (figures.h);
+// result names are diagram letters too ("c", "alpha", "A" for the area, "P"
+// for the perimeter, "h" for the height).
+using NamedTexts = std::vector<std::pair<std::string, std::string>>;
+
+struct Entry {
+    std::uint64_t id = 0;  // given by History; 0 until added
+    std::string figure;    // a figure id of figures.h
+    NamedTexts inputs;
+    AngleUnit unit = AngleUnit::None;
+    NamedTexts results;
+    std::int64_t timeMs = 0;  // UTC milliseconds since 1970
+};
+
+// Limits every kept entry meets, so a stored history stays small and each
+// text fits a history row.
+constexpr std::size_t kMaxNamedTexts = 32;
+constexpr std::size_t kMaxNameBytes = 16;
+constexpr std::size_t kMaxTextBytes = 64;
+constexpr std::int64_t kMaxTimeMs = 253402300799999;  // 9999-12-31T23:59:59.999Z
+
+// The same solve: same figure, inputs (names, texts and order) and unit.
+bool SameSolve(const Entry& a, const Entry& b);
+
+// Why `e` cannot be kept, or empty when it can: a known figure, one to
+// kMaxNamedTexts inputs named by distinct keys of that figure, a unit exactly
+// when the figure has one, at most kMaxNamedTexts results with distinct
+// non-empty names, every name and text within its limit, valid UTF-8 without
+// control characters, and a time in [0, kMaxTimeMs].
+std::string EntryProblem(const Entry& e);
+
+}  // namespace orv::history

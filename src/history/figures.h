@@ -1,0 +1,45 @@
+// The figures a solve can be kept or shared for: each figure's stable short
+// id, the keys of the fields a user types into (the letters of its diagram,
+// used as input names in the history and as keys in result links), the
+// scene field each key fills, whether the screen has an angle unit and how
+// it reads numbers.
+// This table is the one place that lists them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace orv::history {
+
+struct FigureKey {
+    std::string_view key;    // "a", "alpha", "A" (keys are case-sensitive)
+    std::string_view field;  // the screen's input field: "ladoA", "anguloAlpha" ("" not yet known)
+};
+
+// How a screen reads the number texts of its fields.
+enum class NumberReading {
+    DecimalComma,  // every ',' made '.', then the invariant parse
+    Culture,       // the culture's parse (its decimal mark and groups)
+};
+
+struct FigureInfo {
+    std::string_view id;  // "right", "compact", ...
+    std::span<const FigureKey> keys;
+    bool hasUnit;  // degrees or radians apply to its angles
+    NumberReading reading;
+};
+
+// Every figure, in the order of the figure menu (the ellipse last).
+std::span<const FigureInfo> Figures();
+
+// The figure with this id in `figures`, or nullptr.
+const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures = Figures());
+
+// Whether `key` is one of the figure's keys.
+bool HasKey(const FigureInfo& figure, std::string_view key);
+
+// Whether a value named `name` (an input or a result) is an angle: the
+// unit's mark goes after it when shown.
+bool IsAngleName(std::string_view name);
+
+}  // namespace orv::history

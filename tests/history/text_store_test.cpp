@@ -1,0 +1,126 @@
+// Named texts on disk: whole files only, never through a planted link,
+// within a size limit; and the memory store keeps the same rules.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "history/text_store.h"
+#include "platform/log.h"
+
+namespace orv::history {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextStoreFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/orvandel-texts-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    int Count(LogLevel level) {
+        int n = 0;
+        for (const LogLine& l : log_.Take()) n += l.level == level;
+        return n;
+    }
+    // Files in the folder other than the given ones (left-over temporaries).
+    static std::vector<std::string> Others(const std::string& dir, std::initializer_list<std::string> known) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            if (std::find(known.begin(), known.end(), name) == known.end()) out.push_back(name);
+        }
+        return out;
+    }
+
+    std::string dir_;
+    Log log_;
+};
+
+TEST_F(TextStoreFiles, AMissingFileIsEmptyAndAWriteReplacesTheWholeFile) {
+    FileTextStore store(dir_ + "/sub", log_);
+    EXPECT_EQ(store.Get("history"), "");
+    EXPECT_EQ(Count(LogLevel::Warning), 0);
+
+    ASSERT_TRUE(store.Set("history", std::string(100000, 'x')));
+    ASSERT_TRUE(store.Set("history", "short"));
+    EXPECT_EQ(Read(dir_ + "/sub/history.text"), "short");
+    EXPECT_EQ(FileTextStore(dir_ + "/sub", log_).Get("history"), "short");
+    struct stat st {};
+    ASSERT_EQ(::stat(store.PathOf("history").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(log_.Take().empty());
+    EXPECT_EQ(Others(dir_ + "/sub", {"history.text"}).size(), 0u) << "a temporary file was left";
+}
+
+TEST_F(TextStoreFiles, ALinkPlantedAtTheTemporaryNameIsRefusedAndItsTargetUntouched) {
+    FileTextStore store(dir_, log_);
+    ASSERT_TRUE(store.Set("history", "old"));
+    const std::string target = dir_ + "/target";
+    Write(target, "precious");
+    ASSERT_EQ(::symlink(target.c_str(), store.TempPathOf("history").c_str()), 0);
+
+    EXPECT_FALSE(store.Set("history", "new"));
+    EXPECT_EQ(Count(LogLevel::Error), 1);
+    EXPECT_EQ(Read(target), "precious");
+    EXPECT_EQ(store.Get("history"), "old");
+}
+
+TEST_F(TextStoreFiles, ATemporaryFileLeftByADeadWriterIsReplaced) {
+    FileTextStore store(dir_, log_);
+    Write(store.TempPathOf("history"), "half a wri");
+    EXPECT_TRUE(store.Set("history", "whole"));
+    EXPECT_EQ(store.Get("history"), "whole");
+    EXPECT_EQ(Others(dir_, {"history.text"}).size(), 0u);
+}
+
+TEST_F(TextStoreFiles, OnlyARegularFileWithinTheLimitIsRead) {
+    FileTextStore store(dir_, log_, 16);
+    EXPECT_FALSE(store.Set("history", std::string(17, 'x')));
+    EXPECT_EQ(Count(LogLevel::Error), 1);
+    EXPECT_FALSE(fs::exists(store.PathOf("history")));
+    EXPECT_TRUE(store.Set("history", std::string(16, 'x')));
+
+    Write(store.PathOf("big"), std::string(17, 'x'));
+    const std::string secret = dir_ + "/secret";
+    Write(secret, "secret");
+    ASSERT_EQ(::symlink(secret.c_str(), store.PathOf("linked").c_str()), 0);
+    ASSERT_EQ(::mkfifo(store.PathOf("fifo").c_str(), 0600), 0);
+    fs::create_directory(store.PathOf("folder"));
+    for (const char* name : {"big", "linked", "fifo", "folder"}) {
+        EXPECT_EQ(store.Get(name), "") << name;
+        EXPECT_EQ(Count(LogLevel::Warning), 1) << name;
+    }
+}
+
+TEST(TextStore, NamesAndLimitsHoldInMemoryToo) {
+    Log log;
+    MemoryTextStore store(log, 8);
+    EXPECT_EQ(store.Get("history"), "");
+    EXPECT_TRUE(store.Set("history", "12345678"));
+    EXPECT_EQ(store.Get("history"), "12345678");
+    EXPECT_FALSE(store.Set("history", "123456789"));
+    EXPECT_EQ(store.Get("history"), "12345678");
+    for (const char* name : {"", "../prefs", "a/b", "Upper", "x.text", "a b",
+                             "a-name-of-more-than-thirty-two-bytes"})
+        EXPECT_FALSE(store.Set(name, "x")) << name;
+    EXPECT_EQ(FileTextStore::DirectoryOf("/home/u/.config/orvandel/prefs.txt"), "/home/u/.config/orvandel");
+    EXPECT_EQ(FileTextStore::DirectoryOf("prefs.txt"), ".");
+}
+
+}  // namespace
+}  // namespace orv::history
