@@ -285,5 +285,46 @@ TEST(EllipseErrors, EverySentenceNamesItsFieldsAndNothingElse) {
     }
 }
 
+// Every pair over extreme and malformed numbers: a solve either refuses the
+// pair and changes nothing, or gives an ellipse whose six values agree, none
+// of them a NaN, an infinity or a negative number.
+TEST(HostileEllipseInputs, EverySolveIsAnEllipseOrARefusal) {
+    const float kValues[] = {-kInf, -1, -0.0f, 0, std::numeric_limits<float>::denorm_min(), 1e-38f, 1e-20f,
+                             0.5f, 0.99999994f, 1, 1.5f, 3, 7, 1e20f, 3.4e38f, kInf, kNaN};
+    auto close = [](double x, double y) { return std::abs(x - y) <= 1e-5 * std::max(std::abs(x), std::abs(y)); };
+    int solved = 0;
+    for (Case c : kAllCases)
+        for (float first : kValues)
+            for (float second : kValues) {
+                Values v{-5, -5, -5, -5, -5, -5};
+                v.Of(Given(c)[0]) = first;
+                v.Of(Given(c)[1]) = second;
+                const Values before = v;
+                SCOPED_TRACE(What(c, v));
+                if (Solve(c, v)) {
+                    for (int i = 0; i < kQuantityCount; ++i) {
+                        const Quantity q = static_cast<Quantity>(i);
+                        EXPECT_TRUE(v.Of(q) == before.Of(q) || std::isnan(before.Of(q)));
+                    }
+                    continue;
+                }
+                ++solved;
+                for (float x : {v.a, v.b, v.c, v.e, v.area, v.perimeter}) ASSERT_TRUE(std::isfinite(x)) << What(c, v);
+                EXPECT_TRUE(v.a > 0 && v.b > 0 && v.area > 0 && v.perimeter > 0 && v.c >= 0 && v.e >= 0);
+                EXPECT_LE(v.b, v.a);
+                EXPECT_LE(v.c, v.a);
+                EXPECT_LE(v.e, 1);
+                EXPECT_GE(v.perimeter, 4 * v.a * (1 - 1e-6f));
+                // The identities, where the floats hold them (no value below the normal range).
+                if (std::min({v.b, v.area, v.c > 0 ? v.c : 1.0f}) < 1e-30f) continue;
+                const double a = v.a, b = v.b, cc = v.c;
+                EXPECT_TRUE(close(a * a, b * b + cc * cc)) << "c² = a² - b²";
+                EXPECT_TRUE(close(v.area, kPi * a * b)) << "A = πab";
+                EXPECT_TRUE(std::abs(v.e - cc / a) <= 1e-5) << "e = c / a";
+                EXPECT_TRUE(close(v.perimeter, Perimeter(a, b))) << "P = 4aE(e)";
+            }
+    EXPECT_GT(solved, 300) << "the grid holds many pairs that fit an ellipse";
+}
+
 }  // namespace
 }  // namespace orv::ellipse
