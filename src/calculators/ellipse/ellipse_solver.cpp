@@ -229,11 +229,12 @@ std::optional<std::string> Solve(Case k, Values& v) {
     for (int i = 0; i < kQuantityCount; ++i) {
         const Quantity q = static_cast<Quantity>(i);
         if (q == given[0] || q == given[1]) continue;
+        // Checked before the conversion, which a double beyond the float range would overflow.
+        if (!(std::abs(results[i]) <= std::numeric_limits<float>::max())) return kInfinite[i];
         const float f = static_cast<float>(results[i]);
         // c and e are 0 for a circle; every other value is positive.
         const bool zeroAllowed = q == Quantity::C || q == Quantity::E;
-        if (!std::isfinite(f) || f < 0 || (f == 0 && !zeroAllowed))
-            return kInfinite[i];
+        if (f < 0 || (f == 0 && !zeroAllowed)) return kInfinite[i];
         out.Of(q) = f;
     }
     v = out;

@@ -6,7 +6,11 @@
 //
 // The screen's numbers are 32-bit floats; the solver works in doubles and
 // rounds only its results. Reading fields, writing texts and their order are
-// the screen's job (CalcularElipse).
+// the screen's job (CalcularElipse): ChooseCase on which fields hold text,
+// the decimal comma rule and the field parse on the two Given fields, Solve,
+// the code into the error line or the four other values into their fields,
+// then FormulaTexts (ellipse_sheet.h) for CaseKey; the diagram
+// ("ellipse-diagram") draws from the screen's floats [a, b].
 //
 // Perimeter: E(e) by the arithmetic-geometric mean in a few iterations, to a
 // relative 1e-15, or about ln(a/b) times that for a nearly flat ellipse (the
