@@ -40,15 +40,25 @@ const char* const kInfinite[] = {"ERR a ∞ ", "ERR b ∞ ", "ERR c ∞ ", "ERR 
 std::optional<std::string> CheckGiven(Quantity q, float x) {
     if (!std::isfinite(x)) return kInfinite[static_cast<int>(q)];
     switch (q) {
-        case Quantity::A: if (x <= 0) return "ERR a <= 0 "; break;
-        case Quantity::B: if (x <= 0) return "ERR b <= 0 "; break;
-        case Quantity::C: if (x < 0) return "ERR c < 0 "; break;
+        case Quantity::A:
+            if (x <= 0) return "ERR a <= 0 ";
+            break;
+        case Quantity::B:
+            if (x <= 0) return "ERR b <= 0 ";
+            break;
+        case Quantity::C:
+            if (x < 0) return "ERR c < 0 ";
+            break;
         case Quantity::E:
             if (x < 0) return "ERR e < 0 ";
             if (x >= 1) return "ERR e >= 1 ";
             break;
-        case Quantity::Area: if (x <= 0) return "ERR A <= 0 "; break;
-        case Quantity::Perimeter: if (x <= 0) return "ERR P <= 0 "; break;
+        case Quantity::Area:
+            if (x <= 0) return "ERR A <= 0 ";
+            break;
+        case Quantity::Perimeter:
+            if (x <= 0) return "ERR P <= 0 ";
+            break;
     }
     return std::nullopt;
 }
@@ -71,9 +81,15 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
             if (c >= a) return "ERR c >= a ";
             x = {a, Leg(a, c), c};
             break;
-        case Case::AE: x = {a, a * s, a * e}; break;
-        case Case::BC: x = {std::hypot(b, c), b, c}; break;
-        case Case::BE: x = {b / s, b, b / s * e}; break;
+        case Case::AE:
+            x = {a, a * s, a * e};
+            break;
+        case Case::BC:
+            x = {std::hypot(b, c), b, c};
+            break;
+        case Case::BE:
+            x = {b / s, b, b / s * e};
+            break;
         case Case::CE:
             if (c == 0) return "ERR c = 0 ";
             if (e == 0) return "ERR e = 0 ";
@@ -89,8 +105,7 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
         case Case::APerimeter: {
             if (p <= 4 * a) return "ERR P <= 4a ";
             if (Above(p, 2 * kPi * a)) return "ERR P > 2πa ";
-            const double bb =
-                Below(p, 2 * kPi * a) ? Root(0, a, [&](double t) { return Perimeter(a, t) - p; }) : a;
+            const double bb = Below(p, 2 * kPi * a) ? Root(0, a, [&](double t) { return Perimeter(a, t) - p; }) : a;
             x = {a, bb, Leg(a, bb)};
             break;
         }
@@ -103,8 +118,7 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
         }
         case Case::BPerimeter: {
             if (Below(p, 2 * kPi * b)) return "ERR P < 2πb ";
-            const double aa =
-                Above(p, 2 * kPi * b) ? Root(b, p / 4, [&](double t) { return Perimeter(t, b) - p; }) : b;
+            const double aa = Above(p, 2 * kPi * b) ? Root(b, p / 4, [&](double t) { return Perimeter(t, b) - p; }) : b;
             x = {aa, b, Leg(aa, b)};
             break;
         }
@@ -117,9 +131,9 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
         }
         case Case::CPerimeter: {
             if (p <= 4 * c) return "ERR P <= 4c ";
-            const double aa = c == 0 ? p / (2 * kPi)
-                                     : Root(std::max(c, p / (2 * kPi)), p / 4,
-                                            [&](double t) { return Perimeter(t, Leg(t, c)) - p; });
+            const double aa =
+                c == 0 ? p / (2 * kPi)
+                       : Root(std::max(c, p / (2 * kPi)), p / 4, [&](double t) { return Perimeter(t, Leg(t, c)) - p; });
             x = {aa, Leg(aa, c), c};
             break;
         }
@@ -139,11 +153,10 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
             // The ratio t = b/a: a = √(A/(π·t)), b = √(A·t/π), and P falls as
             // t grows to 1. P > 4a once t < 16·A/(π·P²), which brackets it.
             auto axes = [&](double t) { return std::pair{std::sqrt(area / (kPi * t)), std::sqrt(area * t / kPi)}; };
-            const double t = !Above(p, circle) ? 1
-                                               : Root(16 * area / (kPi * p * p), 1, [&](double t) {
-                                               const auto [aa, bb] = axes(t);
-                                               return p - Perimeter(aa, bb);
-                                           });
+            const double t = !Above(p, circle) ? 1 : Root(16 * area / (kPi * p * p), 1, [&](double t) {
+                const auto [aa, bb] = axes(t);
+                return p - Perimeter(aa, bb);
+            });
             const auto [aa, bb] = axes(t);
             x = {aa, std::min(aa, bb), Leg(aa, std::min(aa, bb))};
             break;
@@ -206,12 +219,18 @@ std::optional<Case> ChooseCase(const bool filled[kQuantityCount]) {
 
 float& Values::Of(Quantity q) {
     switch (q) {
-        case Quantity::A: return a;
-        case Quantity::B: return b;
-        case Quantity::C: return c;
-        case Quantity::E: return e;
-        case Quantity::Area: return area;
-        default: return perimeter;
+        case Quantity::A:
+            return a;
+        case Quantity::B:
+            return b;
+        case Quantity::C:
+            return c;
+        case Quantity::E:
+            return e;
+        case Quantity::Area:
+            return area;
+        default:
+            return perimeter;
     }
 }
 

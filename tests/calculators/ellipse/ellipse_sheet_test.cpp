@@ -1,11 +1,12 @@
 // The ellipse's formula sheet: the lines of one pair with its numbers put in,
 // E(e) shown with its value, a searched value shown with its equation, and the
 // culture's decimal separator.
+#include "calculators/ellipse/ellipse_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calculators/ellipse/ellipse_sheet.h"
 #include "calculators/ellipse/ellipse_solver.h"
 #include "platform/culture.h"
 

@@ -2,6 +2,8 @@
 // values; the perimeter against values computed elsewhere; the pairs that fit
 // no ellipse, each with its code; a circle's rounded values typed back; and
 // the error rows that go with the codes.
+#include "calculators/ellipse/ellipse_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,20 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "calculators/ellipse/ellipse_solver.h"
 #include "platform/numbers.h"
 
 namespace orv::ellipse {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Case kAllCases[] = {Case::AB,         Case::AC,         Case::AE,        Case::BC,
-                              Case::BE,         Case::CE,         Case::AArea,     Case::APerimeter,
-                              Case::BArea,      Case::BPerimeter, Case::CArea,     Case::CPerimeter,
-                              Case::EArea,      Case::EPerimeter, Case::AreaPerimeter};
+constexpr Case kAllCases[] = {Case::AB,    Case::AC,         Case::AE,         Case::BC,         Case::BE,
+                              Case::CE,    Case::AArea,      Case::APerimeter, Case::BArea,      Case::BPerimeter,
+                              Case::CArea, Case::CPerimeter, Case::EArea,      Case::EPerimeter, Case::AreaPerimeter};
 
-// A known ellipse: its semi-axes and its perimeter, from mpmath's ellipe at
-// 30 digits (4·a·ellipe(1 - b²/a²)); the rest follows exactly.
+// A known ellipse: its semi-axes and its perimeter 4·a·E(e), E computed apart
+// from this code by an arbitrary-precision library to 30 digits; the rest
+// follows exactly.
 struct Known {
     const char* name;
     double a, b, p;
@@ -41,10 +42,8 @@ struct Known {
 };
 
 const Known kKnown[] = {
-    {"5-3", 5, 3, 25.526998863398128466},
-    {"2-1", 2, 1, 9.6884482205476761984},
-    {"1-0.001", 1, 0.001, 4.0000155881046882446},
-    {"1-0.9999", 1, 0.9999, 6.2828711518414146746},
+    {"5-3", 5, 3, 25.526998863398128466},         {"2-1", 2, 1, 9.6884482205476761984},
+    {"1-0.001", 1, 0.001, 4.0000155881046882446}, {"1-0.9999", 1, 0.9999, 6.2828711518414146746},
     {"3e7-2.5", 3e7, 2.5, 120000000.00000716113},
 };
 
@@ -78,7 +77,7 @@ double Integrated(double e) {
 TEST(EllipsePerimeter, CompleteEAgreesWithIntegrationAndItsEnds) {
     for (double e = 0; e < 0.995; e += 0.0173) EXPECT_NEAR(CompleteE(e), Integrated(e), 1e-13) << e;
     EXPECT_NEAR(CompleteE(0), kPi / 2, 1e-16);
-    EXPECT_NEAR(CompleteE(0.8), 1.2763499431699064233, 1e-15);  // mpmath
+    EXPECT_NEAR(CompleteE(0.8), 1.2763499431699064233, 1e-15);  // to 30 digits, as above
     EXPECT_NEAR(CompleteE(0.999999), 1.0000074474777241924, 1e-14);
     EXPECT_EQ(CompleteE(1), 1);
     EXPECT_TRUE(std::isnan(CompleteE(-0.1)));
@@ -117,8 +116,7 @@ TEST(EllipseSolve, PerimeterPairsHitTheGivenPerimeterOverEveryShape) {
     for (double ratio : {1.0, 0.999, 0.9, 0.5, 0.1, 0.01, 1e-3}) {
         const double a = 4, b = a * ratio;
         const float p = static_cast<float>(Perimeter(a, b)), area = static_cast<float>(kPi * a * b);
-        for (Case c : {Case::APerimeter, Case::BPerimeter, Case::CPerimeter, Case::EPerimeter,
-                       Case::AreaPerimeter}) {
+        for (Case c : {Case::APerimeter, Case::BPerimeter, Case::CPerimeter, Case::EPerimeter, Case::AreaPerimeter}) {
             Values v;
             v.a = static_cast<float>(a), v.b = static_cast<float>(b);
             v.c = static_cast<float>(std::sqrt(a * a - b * b)), v.e = static_cast<float>(v.c / a);
@@ -257,8 +255,7 @@ TEST(EllipseErrors, EachCodeHasOneRowAndEveryRowIsReached) {
     ASSERT_TRUE(in);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::regex literal("\"(ERR [^\"]+)\"");
-    for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
-        written.insert(Trim((*m)[1]));
+    for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) written.insert(Trim((*m)[1]));
     EXPECT_EQ(written, rows) << "every code the solver writes has a row";
 }
 
@@ -289,8 +286,10 @@ TEST(EllipseErrors, EverySentenceNamesItsFieldsAndNothingElse) {
 // pair and changes nothing, or gives an ellipse whose six values agree, none
 // of them a NaN, an infinity or a negative number.
 TEST(HostileEllipseInputs, EverySolveIsAnEllipseOrARefusal) {
-    const float kValues[] = {-kInf, -1, -0.0f, 0, std::numeric_limits<float>::denorm_min(), 1e-38f, 1e-20f,
-                             0.5f, 0.99999994f, 1, 1.5f, 3, 7, 1e20f, 3.4e38f, kInf, kNaN};
+    const float kValues[] = {-kInf,  -1,     -0.0f, 0,           std::numeric_limits<float>::denorm_min(),
+                             1e-38f, 1e-20f, 0.5f,  0.99999994f, 1,
+                             1.5f,   3,      7,     1e20f,       3.4e38f,
+                             kInf,   kNaN};
     auto close = [](double x, double y) { return std::abs(x - y) <= 1e-5 * std::max(std::abs(x), std::abs(y)); };
     int solved = 0;
     for (Case c : kAllCases)
