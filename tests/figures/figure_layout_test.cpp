@@ -95,6 +95,15 @@ std::vector<FigureCase> Figures() {
           {"square-ish a=1 b=1.02", {true, {1, 1.02f}}}}},
         {"square-diagram", {"a", "a", "d", "α"}, {"d"}, {{"neutral", {}}, {"a=3", {true, {3, 4.2426f}}}}},
         {"circle-diagram", {"L", "d", "r"}, {"d", "r"}, {{"neutral", {}}, {"r=2", {true, {2}}}}},
+        {"ellipse-diagram",
+         {"F₁", "F₂", "a", "b", "c"},
+         {"F₁", "F₂", "a", "b", "c"},
+         {{"neutral", {}},
+          {"typical a=5 b=3", {true, {5, 3}}},
+          {"circle a=b=2", {true, {2, 2}}},
+          {"nearly round a=1 b=0.98", {true, {1, 0.98f}}},
+          {"slender a=20 b=1", {true, {20, 1}}},
+          {"needle a=1000 b=0.001", {true, {1000, 0.001f}}}}},
     };
 }
 
