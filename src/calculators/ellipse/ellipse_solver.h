@@ -32,7 +32,7 @@
 #include <span>
 #include <string>
 
-#include "calculators/error_sentences.h"
+#include "calculators/common/error_sentences.h"
 
 namespace orv::ellipse {
 
