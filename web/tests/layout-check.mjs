@@ -7,8 +7,9 @@
 // controls, as the native layout check does. At each state it checks what
 // the browser drew: texts inside their boxes with whole words on each line,
 // whole input values, nothing past its card or the screen's sides, full touch
-// targets, text and field-edge contrast, and diagram labels apart and inside
-// their diagram. Prints each fault once, where it was first seen, with how
+// targets, text and field-edge contrast, diagram labels apart and inside
+// their diagram, and each box's corners and parts (its lines, a tile's icon,
+// the menu's bars, a list's arrow) where the core's view put them. Prints each fault once, where it was first seen, with how
 // often (the first 60), and exits 1 on any.
 // --screenshots DIR keeps pictures of the solved right triangle and compact
 // screens in French and Spanish; --report FILE writes every fault; --only
