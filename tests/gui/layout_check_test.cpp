@@ -224,6 +224,25 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
         if (Role(o) == "icon" && (b.rect.h < kTouchDp * m.scale - 0.5f || b.rect.w < kTouchDp * m.scale - 0.5f))
             fault("icon button under a touch target");
         if (o.kind == "shape") DiagramFaults(host, b, m, out);
+        // The parts of a box lie inside it and clear of each other.
+        const Decor decor = DecorOf(b, m);
+        auto inside = [&](const Rect& q) {
+            const Rect& r = b.rect;
+            return q.w > 0 && q.h > 0 && q.x >= r.x - 0.5f && q.y >= r.y - 0.5f && q.x + q.w <= r.x + r.w + 0.5f &&
+                   q.y + q.h <= r.y + r.h + 0.5f;
+        };
+        if (Role(o) == "tile") {
+            // The icon above the caption strip.
+            const Rect &icon = decor.icon, &strip = decor.text;
+            if (!inside(icon) || !inside(strip)) fault("icon or caption outside the tile");
+            if (icon.y + icon.h > strip.y + 0.5f) fault("icon over the caption");
+            if (icon.h < m.button * 0.5f * m.scale) fault("icon squeezed to " + std::to_string(icon.h / m.scale) + " dp");
+        }
+        if (o.kind == "dropdown" && (!inside(decor.caret) || decor.caret.x < decor.text.x + decor.text.w - 0.5f))
+            fault("the arrow lies outside the list or over its text");
+        for (int i = 0; i < decor.bars; ++i)
+            if (!inside(decor.bar[i]) || (i > 0 && decor.bar[i].y < decor.bar[i - 1].y + decor.bar[i - 1].h))
+                fault("menu bar " + std::to_string(i + 1) + " outside the button or over the one above");
         if (b.lines.empty()) continue;
         const std::string text = OwnText(o);
         if (Words(text) != Words([&] {
@@ -234,12 +253,12 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
             fault("lines do not hold the text's words whole: \"" + text + "\"");
         for (const std::string& line : b.lines) {
             const float w = fonts.Width(line, b.px, b.bold);
-            if (w > b.textRect.w + 0.75f)
-                fault("\"" + line + "\" is " + std::to_string(w) + " px wide in a " + std::to_string(b.textRect.w) +
+            if (w > decor.text.w + 0.75f)
+                fault("\"" + line + "\" is " + std::to_string(w) + " px wide in a " + std::to_string(decor.text.w) +
                       " px box");
         }
         const float block = static_cast<float>(b.lines.size()) * b.px * kLineHeight;
-        if (!text.empty() && block > b.textRect.h + 0.75f)
+        if (!text.empty() && block > decor.text.h + 0.75f)
             fault("\"" + text + "\" takes " + std::to_string(b.lines.size()) + " lines, taller than its box");
         // Ink against what lies under it.
         Color ink = o.kind == "button" ? ButtonInk(o) : TextInk(o);

@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <sstream>
+
+#include "app/gui/decor.h"
 
 namespace orv::web {
 namespace {
@@ -138,6 +141,65 @@ TEST(WebApp, ActionsReachOnlyShownControlsOfTheTopLayer) {
     v = View(app);
     EXPECT_EQ(Box(v, "gradosORadianes")["selected"], 1);
     EXPECT_EQ(Box(v, "resultadoAlpha")["text"], "0.3947911");
+}
+
+// The page draws every box with the shapes the window draws it with: the
+// view carries the window's decor of each box, placed from the box's corner.
+TEST(WebApp, TheViewCarriesTheWindowsDecorOfEachBox) {
+    FakePage page;
+    WebApp app(R"({"language": "en-US", "screen": [720, 1280]})", page);
+    auto expectRect = [](const json& sent, const gui::Rect& r, const gui::Rect& box, const std::string& what) {
+        ASSERT_TRUE(sent.is_object()) << what;
+        EXPECT_FLOAT_EQ(sent["x"].get<float>(), r.x - box.x) << what;
+        EXPECT_FLOAT_EQ(sent["y"].get<float>(), r.y - box.y) << what;
+        EXPECT_FLOAT_EQ(sent["w"].get<float>(), r.w) << what;
+        EXPECT_FLOAT_EQ(sent["h"].get<float>(), r.h) << what;
+    };
+    std::set<std::string> seen;  // the kinds of part the screens below showed
+    // The start with its tip (a modal card), the menu, and the figure picker.
+    for (const char* press : {"", "BotonCerrarTutorial", "BotonMenu", "BotonCerrarMenu", "BotonFiguras"}) {
+        if (*press) {
+            ASSERT_TRUE(app.Press(Id(app, press))) << press;
+            app.Frame();
+        }
+        const json v = View(app);
+        gui::Layouter window{gui::LineWidth([&](const std::string& t, float px, bool bold) {
+            return page.LineWidth(t, px, bold);
+        })};
+        const gui::Frame f = window.Compute(*app.host().ShownLayoutCopy(), 720, 1280);
+        ASSERT_EQ(v["layers"].size(), f.layers.size()) << press;
+        for (size_t i = 0; i < f.layers.size(); ++i)
+            EXPECT_FLOAT_EQ(v["layers"][i]["radius"].get<float>(), gui::LayerRadius(f.layers[i], f.metrics));
+        EXPECT_FLOAT_EQ(v["lineHeight"].get<float>(), gui::kLineHeight);
+        ASSERT_EQ(v["boxes"].size(), f.boxes.size()) << press;
+        for (size_t i = 0; i < f.boxes.size(); ++i) {
+            const gui::Box& b = f.boxes[i];
+            const gui::Decor d = gui::DecorOf(b, f.metrics);
+            const json& sent = v["boxes"][i];
+            const std::string where = std::string(press) + ": " + b.object->Path();
+            ASSERT_EQ(sent["id"], b.object->Path()) << where;
+            EXPECT_FLOAT_EQ(sent["radius"].get<float>(), d.radius) << where;
+            EXPECT_FLOAT_EQ(sent["edge"].get<float>(), d.edge) << where;
+            if (!b.lines.empty()) expectRect(sent["textRect"], d.text, b.rect, where + " text");
+            if (sent.contains("iconRect")) {
+                expectRect(sent["iconRect"], d.icon, b.rect, where + " icon");
+                seen.insert("icon");
+            }
+            if (sent.contains("caret")) {
+                expectRect(sent["caret"], d.caret, b.rect, where + " caret");
+                seen.insert("caret");
+            }
+            if (sent.contains("fill")) {
+                expectRect(sent["fill"], d.fill, b.rect, where + " fill");
+                seen.insert("fill");
+            }
+            if (b.object->kind == "input") EXPECT_FLOAT_EQ(sent["ring"].get<float>(), d.ring) << where;
+            ASSERT_EQ(sent.value("bars", json::array()).size(), static_cast<size_t>(d.bars)) << where;
+            for (int k = 0; k < d.bars; ++k) expectRect(sent["bars"][k], d.bar[k], b.rect, where + " bar");
+            if (d.bars) seen.insert("bars");
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"bars", "caret", "fill", "icon"}));
 }
 
 TEST(WebApp, StartsFromThePagesStoredPreferences) {

@@ -1,8 +1,11 @@
 // Draws the core's view as DOM: one scrolling div per layer, one absolutely
 // placed element per box, kept by id between renders and updated in place so
-// that focus, caret and scroll positions survive. Texts go in as text only;
-// the svg markup of diagrams and icons comes from the core and is parsed as
-// svg. Input events are left to the caller (app.js).
+// that focus, caret and scroll positions survive. Every size, corner, edge
+// and part of a box (its text rect, a tile's icon, a dropdown's arrow, the
+// menu's bars) is the core's, as the window draws it: this file only turns
+// them into CSS. Texts go in as text only; the svg markup of diagrams and
+// icons comes from the core and is parsed as svg. Input events are left to
+// the caller (app.js).
 
 import { EM_PER_PX } from './text.js';
 
@@ -86,28 +89,42 @@ export class Renderer {
     return `${v / this.dpr}px`;
   }
 
-  // The width, in CSS pixels, the browser draws a field's hairline edge at:
-  // some round a fraction of a pixel up to a whole one. The edge takes room
-  // inside the field that the core's layout left for the text, so the
-  // fields' padding gives it back.
-  fieldEdge() {
+  // The width, in CSS pixels, the browser draws an edge of `px` device
+  // pixels at: some round a fraction of a pixel up to a whole one. An edge
+  // takes room inside its box, and what the box holds is placed from inside
+  // it, so parts placed from the box's corner are moved back by it.
+  edgeWidth(px) {
+    if (!px) return 0;
     if (this.edgeDpr !== this.dpr) {
-      const probe = document.createElement('div');
-      probe.className = 'box k-input';
-      probe.style.visibility = 'hidden';
-      this.root.appendChild(probe);
-      this.edge = parseFloat(getComputedStyle(probe).borderLeftWidth) || 0;
-      probe.remove();
+      this.edges = new Map();
       this.edgeDpr = this.dpr;
     }
-    return this.edge;
+    let w = this.edges.get(px);
+    if (w === undefined) {
+      const probe = document.createElement('div');
+      probe.className = 'box';
+      probe.style.visibility = 'hidden';
+      probe.style.setProperty('--edge', this.css(px));
+      this.root.appendChild(probe);
+      w = parseFloat(getComputedStyle(probe).borderLeftWidth) || 0;
+      probe.remove();
+      this.edges.set(px, w);
+    }
+    return w;
+  }
+
+  // A part's place in CSS pixels from inside the edge of a box whose edge is
+  // `edge` CSS pixels wide.
+  part(v, edge) {
+    return `${v / this.dpr - edge}px`;
   }
 
   // The padding that puts a field's text in its text rect, inside its edge.
   fieldPadding(b) {
     const t = b.textRect || { x: 0, w: b.w };
-    const side = (v) => `${Math.max(0, v / this.dpr - this.fieldEdge())}px`;
-    return { left: side(t.x), right: side(b.w - t.x - t.w), inset: t.x };
+    const edge = this.edgeWidth(b.edge);
+    const side = (v) => `${Math.max(0, v / this.dpr - edge)}px`;
+    return { left: side(t.x), right: side(b.w - t.x - t.w) };
   }
 
   render(view) {
@@ -117,8 +134,7 @@ export class Renderer {
     }
     this.view = view;
     this.dpr = window.devicePixelRatio || 1;
-    this.scale = view.scale || 1;
-    this.root.style.setProperty('--hair', this.css(1));
+    this.lineHeight = view.lineHeight;
     // The core's palette in the theme it drew the view in.
     const rootStyle = document.documentElement.style;
     for (const [name, value] of Object.entries(view.palette || {})) {
@@ -182,7 +198,7 @@ export class Renderer {
     s.top = this.css(l.y);
     s.width = this.css(l.w);
     s.height = this.css(l.h);
-    s.borderRadius = l.modal ? this.css((this.view.radius || 0) * 1.5) : '';
+    s.borderRadius = l.radius ? this.css(l.radius) : '';
     content.style.height = this.css(Math.max(l.content || 0, l.h));
     el.inert = covered;
     setAttr(el, 'role', l.modal ? 'dialog' : null);
@@ -216,28 +232,22 @@ export class Renderer {
     const className = classes.join(' ');
     if (el.className !== className) el.className = className;
     const s = el.style;
-    let x = b.x - layer.x, y = b.y - layer.y, w = b.w, h = b.h;
-    if (b.role === 'header' && (b.kind === 'panel' || b.kind === 'group')) {
-      // The band reaches the screen's edges across the canvas padding.
-      const pad = Math.max(0, x);
-      x -= pad;
-      y -= pad;
-      w += 2 * pad;
-      h += pad;
-    }
-    s.left = this.css(x);
-    s.top = this.css(y);
-    s.width = this.css(w);
-    s.height = this.css(h);
-    const radius = this.view.radius || 0;
+    // What the box paints: its rect, or more (a header band reaches the
+    // screen's sides across the canvas's padding).
+    const f = b.fill || { x: 0, y: 0, w: b.w, h: b.h };
+    s.left = this.css(b.x - layer.x + f.x);
+    s.top = this.css(b.y - layer.y + f.y);
+    s.width = this.css(f.w);
+    s.height = this.css(f.h);
+    s.borderRadius = b.radius ? this.css(b.radius) : '';
+    s.setProperty('--edge', this.css(b.edge || 0));
     switch (b.kind) {
       case 'text': this.text(entry, b); break;
-      case 'input': this.input(entry, b, radius); break;
-      case 'dropdown': this.dropdown(entry, b, radius); break;
-      case 'button': this.button(entry, b, radius); break;
+      case 'input': this.input(entry, b); break;
+      case 'dropdown': this.dropdown(entry, b); break;
+      case 'button': this.button(entry, b); break;
       case 'shape': this.shape(entry, b, layer); break;
-      default:
-        s.borderRadius = b.role === 'card' || b.role === 'results' || b.role === 'notice' ? this.css(radius) : '';
+      default: break;
     }
     return entry;
   }
@@ -285,13 +295,14 @@ export class Renderer {
   placeLines(el, b, align) {
     const lines = b.lines || [];
     const t = b.textRect || { x: 0, y: 0, w: b.w, h: b.h };
-    const total = lines.length * b.px;
+    const line = b.px * this.lineHeight, total = lines.length * line;
+    const edge = this.edgeWidth(b.edge);
     const s = el.style;
-    s.left = this.css(t.x);
+    s.left = this.part(t.x, edge);
     s.width = this.css(t.w);
-    s.top = this.css(t.y + (total < t.h ? (t.h - total) / 2 : 0));
+    s.top = this.part(t.y + (total < t.h ? (t.h - total) / 2 : 0), edge);
     s.fontSize = this.css(b.px * EM_PER_PX);
-    s.lineHeight = this.css(b.px);
+    s.lineHeight = this.css(line);
     s.fontWeight = b.bold ? 'bold' : 'normal';
     s.textAlign = align;
     const text = lines.join('\n');
@@ -302,7 +313,7 @@ export class Renderer {
     this.placeLines(entry.inner, b, b.align || (b.role === 'value' ? 'right' : 'left'));
   }
 
-  input(entry, b, radius) {
+  input(entry, b) {
     const el = entry.el;
     const value = b.value || '';
     // Only a real difference is written: rewriting the same text would move
@@ -332,11 +343,10 @@ export class Renderer {
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
     const pad = this.fieldPadding(b);
     s.padding = `0 ${pad.right} 0 ${readOnly ? '0' : pad.left}`;
-    s.borderRadius = this.css(radius * 0.8);
-    s.setProperty('--focus-width', this.css(2.5 * Math.max(1, this.scale * 0.5)));
+    s.setProperty('--focus-width', this.css(b.ring || 0));
   }
 
-  dropdown(entry, b, radius) {
+  dropdown(entry, b) {
     const el = entry.el;
     const options = (b.options || []).map(String);
     const key = JSON.stringify(options);
@@ -352,24 +362,23 @@ export class Renderer {
     const selected = Number.isInteger(b.selected) ? b.selected : -1;
     if (el.selectedIndex !== selected) el.selectedIndex = selected;
     setAttr(el, 'aria-label', b.label || b.name);
-    const pad = this.fieldPadding(b), caret = 5 * this.scale;
+    const pad = this.fieldPadding(b), caret = b.caret || { x: 0, y: 0, w: 0, h: 0 };
     const s = el.style;
     s.setProperty('--field-font', this.css(b.px * EM_PER_PX));
-    s.borderRadius = this.css(radius);
     s.paddingLeft = pad.left;
     s.paddingRight = pad.right;
-    s.backgroundSize = `${this.css(2 * caret)} ${this.css(caret)}`;
-    s.backgroundPosition = `right ${this.css(pad.inset)} center`;
+    // The arrow is a background picture placed from the box's corner.
+    s.backgroundSize = `${this.css(caret.w)} ${this.css(caret.h)}`;
+    s.backgroundPosition = `${this.css(caret.x)} ${this.css(caret.y)}`;
   }
 
-  button(entry, b, radius) {
+  button(entry, b) {
     const el = entry.el;
     const caption = b.caption || '';
     setAttr(el, 'aria-label', b.label || caption || b.name);
     el.dataset.handler = b.handler || '';
     setAttr(el, 'data-default', b.default ? 'true' : null);
     setAttr(el, 'data-escape', b.escape ? 'true' : null);
-    el.style.borderRadius = this.css(radius);
     const role = b.role || '';
     const layout = role === 'icon' ? 'icon' : role === 'tile' ? 'tile' : 'caption';
     if (entry.layout !== layout) {
@@ -377,12 +386,7 @@ export class Renderer {
       entry.icon = entry.caption = null;
       entry.cache = {};
       if (layout === 'icon') {
-        // A menu glyph drawn as three bars, so it never depends on a font.
-        el.replaceChildren(...[0, 1, 2].map(() => {
-          const bar = document.createElement('span');
-          bar.className = 'bar';
-          return bar;
-        }));
+        el.replaceChildren();
       } else {
         entry.caption = document.createElement('span');
         entry.caption.className = 'caption';
@@ -396,15 +400,23 @@ export class Renderer {
         }
       }
     }
+    const edge = this.edgeWidth(b.edge);
     if (layout === 'icon') {
-      const w = Math.min(b.w, b.h) * 0.22, t = 2.2 * this.scale;
-      Array.from(el.children).forEach((bar, i) => {
-        const s = bar.style;
-        s.left = this.css(b.w / 2 - w);
-        s.width = this.css(2 * w);
-        s.top = this.css(b.h / 2 + (i - 1) * w * 0.6 - t / 2);
-        s.height = this.css(t);
-        s.borderRadius = this.css(t);
+      // The menu glyph: bars with round ends, drawn where the core put them.
+      const bars = b.bars || [];
+      while (el.children.length > bars.length) el.lastChild.remove();
+      while (el.children.length < bars.length) {
+        const bar = document.createElement('span');
+        bar.className = 'bar';
+        el.appendChild(bar);
+      }
+      bars.forEach((r, i) => {
+        const s = el.children[i].style;
+        s.left = this.part(r.x, edge);
+        s.top = this.part(r.y, edge);
+        s.width = this.css(r.w);
+        s.height = this.css(r.h);
+        s.borderRadius = this.css(r.h);
       });
       return;
     }
@@ -412,8 +424,8 @@ export class Renderer {
       // The icon above the caption, where the core placed both.
       const ir = b.iconRect || { x: 0, y: 0, w: 0, h: 0 };
       const is = entry.icon.style;
-      is.left = this.css(ir.x);
-      is.top = this.css(ir.y);
+      is.left = this.part(ir.x, edge);
+      is.top = this.part(ir.y, edge);
       is.width = this.css(ir.w);
       is.height = this.css(ir.h);
       setSvg(entry.icon, entry.cache, b.icon || '');

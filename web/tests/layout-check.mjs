@@ -7,8 +7,9 @@
 // controls, as the native layout check does. At each state it checks what
 // the browser drew: texts inside their boxes with whole words on each line,
 // whole input values, nothing past its card or the screen's sides, full touch
-// targets, text and field-edge contrast, and diagram labels apart and inside
-// their diagram. Prints each fault once, where it was first seen, with how
+// targets, text and field-edge contrast, diagram labels apart and inside
+// their diagram, and each box's corners and parts (its lines, a tile's icon,
+// the menu's bars, a list's arrow) where the core's view put them. Prints each fault once, where it was first seen, with how
 // often (the first 60), and exits 1 on any.
 // --screenshots DIR keeps pictures of the solved right triangle and compact
 // screens in French and Spanish; --report FILE writes every fault; --only
@@ -312,6 +313,44 @@ function inspect() {
       fault(id, `lines ${JSON.stringify(text.split('\n'))} do not hold the words of ${JSON.stringify(whole)} whole`);
   };
 
+  // The parts of a box where the core put them, as the window draws them:
+  // its corners, its text rect, a tile's icon, the menu's bars, a
+  // dropdown's arrow (all in device pixels from the box's corner).
+  const dpr = window.devicePixelRatio || 1;
+  const PART_SLACK = 0.05;
+  const partsCheck = (id, el, b) => {
+    const box = el.getBoundingClientRect();
+    const place = (what, r, want, slack = PART_SLACK) => {
+      if (!want) return;
+      const got = [r.left - box.left, r.top - box.top, r.width, r.height];
+      const sent = [want.x, want.y, want.w, want.h].map((v) => v / dpr);
+      if (got.some((v, i) => Math.abs(v - sent[i]) > slack))
+        fault(id, `${what} at ${got.map(f1).join(',')} where the core put it at ${sent.map(f1).join(',')}`);
+    };
+    const radius = parseFloat(getComputedStyle(el).borderTopLeftRadius) || 0;
+    if (Math.abs(radius - (b.radius || 0) / dpr) > PART_SLACK) fault(id, `corner ${f1(radius)} px, the core's ${f1((b.radius || 0) / dpr)}`);
+    const icon = el.querySelector(':scope > .tile-icon');
+    if (icon) place('icon', icon.getBoundingClientRect(), b.iconRect);
+    const lines = el.querySelector(':scope > .lines, :scope > .caption');
+    if (lines && lines.textContent !== '' && b.textRect) {
+      // Across the text rect, and centred down it; the browser rounds each
+      // line's height a little.
+      const t = b.textRect, block = b.lines.length * b.px * view.lineHeight;
+      place('lines', lines.getBoundingClientRect(), { x: t.x, y: t.y + Math.max(0, t.h - block) / 2, w: t.w, h: block },
+        PART_SLACK * Math.max(1, b.lines.length));
+    }
+    const bars = [...el.querySelectorAll(':scope > .bar')];
+    if (b.bars && bars.length !== b.bars.length) fault(id, `${bars.length} bars, the core's ${b.bars.length}`);
+    bars.forEach((bar, i) => place(`bar ${i + 1}`, bar.getBoundingClientRect(), (b.bars || [])[i]));
+    if (el.tagName === 'SELECT' && b.caret) {
+      const cs = getComputedStyle(el);
+      const got = [cs.backgroundPositionX, cs.backgroundPositionY, ...cs.backgroundSize.split(' ')].map(parseFloat);
+      const sent = [b.caret.x, b.caret.y, b.caret.w, b.caret.h].map((v) => v / dpr);
+      if (cs.backgroundOrigin !== 'border-box' || got.some((v, i) => Math.abs(v - sent[i]) > PART_SLACK))
+        fault(id, `arrow at ${got.map(f1).join(',')} (${cs.backgroundOrigin}), the core's ${sent.map(f1).join(',')}`);
+    }
+  };
+
   const vw = document.documentElement.clientWidth;
   const layerEls = [...document.querySelectorAll('#screen > .layer')];
   const top = layerEls.filter((l) => !l.inert).pop();
@@ -337,6 +376,8 @@ function inspect() {
       const control = el.matches('button, input:not([readonly]), select');
       if (control && live && (r.width < 44 || r.height < 44))
         fault(id, `touch target ${f1(r.width)}x${f1(r.height)} CSS px`);
+
+      partsCheck(id, el, b);
 
       if (el.classList.contains('k-text')) {
         const lines = el.querySelector('.lines');

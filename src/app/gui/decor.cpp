@@ -1,5 +1,6 @@
 #include "app/gui/decor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/gui/layout.h"
@@ -8,6 +9,77 @@
 namespace orv::gui {
 
 using namespace palette;
+
+namespace {
+
+// A focused control's outline (and a flagged field's): thicker on dense screens.
+float Ring(const Metrics& m) { return 2.5f * std::max(1.0f, m.scale * 0.5f); }
+
+}  // namespace
+
+float CaptionHeight(float px, std::size_t lines, const Metrics& m) {
+    // One line keeps the height of the full size when it shrinks, so tiles
+    // side by side keep their captions level.
+    const float body = m.font * m.scale;
+    const float block = lines <= 1 ? body * kLineHeight : static_cast<float>(lines) * px * kLineHeight;
+    return std::max(body * 1.6f, block + 0.6f * px);
+}
+
+float LayerRadius(const Layer& l, const Metrics& m) { return l.modal ? m.radius * 1.5f * m.scale : 0; }
+
+Decor DecorOf(const GameObject& o, const Rect& r, float px, std::size_t lines, const Metrics& m) {
+    Decor d;
+    const std::string& role = Role(o);
+    const float s = m.scale, radius = m.radius * s;
+    d.fill = r;
+    if (o.kind == "panel" || o.kind == "group") {
+        if (role == "header") {
+            // The band reaches the screen's sides and top across the canvas's padding.
+            const float pad = m.pad * s;
+            d.fill = Rect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + pad};
+        } else if (role == "card" || role == "results") {
+            d.radius = radius;
+            d.edge = 1.0f;
+        } else if (role == "notice") {
+            d.radius = radius;
+            d.edge = 1.5f;
+        }
+    } else if (o.kind == "input") {
+        d.padLeft = d.padRight = 12 * s;
+        d.radius = radius * 0.8f;
+        d.edge = StyleFlag(o, "readonly") ? 0.0f : 1.0f;
+        d.ring = Ring(m);
+    } else if (o.kind == "dropdown") {
+        d.padLeft = 12 * s;
+        d.padRight = 24 * s;  // room for the arrow
+        d.radius = radius;
+        d.edge = 1.0f;
+        d.ring = Ring(m);
+        // The arrow keeps the text's distance from the right side.
+        const float half = 5 * s;
+        d.caret = Rect{r.x + r.w - d.padLeft - 2 * half, r.y + r.h / 2 - half / 2, 2 * half, half};
+    } else if (o.kind == "button") {
+        d.radius = radius;
+        d.ring = Ring(m);
+        if (role == "icon") {
+            // A menu glyph drawn as three bars, so it never depends on a font.
+            const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, w = std::min(r.w, r.h) * 0.22f, t = 2.2f * s;
+            d.bars = 3;
+            for (int i = 0; i < 3; ++i) d.bar[i] = Rect{cx - w, cy + (i - 1) * w * 0.6f - t / 2, 2 * w, t};
+        } else {
+            d.padLeft = d.padRight = (role == "tile" ? 6 : 14) * s;
+            if (role == "tile" || role == "item") d.edge = 1.0f;
+        }
+    }
+    d.text = Rect{r.x + d.padLeft, r.y, std::max(0.0f, r.w - d.padLeft - d.padRight), r.h};
+    if (o.kind == "button" && role == "tile") {
+        // The caption in a strip along the bottom, the icon above it.
+        const float caption = CaptionHeight(px, lines, m), top = r.h * 0.1f;
+        d.text = Rect{d.text.x, r.y + r.h - caption, d.text.w, caption};
+        d.icon = Rect{r.x + r.w * 0.25f, r.y + top, r.w * 0.5f, std::max(0.0f, r.h - caption - top)};
+    }
+    return d;
+}
 
 namespace {
 

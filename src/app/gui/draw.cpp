@@ -71,7 +71,7 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
         const Rect& v = layer.viewport;
         if (layer.modal) {
             dl->AddRectFilled(V(0, 0), V(f.width, f.height), kDim);
-            dl->AddRectFilled(V(v.x, v.y), V(v.x + v.w, v.y + v.h), kCard, m.radius * 1.5f * m.scale);
+            dl->AddRectFilled(V(v.x, v.y), V(v.x + v.w, v.y + v.h), kCard, LayerRadius(layer, m));
         } else {
             dl->AddRectFilled(V(0, 0), V(f.width, f.height), kBackground);
         }
@@ -113,17 +113,16 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
     const GameObject& o = *b.object;
     const Rect& r = b.rect;
     const std::string& role = Role(o);
-    const float radius = m.radius * m.scale;
+    const Decor d = DecorOf(b, m);
     if (o.kind == "panel" || o.kind == "group") {
         if (role == "header") {
-            dl->AddRectFilled(V(r.x - m.pad * m.scale, r.y - m.pad * m.scale),
-                              V(r.x + r.w + m.pad * m.scale, r.y + r.h), kPrimary);
+            dl->AddRectFilled(V(d.fill.x, d.fill.y), V(d.fill.x + d.fill.w, d.fill.y + d.fill.h), kPrimary);
         } else if (role == "card" || role == "results") {
-            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-            dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius, 0, 1.0f);
+            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, d.radius);
+            dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, d.radius, 0, d.edge);
         } else if (role == "notice") {
-            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kNotice, radius);
-            dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kNoticeBorder, radius, 0, 1.5f);
+            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kNotice, d.radius);
+            dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kNoticeBorder, d.radius, 0, d.edge);
         }
         return;
     }
@@ -139,13 +138,12 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         const bool focused = live && input.focusedObject() == &o;
         // Open or focused by the keyboard: the ring a focused field gets.
         const bool ring = open || (focused && input.focusVisible());
-        dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
-        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), ring || focused ? kPrimaryInk : kFieldBorder, radius, 0,
-                    ring ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
-        const float pad = 12 * m.scale;
-        DrawLines(dl, fonts_.Pick(b.px, false), b.px, b.lines, b.textRect, kText, "left");
-        const float cx = r.x + r.w - pad - 5 * m.scale, cy = r.y + r.h / 2, s = 5 * m.scale;
-        dl->AddTriangleFilled(V(cx - s, cy - s / 2), V(cx + s, cy - s / 2), V(cx, cy + s / 2), kMuted);
+        dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, d.radius);
+        dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), ring || focused ? kPrimaryInk : kFieldBorder, d.radius, 0,
+                    ring ? d.ring : d.edge);
+        DrawLines(dl, fonts_.Pick(b.px, false), b.px, b.lines, d.text, kText, "left");
+        const Rect& c = d.caret;
+        dl->AddTriangleFilled(V(c.x, c.y), V(c.x + c.w, c.y), V(c.x + c.w / 2, c.y + c.h), kMuted);
         return;
     }
     if (o.kind == "shape") DrawFigure(StyleText(o, "shape"), r, figures::ValuesFor(host_, o), fonts_, m.scale, true);
@@ -157,25 +155,25 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     GameObject* o = b.object;
     InputField* field = o->Get<InputField>();
     const Rect& r = b.rect;
-    const float radius = m.radius * 0.8f * m.scale;
+    const Decor d = DecorOf(b, m);
     ImFont* font = fonts_.Pick(b.px, false);
     if (StyleFlag(*o, "readonly")) {
         // A value the screen writes and never reads: shown as a result, on
         // the card's own colour and without the field's border, from the
         // column's edge as the texts of the rows around it.
-        Rect at = b.textRect;
+        Rect at = d.text;
         at.x = r.x;
         DrawLines(dl, font, b.px, b.lines, at, field->text().empty() ? kMuted : kText, "left");
         return;
     }
     const bool focused = live && input.focusedObject() == o;
-    dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
+    dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, d.radius);
     // A field the error below names is outlined in the error colour.
     const bool outlined = StyleFlag(*o, "outline");
-    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : outlined ? kError : kFieldBorder, radius,
-                0, focused || outlined ? 2.5f * std::max(1.0f, m.scale * 0.5f) : 1.0f);
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : outlined ? kError : kFieldBorder,
+                d.radius, 0, focused || outlined ? d.ring : d.edge);
     if (!live) {
-        DrawLines(dl, font, b.px, b.lines, b.textRect, field->text().empty() ? kMuted : kText, "left");
+        DrawLines(dl, font, b.px, b.lines, d.text, field->text().empty() ? kMuted : kText, "left");
         return;
     }
     // A value too long for the field is shown smaller, whole.
@@ -188,8 +186,8 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     ImGui::PushStyleColor(ImGuiCol_TextDisabled, kMuted);
     ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, kSelection);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, V(0, std::max(0.0f, (r.h - b.px) / 2)));
-    ImGui::SetCursorScreenPos(V(b.textRect.x, r.y));
-    ImGui::PushItemWidth(b.textRect.w);
+    ImGui::SetCursorScreenPos(V(d.text.x, r.y));
+    ImGui::PushItemWidth(d.text.w);
     // The id is the object's path: stable across languages and frames.
     const std::string id = "##" + o->Path();
     const ImGuiID imId = ImGui::GetID(id.c_str());
@@ -222,22 +220,26 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
     const std::string& role = Role(o);
     const bool hover = live && r.Contains(mouseX_, mouseY_);
     const bool pressed = live && pressed_ == &o;
-    const float radius = m.radius * m.scale;
+    const Decor d = DecorOf(b, m);
+    const float radius = d.radius;
     auto focusRing = [&] {
         if (!live || input.focusedObject() != &o || !input.focusVisible()) return;
-        // Keyboard focus: the ring a focused field gets, light on the header band.
+        // Keyboard focus: a ring as thick as a focused field's, just outside
+        // the button, light on the header band. The page draws the browser's
+        // focus outline instead.
         const float inset = 1.5f * m.scale;
         dl->AddRect(V(r.x - inset, r.y - inset), V(r.x + r.w + inset, r.y + r.h + inset),
                     InHeader(o) ? ImU32(kOnPrimary) : ImU32(kPrimaryInk), radius + inset, 0,
-                    2.5f * std::max(1.0f, m.scale * 0.5f));
+                    d.ring);
     };
     focusRing();
     if (role == "icon") {
         if (hover || pressed) dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), Rgb(0xFFFFFF, pressed ? 70 : 35), radius);
-        // A menu glyph drawn as three bars, so it never depends on a font.
-        const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, w = std::min(r.w, r.h) * 0.22f, t = 2.2f * m.scale;
-        for (int i = -1; i <= 1; ++i)
-            dl->AddRectFilled(V(cx - w, cy + i * w * 0.6f - t / 2), V(cx + w, cy + i * w * 0.6f + t / 2), kOnPrimary, t);
+        // Bars with round ends.
+        for (int i = 0; i < d.bars; ++i) {
+            const Rect& bar = d.bar[i];
+            dl->AddRectFilled(V(bar.x, bar.y), V(bar.x + bar.w, bar.y + bar.h), kOnPrimary, bar.h);
+        }
         return;
     }
     ImU32 bg = kTint, fg = kPrimaryInk;
@@ -255,13 +257,13 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
         fg = kOnPrimary;
     }
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), bg, radius);
-    if (role == "tile" || role == "item") dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
+    if (d.edge > 0) dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius, 0, d.edge);
     if (role == "tile") {
-        DrawFigure(StyleText(o, "icon"), b.iconRect, DiagramValues{}, fonts_, m.scale, false);
-        DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, b.textRect, fg, "center");
+        DrawFigure(StyleText(o, "icon"), d.icon, DiagramValues{}, fonts_, m.scale, false);
+        DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, d.text, fg, "center");
         return;
     }
-    DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, b.textRect, fg, role == "item" ? "left" : "center");
+    DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, d.text, fg, role == "item" ? "left" : "center");
 }
 
 void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {
@@ -276,7 +278,9 @@ void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, radius);
     dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kBorder, radius);
     const auto options = d->OptionTexts();
-    const float rowH = r.h / std::max<size_t>(1, options.size()), pad = 12 * m.scale;
+    // Options start where the shown choice does.
+    const Box* shown = f.Find(input.openDropdownObject());
+    const float rowH = r.h / std::max<size_t>(1, options.size()), pad = shown ? DecorOf(*shown, m).padLeft : 0;
     for (size_t i = 0; i < options.size(); ++i) {
         const Rect row{r.x, r.y + i * rowH, r.w, rowH};
         const bool current = static_cast<int>(i) == d->value();

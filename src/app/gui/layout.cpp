@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/gui/decor.h"
 #include "platform/ui.h"
 
 namespace orv::gui {
@@ -73,7 +74,8 @@ bool Visible(const GameObject& o) {
 bool Grows(const GameObject& o) { return Flag(o.rect, "grow"); }
 
 // What an object shows as text and how: size, weight, whether it wraps, how
-// far it may shrink, and the paddings its text keeps from the box's sides.
+// far it may shrink, and the paddings its text keeps from the box's sides
+// (its decor's).
 struct TextLook {
     std::string text;
     float px = 0, floor = kTextFloor, padLeft = 0, padRight = 0;
@@ -95,14 +97,12 @@ TextLook LookOf(const GameObject& o, const Metrics& m) {
         if (const Button* b = o.Get<Button>()) s.text = b->Caption();
         s.px = body;
         s.bold = role != "tile";
-        s.padLeft = s.padRight = (role == "tile" ? 6 : 14) * m.scale;
         s.shows = true;
     } else if (o.kind == "input") {
         if (const InputField* f = o.Get<InputField>()) s.text = f->text().empty() ? f->placeholder : f->text();
         s.px = body;
         s.wrap = false;
         s.floor = kValueFloor;
-        s.padLeft = s.padRight = 12 * m.scale;
         s.shows = true;
     } else if (o.kind == "dropdown") {
         if (const Dropdown* d = o.Get<Dropdown>()) {
@@ -112,9 +112,12 @@ TextLook LookOf(const GameObject& o, const Metrics& m) {
         }
         s.px = body;
         s.wrap = false;
-        s.padLeft = 12 * m.scale;
-        s.padRight = 24 * m.scale;  // room for the arrow
         s.shows = true;
+    }
+    if (s.shows) {
+        const Decor d = DecorOf(o, Rect{}, s.px, 1, m);
+        s.padLeft = d.padLeft;
+        s.padRight = d.padRight;
     }
     return s;
 }
@@ -307,15 +310,12 @@ float TextBlock(const TextFit& fit, float basePx) {
     return static_cast<float>(fit.lines.size()) * fit.px * kLineHeight;
 }
 
-float CaptionHeight(const TextFit& fit, const Metrics& m) {
-    return std::max(m.font * m.scale * 1.6f, TextBlock(fit, m.font * m.scale) + 0.6f * fit.px);
-}
-
 }  // namespace
 
 float Layouter::TileHeight(GameObject& o, float w, const Metrics& m) {
     const float icon = m.button * 1.1f * m.scale;
-    return std::max(m.button * 2.0f * m.scale, icon + CaptionHeight(Fit(o, w, m), m));
+    const TextFit& fit = Fit(o, w, m);
+    return std::max(m.button * 2.0f * m.scale, icon + CaptionHeight(fit.px, fit.lines.size(), m));
 }
 
 std::vector<float> Layouter::GridRows(const std::vector<GameObject*>& kids, float w, const Metrics& m) {
@@ -467,13 +467,6 @@ void Layouter::Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& 
         box.px = fit.px;
         box.bold = look.bold;
         box.lines = fit.lines;
-        box.textRect = Rect{r.x + look.padLeft, r.y, std::max(0.0f, r.w - look.padLeft - look.padRight), r.h};
-        if (Role(o) == "tile") {
-            const float captionH = CaptionHeight(fit, m);
-            box.textRect = Rect{r.x + look.padLeft, r.y + r.h - captionH, r.w - look.padLeft - look.padRight, captionH};
-            const float top = r.h * 0.1f;
-            box.iconRect = Rect{r.x + r.w * 0.25f, r.y + top, r.w * 0.5f, std::max(0.0f, r.h - captionH - top)};
-        }
     }
     f.boxes.push_back(std::move(box));
     if (!IsContainer(o) || o.kind == "button") return;  // a button draws its own caption
@@ -550,8 +543,6 @@ void Layouter::AddLayer(GameObject& o, bool modal, Frame& f) {
             f.layers.push_back(l);
             for (Box& b : probe.boxes) {
                 b.rect.y -= scroll;
-                b.textRect.y -= scroll;
-                b.iconRect.y -= scroll;
                 f.boxes.push_back(std::move(b));
             }
             ShareValueSizes(f, first);

@@ -31,7 +31,8 @@ struct Rect {
 
 // One visible object. Objects that show text (labels, button captions,
 // fields, the dropdown's choice) carry the lines and size the layout chose:
-// front-ends draw exactly those lines, so nothing wraps twice.
+// front-ends draw exactly those lines, so nothing wraps twice. Where the
+// lines go, and the box's other shapes, are its decor (decor.h).
 struct Box {
     Box(GameObject* o, Rect r, int l) : object(o), rect(r), layer(l) {}
     GameObject* object;
@@ -40,8 +41,6 @@ struct Box {
     float px = 0;                    // font size of the text, pixels
     bool bold = false;
     std::vector<std::string> lines;  // the text, broken at blanks only
-    Rect textRect;                   // where the lines go (the rect less paddings)
-    Rect iconRect;                   // a tile's icon
 };
 
 struct Layer {

@@ -7,6 +7,7 @@
 #include "app/figures/svg.h"
 #include "app/figures/values.h"
 #include "app/front_texts.h"
+#include "app/gui/decor.h"
 #include "localization/multi_language_manager.h"
 #include "platform/consent.h"
 #include "platform/log.h"
@@ -57,6 +58,14 @@ void PutRect(json& j, const gui::Rect& r) {
     j["y"] = r.y;
     j["w"] = r.w;
     j["h"] = r.h;
+}
+
+// A rect of a box's decor placed from the box's corner, as the page places
+// an element's parts.
+json Within(const gui::Rect& r, const gui::Rect& box) {
+    json j;
+    PutRect(j, gui::Rect{r.x - box.x, r.y - box.y, r.w, r.h});
+    return j;
 }
 
 bool UsableSeparator(const std::string& s) {
@@ -154,7 +163,7 @@ std::string WebApp::View() {
     view["width"] = width_;
     view["height"] = height_;
     view["scale"] = frame_.metrics.scale;
-    view["radius"] = frame_.metrics.radius * frame_.metrics.scale;
+    view["lineHeight"] = gui::kLineHeight;
     json layers = json::array();
     for (const gui::Layer& l : frame_.layers) {
         json j;
@@ -162,6 +171,7 @@ std::string WebApp::View() {
         j["modal"] = l.modal;
         PutRect(j, l.viewport);
         j["content"] = l.content;
+        j["radius"] = gui::LayerRadius(l, frame_.metrics);
         layers.push_back(std::move(j));
     }
     view["layers"] = std::move(layers);
@@ -178,11 +188,24 @@ std::string WebApp::View() {
         j["role"] = gui::Role(o);
         PutRect(j, b.rect);
         j["px"] = b.px > 0 ? b.px : gui::FontPx(o, frame_.metrics);
+        // The shapes the window draws the box with.
+        const gui::Decor decor = gui::DecorOf(b, frame_.metrics);
+        j["radius"] = decor.radius;
+        j["edge"] = decor.edge;
+        if (o.kind == "input") j["ring"] = decor.ring;
+        if (o.kind == "dropdown") j["caret"] = Within(decor.caret, b.rect);
+        if (decor.fill.x != b.rect.x || decor.fill.y != b.rect.y || decor.fill.w != b.rect.w || decor.fill.h != b.rect.h)
+            j["fill"] = Within(decor.fill, b.rect);
+        if (decor.bars > 0) {
+            json bars = json::array();
+            for (int i = 0; i < decor.bars; ++i) bars.push_back(Within(decor.bar[i], b.rect));
+            j["bars"] = std::move(bars);
+        }
         if (!b.lines.empty()) {
             // The lines the layout made room for, and where they go in the box.
             j["lines"] = b.lines;
             j["bold"] = b.bold;
-            PutRect(j["textRect"], gui::Rect{b.textRect.x - b.rect.x, b.textRect.y - b.rect.y, b.textRect.w, b.textRect.h});
+            j["textRect"] = Within(decor.text, b.rect);
         }
         j["align"] = gui::Align(o);
         j["inHeader"] = gui::InHeader(o);
@@ -207,13 +230,10 @@ std::string WebApp::View() {
             j["default"] = gui::StyleFlag(o, "default");
             j["escape"] = gui::StyleFlag(o, "escape");
             if (gui::Role(o) == "tile") {
-                // The picker's icon above the caption, placed as the window places it.
-                const gui::Rect icon{b.iconRect.x - b.rect.x, b.iconRect.y - b.rect.y, b.iconRect.w, b.iconRect.h};
-                json rect;
-                PutRect(rect, icon);
-                j["iconRect"] = rect;
-                j["icon"] = figures::FigureSvg(gui::StyleText(o, "icon"), icon.w, icon.h, figures::DiagramValues{},
-                                               frame_.metrics.scale, false, bodyPx);
+                // The picker's icon above the caption, drawn for its box.
+                j["iconRect"] = Within(decor.icon, b.rect);
+                j["icon"] = figures::FigureSvg(gui::StyleText(o, "icon"), decor.icon.w, decor.icon.h,
+                                               figures::DiagramValues{}, frame_.metrics.scale, false, bodyPx);
             }
         }
         if (o.kind == "shape")
