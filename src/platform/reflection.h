@@ -209,6 +209,26 @@ private:
     ClassInfo info_;
 };
 
+// Member lists that take each name from the member itself, so a table cannot
+// spell a name apart from its member:
+//   ClassBuilder<C>("C") ORV_FIELDS(C, ladoA, ladoB) ORV_HANDLERS(C, Limpiar).Build();
+// stands for .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Handler("Limpiar", &C::Limpiar).
+#define ORV_FIELDS(C, ...) ORV_REFLECT_EACH(ORV_REFLECT_FIELD, C, __VA_ARGS__)
+#define ORV_HANDLERS(C, ...) ORV_REFLECT_EACH(ORV_REFLECT_HANDLER, C, __VA_ARGS__)
+#define ORV_REFLECT_FIELD(C, m) .Field(#m, &C::m)
+#define ORV_REFLECT_HANDLER(C, m) .Handler(#m, &C::m)
+// One expansion of `step(C, m)` per member (up to 256 members).
+#define ORV_REFLECT_EACH(step, C, ...) __VA_OPT__(ORV_REFLECT_EXPAND(ORV_REFLECT_EACH_STEP(step, C, __VA_ARGS__)))
+#define ORV_REFLECT_EACH_STEP(step, C, m, ...) \
+    step(C, m) __VA_OPT__(ORV_REFLECT_EACH_AGAIN ORV_REFLECT_PARENS(step, C, __VA_ARGS__))
+#define ORV_REFLECT_PARENS ()
+#define ORV_REFLECT_EACH_AGAIN() ORV_REFLECT_EACH_STEP
+#define ORV_REFLECT_EXPAND(...) ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND3(...) ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND2(...) ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND1(...) ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND0(...) __VA_ARGS__
+
 // Every component class the scene may name, by class name.
 class Registry {
 public:

@@ -7,16 +7,8 @@ namespace orv {
 const ClassInfo& ControladorCanvas::Class() {
     using C = ControladorCanvas;
     static const ClassInfo info = ClassBuilder<C>("ControladorCanvas")
-        .Field("res", &C::res)
-        .Field("h", &C::h)
-        .Field("w", &C::w)
-        .Field("canvas1coma3", &C::canvas1coma3)
-        .Field("canvas1coma6", &C::canvas1coma6)
-        .Field("canvas1coma8", &C::canvas1coma8)
-        .Field("canvas2coma07", &C::canvas2coma07)
-        .Field("canvasIpads", &C::canvasIpads)
-        .Field("canvasIphones5to8", &C::canvasIphones5to8)
-        .Field("canvasIphonesNuevos", &C::canvasIphonesNuevos)
+        ORV_FIELDS(C, res, h, w, canvas1coma3, canvas1coma6, canvas1coma8, canvas2coma07, canvasIpads,
+            canvasIphones5to8, canvasIphonesNuevos)
         .Build();
     return info;
 }

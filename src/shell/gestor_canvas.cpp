@@ -7,42 +7,15 @@ std::weak_ptr<GestorCanvas> GestorCanvas::sharedInstance;
 const ClassInfo& GestorCanvas::Class() {
     using G = GestorCanvas;
     static const ClassInfo info = ClassBuilder<G>("GestorCanvas")
-        .Field("canvasTrianguloRectangulo", &G::canvasTrianguloRectangulo)
-        .Field("canvasFiguras", &G::canvasFiguras)
-        .Field("canvasTrianguloEquilatero", &G::canvasTrianguloEquilatero)
-        .Field("canvasTrianguloIsosceles", &G::canvasTrianguloIsosceles)
-        .Field("canvasTrianguloEscaleno", &G::canvasTrianguloEscaleno)
-        .Field("canvasCrossPromo", &G::canvasCrossPromo)
-        .Field("canvasRectangulo", &G::canvasRectangulo)
-        .Field("canvasCirculo", &G::canvasCirculo)
-        .Field("canvasCuadrado", &G::canvasCuadrado)
-        .Field("canvasElipse", &G::canvasElipse)
-        .Field("canvasMenu", &G::canvasMenu)
-        .Field("canvasRating", &G::canvasRating)
-        .Field("panelOpciones", &G::panelOpciones)
-        .Field("panelInfoMenu", &G::panelInfoMenu)
-        .Field("canvasTrianguloRectanguloCompacto", &G::canvasTrianguloRectanguloCompacto)
-        .Handler("ActivarCanvasTrianguloRectangulo", &G::ActivarCanvasTrianguloRectangulo)
-        .Handler("ActivarCanvasTrianguloEquilatero", &G::ActivarCanvasTrianguloEquilatero)
-        .Handler("ActivarCanvasTrianguloIsosceles", &G::ActivarCanvasTrianguloIsosceles)
-        .Handler("ActivarCanvasTrianguloEscaleno", &G::ActivarCanvasTrianguloEscaleno)
-        .Handler("ActivarCanvasRectangulo", &G::ActivarCanvasRectangulo)
-        .Handler("ActivarCanvasCuadrado", &G::ActivarCanvasCuadrado)
-        .Handler("ActivarCanvasElipse", &G::ActivarCanvasElipse)
-        .Handler("ActivarCanvasCirculo", &G::ActivarCanvasCirculo)
-        .Handler("ActivarCanvasTrianguloRectanguloCompacto", &G::ActivarCanvasTrianguloRectanguloCompacto)
-        .Handler("ActivarCanvasMenu", &G::ActivarCanvasMenu)
-        .Handler("CerrarCanvasMenu", &G::CerrarCanvasMenu)
-        .Handler("ActivarCanvasCrossPromo", &G::ActivarCanvasCrossPromo)
-        .Handler("CerrarCanvasCrossPromo", &G::CerrarCanvasCrossPromo)
-        .Handler("AbrirCanvasRating", &G::AbrirCanvasRating)
-        .Handler("CerrarCanvasRating", &G::CerrarCanvasRating)
-        .Handler("AbrirCanvasFiguras", &G::AbrirCanvasFiguras)
-        .Handler("CerrarCanvasFiguras", &G::CerrarCanvasFiguras)
-        .Handler("AbrirPanelOpciones", &G::AbrirPanelOpciones)
-        .Handler("CerrarPanelOpciones", &G::CerrarPanelOpciones)
-        .Handler("AbrirPanelInfoMenu", &G::AbrirPanelInfoMenu)
-        .Handler("CerrarPanelInfoMenu", &G::CerrarPanelInfoMenu)
+        ORV_FIELDS(G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
+            canvasTrianguloEscaleno, canvasCrossPromo, canvasRectangulo, canvasCirculo, canvasCuadrado, canvasElipse,
+            canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto)
+        ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
+            ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
+            ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
+            ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu, ActivarCanvasCrossPromo,
+            CerrarCanvasCrossPromo, AbrirCanvasRating, CerrarCanvasRating, AbrirCanvasFiguras, CerrarCanvasFiguras,
+            AbrirPanelOpciones, CerrarPanelOpciones, AbrirPanelInfoMenu, CerrarPanelInfoMenu)
         .Shared(&G::sharedInstance)
         .Build();
     return info;

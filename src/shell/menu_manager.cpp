@@ -10,18 +10,9 @@ namespace orv {
 const ClassInfo& MenuManager::Class() {
     using M = MenuManager;
     static const ClassInfo info = ClassBuilder<M>("MenuManager")
-        .Field("mainMenuPanel", &M::mainMenuPanel)
-        .Field("optionsPanel", &M::optionsPanel)
-        .Field("openMenuButton", &M::openMenuButton)
-        .Field("languages", &M::languages)
-        .Field("currentLanguage", &M::currentLanguage)
-        .Handler("CloseAllPanels", &M::CloseAllPanels)
-        .Handler("OpenMainMenu", &M::OpenMainMenu)
-        .Handler("OpenOptions", &M::OpenOptions)
-        .Handler("OpenFigures", &M::OpenFigures)
-        .Handler("ChangeLanguage", &M::ChangeLanguage)
-        .Handler("FindCurrentLanguageIndex", &M::FindCurrentLanguageIndex)
-        .Handler("LoadScene", &M::LoadScene)
+        ORV_FIELDS(M, mainMenuPanel, optionsPanel, openMenuButton, languages, currentLanguage)
+        ORV_HANDLERS(M, CloseAllPanels, OpenMainMenu, OpenOptions, OpenFigures, ChangeLanguage,
+            FindCurrentLanguageIndex, LoadScene)
         .Build();
     return info;
 }

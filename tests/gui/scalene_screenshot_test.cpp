@@ -20,16 +20,12 @@
 #include "app/host.h"
 #include "platform/ui.h"
 #include "support/app_fixture.h"
+#include "support/screenshot.h"
 
 namespace orv::gui {
 namespace {
 
-// Text measured as 0.55 em per character, wrapped to whole lines.
-std::pair<float, float> FakeMeasure(const std::string& s, float px, float wrap) {
-    const float w = 0.55f * px * static_cast<float>(s.size());
-    const float lines = wrap > 0 ? std::max(1.0f, std::ceil(w / wrap)) : 1.0f;
-    return {std::min(w, wrap > 0 ? wrap : w), lines * px};
-}
+using test::FakeMeasure;
 
 TEST(ScaleneLayoutFit, TheScreenAndItsSheetScrollInEveryLayoutCopy) {
     const struct {
@@ -269,52 +265,14 @@ TEST(ScaleneLayoutFit, TheSecondViewTakesTheFirstsPlacesAndTheSwitchMarksTheShow
     }
 }
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    nlohmann::json layout;
-    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
+using test::FigureRatio;
+using test::Picture;
 
+// Shots of the scalene screen, the script after the screen is shown.
 Picture Shoot(const std::string& name, const std::string& script) {
-    const std::string base = "/tmp/orvandel-scalene-shot-" + std::to_string(::getpid()) + "-" + name;
-    std::ofstream(base + ".txt")
-        << "call CALCULAR.QuitarTutorialFinal\ncall GestorCanvas.ActivarCanvasTrianguloEscaleno\n"
-        << script;
-    const std::string cmd =
-        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" ORV_GUI
-        "' --prefs '' --system-language 10 --screen 1080x1920 --script '" +
-        base + ".txt' --screenshot '" + base + ".png' --layout-dump '" + base + ".json' 2>'" + base + ".err'";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
-    Picture p;
-    int channels = 0;
-    if (unsigned char* data = stbi_load((base + ".png").c_str(), &p.w, &p.h, &channels, 4)) {
-        p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
-        stbi_image_free(data);
-    } else {
-        ADD_FAILURE() << "no picture from " << cmd;
-    }
-    std::ifstream in(base + ".json");
-    p.layout = nlohmann::json::parse(in, nullptr, false);
-    for (const char* ext : {".txt", ".png", ".json", ".err"}) std::remove((base + ext).c_str());
-    return p;
-}
-
-// Width / height of the figure's filled area inside the diagram's box.
-float FigureRatio(const Picture& p, const std::string& path) {
-    if (p.rgba.empty() || !p.layout.contains("boxes") || !p.layout["boxes"].contains(path)) return 0;
-    const auto& box = p.layout["boxes"][path];
-    int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
-    for (int y = static_cast<int>(box[1].get<float>()); y < box[1].get<float>() + box[3].get<float>(); ++y)
-        for (int x = static_cast<int>(box[0].get<float>()); x < box[0].get<float>() + box[2].get<float>(); ++x) {
-            if (x < 0 || y < 0 || x >= p.w || y >= p.h) continue;
-            const unsigned char* c = p.At(x, y);
-            if (c[0] == 0xDC && c[1] == 0xE3 && c[2] == 0xFF) {  // the figure's fill colour
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-        }
-    return x1 < 0 ? 0.0f : static_cast<float>(x1 - x0 + 1) / static_cast<float>(y1 - y0 + 1);
+    static test::ShotFolder folder;
+    return folder.Shoot(name,
+                        "call CALCULAR.QuitarTutorialFinal\ncall GestorCanvas.ActivarCanvasTrianguloEscaleno\n" + script);
 }
 
 TEST(ScaleneScreenshot, TheDiagramTakesTheSolvedProportions) {

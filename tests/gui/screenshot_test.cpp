@@ -15,46 +15,16 @@
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include "support/screenshot.h"
+
 namespace {
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    nlohmann::json layout;
-
-    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
+using orv::test::Picture;
 
 class Screenshot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/orvandel-shot-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     Picture Shoot(const std::string& name, const std::string& screen, const std::string& script) {
-        std::ofstream(dir_ + "/" + name + ".txt") << script;
-        const std::string base = dir_ + "/" + name;
-        const std::string cmd =
-            "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" ORV_GUI
-            "' --prefs '' --system-language 10 --screen " + screen + " --script '" + base + ".txt' --screenshot '" +
-            base + ".png' --layout-dump '" + base + ".json' 2>'" + base + ".err'";
-        const int raw = std::system(cmd.c_str());
-        Picture p;
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
-        int channels = 0;
-        unsigned char* data = stbi_load((base + ".png").c_str(), &p.w, &p.h, &channels, 4);
-        if (!data) {
-            ADD_FAILURE() << "no picture from " << cmd;
-            return p;
-        }
-        p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
-        stbi_image_free(data);
-        std::ifstream in(base + ".json");
-        p.layout = nlohmann::json::parse(in, nullptr, false);
-        return p;
+        return folder_.Shoot(name, script, screen);
     }
 
     static int DistinctColours(const Picture& p) {
@@ -77,7 +47,7 @@ protected:
         return changed;
     }
 
-    std::string dir_;
+    orv::test::ShotFolder folder_;
 };
 
 const char* const kCloseTutorial = "call CALCULAR.QuitarTutorialFinal\n";

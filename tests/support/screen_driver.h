@@ -60,6 +60,8 @@ public:
     void Unit(int option) { Cmd("select " + screen_.cls + ".gradosORadianes " + std::to_string(option)); }
     void Press(const std::string& button) { Cmd("press " + button); }
     void Calculate() { Press(screen_.calculate); }
+    // The player's engine, for what no command reaches (preferences, probes).
+    Engine& engine() { return player_.engine(); }
 
 private:
     ScreenSetup screen_;

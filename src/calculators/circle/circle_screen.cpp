@@ -2,6 +2,7 @@
 
 #include "calculators/circle/circle_solver.h"
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
 
@@ -9,37 +10,28 @@ namespace orv {
 
 std::weak_ptr<CalcularCirculo> CalcularCirculo::sharedInstance;
 
+namespace {
+using C = CalcularCirculo;
+
+// Clear and clear-on-edit empty the same texts and reset every float.
+const std::vector<Ref<Text> C::*> kResults{&C::resultadoR, &C::resultadoD, &C::resultadoL, &C::area,
+                                           &C::longitud,   &C::diametro,   &C::textError};
+const std::vector<float C::*> kFloats{&C::ladoRFloat,    &C::ladoLFloat,    &C::ladoDFloat,
+                                      &C::areaFloat,     &C::diametroFloat, &C::longitudFloat};
+const calc::ClearParts<C> kClear{{&C::ladoR, &C::ladoD, &C::ladoL}, kResults,
+                                 {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam}, kFloats};
+const calc::ClearParts<C> kEdit = kClear;
+}  // namespace
+
 const ClassInfo& CalcularCirculo::Class() {
-    using C = CalcularCirculo;
     static const ClassInfo info = ClassBuilder<C>("CalcularCirculo")
-        .Field("ladoR", &C::ladoR).Field("ladoD", &C::ladoD).Field("ladoL", &C::ladoL)
-        .Field("ladoRFloat", &C::ladoRFloat).Field("ladoLFloat", &C::ladoLFloat)
-        .Field("ladoDFloat", &C::ladoDFloat).Field("areaFloat", &C::areaFloat)
-        .Field("diametroFloat", &C::diametroFloat).Field("longitudFloat", &C::longitudFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoR", &C::resultadoR).Field("resultadoL", &C::resultadoL)
-        .Field("resultadoD", &C::resultadoD)
-        .Field("longitud", &C::longitud).Field("area", &C::area).Field("diametro", &C::diametro)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("resultadoRFormulas", &C::resultadoRFormulas)
-        .Field("resultadoLFormulas", &C::resultadoLFormulas)
-        .Field("resultadoDFormulas", &C::resultadoDFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasCirculo", &C::canvasFormulasCirculo)
-        .Field("canvasCirculo", &C::canvasCirculo)
-        .Field("botonFormulas", &C::botonFormulas).Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
-        .Field("gradosORadianes", &C::gradosORadianes)
-        .Handler("CalculoCirculo", &C::CalculoCirculo)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoR", &C::LimpiadorCambioLadoR)
-        .Handler("LimpiadorCambioLadoD", &C::LimpiadorCambioLadoD)
-        .Handler("LimpiadorCambioLadoL", &C::LimpiadorCambioLadoL)
-        .Handler("MostrarFormulasCirculo", &C::MostrarFormulasCirculo)
-        .Handler("CerrarFormulasCirculo", &C::CerrarFormulasCirculo)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat,
+            longitudFloat, textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1,
+            formula2, formula3, resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, textErrorFaltaDatos,
+            canvasFormulasCirculo, canvasCirculo, botonFormulas, panelAreaDiam, TipoFormula, calculado,
+            gradosORadianes)
+        ORV_HANDLERS(C, CalculoCirculo, Limpiar, LimpiadorCambioLadoR, LimpiadorCambioLadoD, LimpiadorCambioLadoL,
+            MostrarFormulasCirculo, CerrarFormulasCirculo, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -48,9 +40,8 @@ const ClassInfo& CalcularCirculo::Class() {
 void CalcularCirculo::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void CalcularCirculo::Start() {
-    ladoR->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoR(); });
-    ladoD->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoD(); });
-    ladoL->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoL(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoR, &C::LimpiadorCambioLadoR}, {&C::ladoD, &C::LimpiadorCambioLadoD},
+                                    {&C::ladoL, &C::LimpiadorCambioLadoL}});
 }
 
 void CalcularCirculo::CalculoCirculo() {
@@ -117,51 +108,13 @@ void CalcularCirculo::CalculoCirculo() {
     ActivarPanelArea();
 }
 
-void CalcularCirculo::ClearResults() {
-    for (const Ref<Text>* t : {&resultadoR, &resultadoD, &resultadoL, &area, &longitud, &diametro, &textError})
-        (*t)->SetText("");
-}
+void CalcularCirculo::Limpiar() { calc::ClearAll(*this, kClear); }
+void CalcularCirculo::LimpiadorCambioLadoR() { calc::ClearOnEdit(*this, kEdit, &C::ladoR); }
+void CalcularCirculo::LimpiadorCambioLadoD() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
+void CalcularCirculo::LimpiadorCambioLadoL() { calc::ClearOnEdit(*this, kEdit, &C::ladoL); }
 
-void CalcularCirculo::ResetFloats() {
-    ladoRFloat = ladoLFloat = ladoDFloat = areaFloat = diametroFloat = longitudFloat = 0;
-}
-
-void CalcularCirculo::Limpiar() {
-    ladoR->SetText("");
-    ladoD->SetText("");
-    ladoL->SetText("");
-    ClearResults();
-    textErrorFaltaDatos->SetActive(false);
-    calculado = false;
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ResetFloats();
-}
-
-void CalcularCirculo::ClearOnEdit(std::initializer_list<const Ref<InputField>*> others) {
-    if (!calculado) return;
-    calculado = false;
-    for (const Ref<InputField>* f : others) (*f)->SetText("");
-    ClearResults();
-    textErrorFaltaDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ResetFloats();
-}
-
-void CalcularCirculo::LimpiadorCambioLadoR() { ClearOnEdit({&ladoD, &ladoL}); }
-void CalcularCirculo::LimpiadorCambioLadoD() { ClearOnEdit({&ladoR, &ladoL}); }
-void CalcularCirculo::LimpiadorCambioLadoL() { ClearOnEdit({&ladoR, &ladoD}); }
-
-void CalcularCirculo::MostrarFormulasCirculo() {
-    canvasCirculo->SetActive(false);
-    canvasFormulasCirculo->SetActive(true);
-}
-
-void CalcularCirculo::CerrarFormulasCirculo() {
-    canvasCirculo->SetActive(true);
-    canvasFormulasCirculo->SetActive(false);
-}
+void CalcularCirculo::MostrarFormulasCirculo() { calc::ShowSheet(canvasCirculo, canvasFormulasCirculo, true); }
+void CalcularCirculo::CerrarFormulasCirculo() { calc::ShowSheet(canvasCirculo, canvasFormulasCirculo, false); }
 
 void CalcularCirculo::RellenarCanvasConFormulas() {
     const circle::Floats f{ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat};

@@ -4,7 +4,6 @@
 // flag guards the fields' re-entrant value-changed events. No angle unit.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -47,10 +46,6 @@ public:
     bool calculado = false;
     Ref<Dropdown> gradosORadianes;  // held for the scene; the circle has no angles
 
-private:
-    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others);
-    void ClearResults();
-    void ResetFloats();
 };
 
 }  // namespace orv

@@ -1,66 +1,62 @@
 #include "calculators/compact/compact_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/compact/compact_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
 
 namespace orv {
 
+namespace {
+using C = CalcularRectangulo;
+
+// The right screen's parts with d in place of c.
+const calc::ClearParts<C> kClear{
+    {&C::ladoA, &C::ladoB, &C::ladoD, &C::anguloAlpha, &C::anguloBeta},
+    {&C::resultadoA, &C::resultadoB, &C::resultadoD, &C::resultadoAlpha, &C::resultadoBeta, &C::area, &C::altura,
+     &C::perimetro, &C::textError},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    {&C::perimetroFloat, &C::areaFloat, &C::alturaFloat, &C::ladoAFloat, &C::ladoBFloat, &C::ladoDFloat,
+     &C::anguloAlphaFloat, &C::anguloBetaFloat}};
+// Every edit, β's too, hides the formulas button before the area panel.
+const calc::ClearParts<C> kEdit{
+    {&C::ladoB, &C::ladoA, &C::ladoD, &C::anguloAlpha, &C::anguloBeta},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoD,
+     &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    {}};
+
+// Read and written in the culture's number format.
+const calc::AngleParts<C> kAngles{calc::Numbers::Culture,
+                                  {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
+                                   {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
+                                   {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+}  // namespace
+
 const ClassInfo& CalcularRectangulo::Class() {
-    using C = CalcularRectangulo;
     static const ClassInfo info = ClassBuilder<C>("CalcularRectangulo")
-        .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Field("ladoD", &C::ladoD)
-        .Field("anguloAlpha", &C::anguloAlpha).Field("anguloBeta", &C::anguloBeta)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoBFloat", &C::ladoBFloat)
-        .Field("ladoDFloat", &C::ladoDFloat).Field("anguloAlphaFloat", &C::anguloAlphaFloat)
-        .Field("anguloBetaFloat", &C::anguloBetaFloat).Field("anguloGammaFloat", &C::anguloGammaFloat)
-        .Field("areaFloat", &C::areaFloat).Field("alturaFloat", &C::alturaFloat)
-        .Field("perimetroFloat", &C::perimetroFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
-        .Field("resultadoD", &C::resultadoD).Field("resultadoAlpha", &C::resultadoAlpha)
-        .Field("resultadoBeta", &C::resultadoBeta).Field("resultadoGamma", &C::resultadoGamma)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("anguloGamma", &C::anguloGamma)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("formula4", &C::formula4).Field("formula5", &C::formula5)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoBFormulas", &C::resultadoBFormulas)
-        .Field("resultadoDFormulas", &C::resultadoDFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("resultadoBetaFormulas", &C::resultadoBetaFormulas)
-        .Field("resultadoGammaFormulas", &C::resultadoGammaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasTrianguloRectangulo", &C::canvasFormulasTrianguloRectangulo)
-        .Field("panelFiguras", &C::panelFiguras)
-        .Field("canvasTrianguloRectangulo", &C::canvasTrianguloRectangulo)
-        .Field("botonFormulas", &C::botonFormulas).Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
-        .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
-        .Handler("CalcularTriangulo", &C::CalcularTriangulo)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
-        .Handler("LimpiadorCambioLadoB", &C::LimpiadorCambioLadoB)
-        .Handler("LimpiadorCambioLadoC", &C::LimpiadorCambioLadoC)
-        .Handler("LimpiadorCambioAnguloAlpha", &C::LimpiadorCambioAnguloAlpha)
-        .Handler("LimpiadorCambioAnguloBeta", &C::LimpiadorCambioAnguloBeta)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("MostrarFormulasTrianguloRectangulo", &C::MostrarFormulasTrianguloRectangulo)
-        .Handler("CerrarFormulasTrianguloRectangulo", &C::CerrarFormulasTrianguloRectangulo)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat,
+            anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError,
+            resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area,
+            altura, anguloGamma, formula1, formula2, formula3, formula4, formula5, resultadoAFormulas,
+            resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, panelFiguras,
+            canvasTrianguloRectangulo, botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados,
+            gradosORadianes)
+        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoC,
+            LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta, RevisarGradosORadianes, RellenarCanvasConFormulas,
+            MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo, ActivarPanelArea, SumarRating)
         .Build();
     return info;
 }
 
 void CalcularRectangulo::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
-    ladoB->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoB(); });
-    ladoD->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoC(); });
-    anguloAlpha->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloAlpha(); });
-    anguloBeta->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloBeta(); });
+    // The d field's handler keeps the name of the right screen's c.
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+                                    {&C::ladoD, &C::LimpiadorCambioLadoC},
+                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
+                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = 90.0f;
@@ -119,74 +115,15 @@ void CalcularRectangulo::CalcularTriangulo() {
     ActivarPanelArea();
 }
 
-void CalcularRectangulo::Limpiar() {
-    ladoA->SetText("");
-    ladoB->SetText("");
-    ladoD->SetText("");
-    anguloAlpha->SetText("");
-    anguloBeta->SetText("");
-    for (const Ref<Text>* t : {&resultadoA, &resultadoB, &resultadoD, &resultadoAlpha, &resultadoBeta, &area,
-                               &altura, &perimetro, &textError})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = false;
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    perimetroFloat = areaFloat = alturaFloat = 0;
-    ladoAFloat = ladoBFloat = ladoDFloat = anguloAlphaFloat = anguloBetaFloat = 0;
-}
-
-void CalcularRectangulo::ClearOnEdit(std::initializer_list<const Ref<InputField>*> others) {
-    if (!calculado) return;
-    calculado = false;
-    for (const Ref<InputField>* f : others) (*f)->SetText("");
-    for (const Ref<Text>* t : {&area, &altura, &perimetro, &textError, &resultadoA, &resultadoB, &resultadoD,
-                               &resultadoAlpha, &resultadoBeta, &resultadoGamma})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-}
-
-void CalcularRectangulo::LimpiadorCambioLadoA() { ClearOnEdit({&ladoB, &ladoD, &anguloAlpha, &anguloBeta}); }
-void CalcularRectangulo::LimpiadorCambioLadoB() { ClearOnEdit({&ladoA, &ladoD, &anguloAlpha, &anguloBeta}); }
-void CalcularRectangulo::LimpiadorCambioLadoC() { ClearOnEdit({&ladoB, &ladoA, &anguloAlpha, &anguloBeta}); }
-void CalcularRectangulo::LimpiadorCambioAnguloAlpha() { ClearOnEdit({&ladoB, &ladoA, &ladoD, &anguloBeta}); }
-void CalcularRectangulo::LimpiadorCambioAnguloBeta() { ClearOnEdit({&ladoB, &ladoA, &ladoD, &anguloAlpha}); }
-
-void CalcularRectangulo::ConvertAngle(const Ref<InputField>& field, float& value, const Ref<Text>& result,
-                                      float factor, bool solved) {
-    if (field->text().empty()) return;
-    if (solved) {
-        value = value * factor;
-    } else {
-        // Not solved: the typed text is the angle, read as calculate reads.
-        auto typed = ParseNumber(field->text(), engine().culture());
-        if (!typed) return;
-        value = *typed * factor;
-    }
-    calculado = false;
-    field->SetText(Local(value));
-    result->SetText(Local(value));
-    calculado = solved;
-}
+void CalcularRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }
+void CalcularRectangulo::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
+void CalcularRectangulo::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
+void CalcularRectangulo::LimpiadorCambioLadoC() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
+void CalcularRectangulo::LimpiadorCambioAnguloAlpha() { calc::ClearOnEdit(*this, kEdit, &C::anguloAlpha); }
+void CalcularRectangulo::LimpiadorCambioAnguloBeta() { calc::ClearOnEdit(*this, kEdit, &C::anguloBeta); }
 
 void CalcularRectangulo::RevisarGradosORadianes() {
-    const auto unit = calc::UnitForOption(gradosORadianes->value());
-    if (!unit) return;
-    formatoGrados = unit->degrees;
-    const float factor = unit->factor;
-    const bool solved = calculado;
-    ConvertAngle(anguloAlpha, anguloAlphaFloat, resultadoAlpha, factor, solved);
-    ConvertAngle(anguloBeta, anguloBetaFloat, resultadoBeta, factor, solved);
-    if (!anguloGamma->text().empty()) {
-        anguloGammaFloat = anguloGammaFloat * factor;
-        calculado = false;
-        anguloGamma->SetText(Local(anguloGammaFloat));
-        resultadoGamma->SetText(Local(anguloGammaFloat));
-        calculado = solved;
-    }
-    RellenarCanvasConFormulas();
+    if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();
 }
 
 void CalcularRectangulo::RellenarCanvasConFormulas() {
@@ -198,16 +135,14 @@ void CalcularRectangulo::RellenarCanvasConFormulas() {
     resultadoGammaFormulas->SetText(Local(anguloGammaFloat));
 }
 
+// The figure panel goes with the canvas, ahead of it.
 void CalcularRectangulo::MostrarFormulasTrianguloRectangulo() {
     panelFiguras->SetActive(false);
-    canvasTrianguloRectangulo->SetActive(false);
-    canvasFormulasTrianguloRectangulo->SetActive(true);
+    calc::ShowSheet(canvasTrianguloRectangulo, canvasFormulasTrianguloRectangulo, true);
 }
-
 void CalcularRectangulo::CerrarFormulasTrianguloRectangulo() {
     panelFiguras->SetActive(true);
-    canvasTrianguloRectangulo->SetActive(true);
-    canvasFormulasTrianguloRectangulo->SetActive(false);
+    calc::ShowSheet(canvasTrianguloRectangulo, canvasFormulasTrianguloRectangulo, false);
 }
 
 void CalcularRectangulo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

@@ -53,10 +53,6 @@ public:
 
 private:
     std::string Local(float v);
-    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others);
-    // One angle field of the unit switch.
-    void ConvertAngle(const Ref<InputField>& field, float& value, const Ref<Text>& result, float factor,
-                      bool solved);
 };
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "calculators/equilateral/equilateral_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/equilateral/equilateral_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -9,46 +10,47 @@ namespace orv {
 
 std::weak_ptr<CalcularTrianguloEquilatero> CalcularTrianguloEquilatero::sharedInstance;
 
+namespace {
+using C = CalcularTrianguloEquilatero;
+
+// Besides the missing-data notice, the too-much-data one hides too. The
+// angles' results keep their fixed texts on a clear and on an edit; both
+// reset the floats (γ's kept).
+const std::vector<Ref<GameObject> C::*> kHidden{&C::textErrorFaltaDatos, &C::textoErrorDemasiadosDatos,
+                                                &C::botonFormulas, &C::panelAreaDiam};
+const std::vector<float C::*> kFloats{&C::perimetroFloat, &C::ladoAFloat, &C::ladohfloat, &C::areaFloat,
+                                      &C::alturaFloat};
+const calc::ClearParts<C> kClear{
+    {&C::ladoA, &C::ladoh},
+    {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::area, &C::altura, &C::perimetro, &C::textError},
+    kHidden,
+    kFloats};
+const calc::ClearParts<C> kEdit{
+    {&C::ladoA, &C::ladoh},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC,
+     &C::resultadoh},
+    kHidden,
+    kFloats};
+// The one angle is the label γ, shown in the three angles' results.
+const calc::AngleParts<C> kAngles{
+    calc::Numbers::Invariant,
+    {{.shown = &C::anguloGamma,
+      .value = &C::anguloGammaFloat,
+      .results = {&C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma}}}};
+}  // namespace
+
 const ClassInfo& CalcularTrianguloEquilatero::Class() {
-    using C = CalcularTrianguloEquilatero;
     static const ClassInfo info = ClassBuilder<C>("CalcularTrianguloEquilatero")
-        .Field("ladoA", &C::ladoA).Field("ladoh", &C::ladoh)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladohfloat", &C::ladohfloat)
-        .Field("anguloGammaFloat", &C::anguloGammaFloat).Field("areaFloat", &C::areaFloat)
-        .Field("alturaFloat", &C::alturaFloat).Field("perimetroFloat", &C::perimetroFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
-        .Field("resultadoC", &C::resultadoC).Field("resultadoh", &C::resultadoh)
-        .Field("resultadoAlpha", &C::resultadoAlpha).Field("resultadoBeta", &C::resultadoBeta)
-        .Field("resultadoGamma", &C::resultadoGamma)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("anguloGamma", &C::anguloGamma)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoBFormulas", &C::resultadoBFormulas)
-        .Field("resultadoCFormulas", &C::resultadoCFormulas)
-        .Field("resultadohFormulas", &C::resultadohFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("resultadoBetaFormulas", &C::resultadoBetaFormulas)
-        .Field("resultadoGammaFormulas", &C::resultadoGammaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("textoErrorDemasiadosDatos", &C::textoErrorDemasiadosDatos)
-        .Field("botonFormulas", &C::botonFormulas)
-        .Field("canvasFormulasTrianguloEquilatero", &C::canvasFormulasTrianguloEquilatero)
-        .Field("canvasTrianguloEquilatero", &C::canvasTrianguloEquilatero)
-        .Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("calculado", &C::calculado).Field("formatoGrados", &C::formatoGrados)
-        .Field("gradosORadianes", &C::gradosORadianes).Field("TipoFormula", &C::TipoFormula)
-        .Handler("CalcularTriangulo", &C::CalcularTriangulo)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoAEquilatero", &C::LimpiadorCambioLadoAEquilatero)
-        .Handler("LimpiadorCambioLadohEquilatero", &C::LimpiadorCambioLadohEquilatero)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("MostrarFormulasTrianguloEquilatero", &C::MostrarFormulasTrianguloEquilatero)
-        .Handler("CerrarFormulasTrianguloEquilatero", &C::CerrarFormulasTrianguloEquilatero)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoA, ladoh, ladoAFloat, ladohfloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
+            textError, resultadoA, resultadoB, resultadoC, resultadoh, resultadoAlpha, resultadoBeta, resultadoGamma,
+            perimetro, area, altura, anguloGamma, formula1, formula2, formula3, resultadoAFormulas,
+            resultadoBFormulas, resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+            resultadoGammaFormulas, textErrorFaltaDatos, textoErrorDemasiadosDatos, botonFormulas,
+            canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam, calculado, formatoGrados,
+            gradosORadianes, TipoFormula)
+        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoAEquilatero, LimpiadorCambioLadohEquilatero,
+            RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero, CerrarFormulasTrianguloEquilatero,
+            ActivarPanelArea, RellenarCanvasConFormulas, SumarRating)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -57,18 +59,14 @@ const ClassInfo& CalcularTrianguloEquilatero::Class() {
 void CalcularTrianguloEquilatero::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void CalcularTrianguloEquilatero::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoAEquilatero(); });
-    ladoh->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadohEquilatero(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoAEquilatero},
+                                    {&C::ladoh, &C::LimpiadorCambioLadohEquilatero}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = equi::kAngleDeg;
     resultadoGamma->SetText("60");
     resultadoAlpha->SetText("60");
     resultadoBeta->SetText("60");
-}
-
-void CalcularTrianguloEquilatero::ResetFloats() {
-    perimetroFloat = ladoAFloat = ladohfloat = areaFloat = alturaFloat = 0;
 }
 
 void CalcularTrianguloEquilatero::CalcularTriangulo() {
@@ -124,61 +122,20 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     ActivarPanelArea();
 }
 
-void CalcularTrianguloEquilatero::Limpiar() {
-    ladoA->SetText("");
-    ladoh->SetText("");
-    for (const Ref<Text>* t : {&resultadoA, &resultadoB, &resultadoC, &area, &altura, &perimetro, &textError})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    textoErrorDemasiadosDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-    calculado = false;
-    panelAreaDiam->SetActive(false);
-    ResetFloats();
-}
+void CalcularTrianguloEquilatero::Limpiar() { calc::ClearAll(*this, kClear); }
+void CalcularTrianguloEquilatero::LimpiadorCambioLadoAEquilatero() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
+void CalcularTrianguloEquilatero::LimpiadorCambioLadohEquilatero() { calc::ClearOnEdit(*this, kEdit, &C::ladoh); }
 
-void CalcularTrianguloEquilatero::ClearOnEdit(const Ref<InputField>& other) {
-    if (!calculado) return;
-    calculado = false;
-    other->SetText("");
-    for (const Ref<Text>* t : {&area, &altura, &perimetro, &textError, &resultadoA, &resultadoB, &resultadoC,
-                               &resultadoh})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    textoErrorDemasiadosDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ResetFloats();
-}
-
-void CalcularTrianguloEquilatero::LimpiadorCambioLadoAEquilatero() { ClearOnEdit(ladoh); }
-void CalcularTrianguloEquilatero::LimpiadorCambioLadohEquilatero() { ClearOnEdit(ladoA); }
-
+// Apart from the other screens, the sheet is refilled only when γ converted.
 void CalcularTrianguloEquilatero::RevisarGradosORadianes() {
-    const auto unit = calc::UnitForOption(gradosORadianes->value());
-    if (!unit) return;
-    formatoGrados = unit->degrees;
-    const float factor = unit->factor;
-    if (anguloGamma->text().empty()) return;
-    // The angle display is a label: it raises no edit events, but the flag is
-    // handled as around any write of the switch.
-    const bool solved = calculado;
-    anguloGammaFloat = anguloGammaFloat * factor;
-    calculado = false;
-    const std::string text = NumberText(anguloGammaFloat);
-    for (const Ref<Text>* t : {&anguloGamma, &resultadoAlpha, &resultadoBeta, &resultadoGamma}) (*t)->SetText(text);
-    calculado = solved;
-    RellenarCanvasConFormulas();
+    if (calc::SwitchUnit(*this, kAngles).value_or(0) > 0) RellenarCanvasConFormulas();
 }
 
 void CalcularTrianguloEquilatero::MostrarFormulasTrianguloEquilatero() {
-    canvasTrianguloEquilatero->SetActive(false);
-    canvasFormulasTrianguloEquilatero->SetActive(true);
+    calc::ShowSheet(canvasTrianguloEquilatero, canvasFormulasTrianguloEquilatero, true);
 }
-
 void CalcularTrianguloEquilatero::CerrarFormulasTrianguloEquilatero() {
-    canvasTrianguloEquilatero->SetActive(true);
-    canvasFormulasTrianguloEquilatero->SetActive(false);
+    calc::ShowSheet(canvasTrianguloEquilatero, canvasFormulasTrianguloEquilatero, false);
 }
 
 void CalcularTrianguloEquilatero::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

@@ -49,10 +49,6 @@ public:
     Ref<Dropdown> gradosORadianes;
     std::string TipoFormula;
 
-private:
-    // Clear-on-edit: `other` is the field emptied.
-    void ClearOnEdit(const Ref<InputField>& other);
-    void ResetFloats();
 };
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "calculators/isosceles/isosceles_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/isosceles/isosceles_sheet.h"
 #include "calculators/isosceles/isosceles_solver.h"
 #include "platform/engine.h"
@@ -10,49 +11,51 @@ namespace orv {
 
 std::weak_ptr<calcularIsosceles> calcularIsosceles::sharedInstance;
 
+namespace {
+using C = calcularIsosceles;
+
+// Clear and clear-on-edit both reset every float.
+const std::vector<float C::*> kFloats{&C::ladoAFloat,      &C::ladoBFloat, &C::ladohFloat,  &C::anguloAlphaFloat,
+                                      &C::anguloBetaFloat, &C::areaFloat,  &C::alturaFloat, &C::perimetroFloat};
+const calc::ClearParts<C> kClear{
+    {&C::ladoA, &C::ladoB, &C::ladoh, &C::anguloAlpha, &C::anguloBeta},
+    {&C::resultadoA, &C::resultadoB, &C::resultadoA2, &C::resultadoh, &C::resultadoAlpha, &C::resultadoBeta,
+     &C::resultadoAlpha2, &C::area, &C::altura, &C::perimetro, &C::textError},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    kFloats};
+const calc::ClearParts<C> kEdit{
+    {&C::ladoB, &C::ladoA, &C::ladoh, &C::anguloAlpha, &C::anguloBeta},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoA2, &C::resultadoB,
+     &C::resultadoh, &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoAlpha2},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    kFloats};
+// α shows in two results. Apart from the other screens the sheet is refilled
+// after each angle that holds text, even one that does not read, and not
+// after the switch.
+const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
+                                  {{.typed = &C::anguloAlpha,
+                                    .value = &C::anguloAlphaFloat,
+                                    .results = {&C::resultadoAlpha, &C::resultadoAlpha2},
+                                    .refillSheet = true},
+                                   {.typed = &C::anguloBeta,
+                                    .value = &C::anguloBetaFloat,
+                                    .results = {&C::resultadoBeta},
+                                    .refillSheet = true}}};
+}  // namespace
+
 const ClassInfo& calcularIsosceles::Class() {
-    using C = calcularIsosceles;
     static const ClassInfo info = ClassBuilder<C>("calcularIsosceles")
-        .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Field("ladoh", &C::ladoh)
-        .Field("anguloAlpha", &C::anguloAlpha).Field("anguloBeta", &C::anguloBeta)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoBFloat", &C::ladoBFloat)
-        .Field("ladohFloat", &C::ladohFloat).Field("anguloAlphaFloat", &C::anguloAlphaFloat)
-        .Field("anguloBetaFloat", &C::anguloBetaFloat).Field("areaFloat", &C::areaFloat)
-        .Field("alturaFloat", &C::alturaFloat).Field("perimetroFloat", &C::perimetroFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
-        .Field("resultadoA2", &C::resultadoA2).Field("resultadoh", &C::resultadoh)
-        .Field("resultadoAlpha", &C::resultadoAlpha).Field("resultadoBeta", &C::resultadoBeta)
-        .Field("resultadoAlpha2", &C::resultadoAlpha2)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("formula4", &C::formula4).Field("formula5", &C::formula5)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoBFormulas", &C::resultadoBFormulas)
-        .Field("resultadoCFormulas", &C::resultadoCFormulas)
-        .Field("resultadohFormulas", &C::resultadohFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("resultadoBetaFormulas", &C::resultadoBetaFormulas)
-        .Field("resultadoGammaFormulas", &C::resultadoGammaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasTrianguloIsosceles", &C::canvasFormulasTrianguloIsosceles)
-        .Field("canvasTrianguloIsosceles", &C::canvasTrianguloIsosceles)
-        .Field("botonFormulas", &C::botonFormulas).Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("calculado", &C::calculado).Field("formatoGrados", &C::formatoGrados)
-        .Field("TipoFormula", &C::TipoFormula).Field("gradosORadianes", &C::gradosORadianes)
-        .Handler("CalcularTriangulo", &C::CalcularTriangulo)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
-        .Handler("LimpiadorCambioLadoB", &C::LimpiadorCambioLadoB)
-        .Handler("LimpiadorCambioLadoh", &C::LimpiadorCambioLadoh)
-        .Handler("LimpiadorCambioAnguloAlpha", &C::LimpiadorCambioAnguloAlpha)
-        .Handler("LimpiadorCambioAnguloBeta", &C::LimpiadorCambioAnguloBeta)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("MostrarFormulasTrianguloIsosceles", &C::MostrarFormulasTrianguloIsosceles)
-        .Handler("CerrarFormulasTrianguloIsosceles", &C::CerrarFormulasTrianguloIsosceles)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoA, ladoB, ladoh, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladohFloat,
+            anguloAlphaFloat, anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
+            resultadoB, resultadoA2, resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area,
+            altura, formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
+            resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles,
+            botonFormulas, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
+        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoh,
+            LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta, RevisarGradosORadianes,
+            MostrarFormulasTrianguloIsosceles, CerrarFormulasTrianguloIsosceles, ActivarPanelArea,
+            RellenarCanvasConFormulas, SumarRating)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -61,11 +64,10 @@ const ClassInfo& calcularIsosceles::Class() {
 void calcularIsosceles::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void calcularIsosceles::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
-    ladoB->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoB(); });
-    ladoh->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoh(); });
-    anguloAlpha->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloAlpha(); });
-    anguloBeta->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloBeta(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+                                    {&C::ladoh, &C::LimpiadorCambioLadoh},
+                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
+                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
 }
@@ -78,11 +80,6 @@ const Ref<InputField>& calcularIsosceles::FieldRef(int field) const {
 float& calcularIsosceles::FloatOf(int field) {
     float* floats[] = {&ladoAFloat, &ladoBFloat, &ladohFloat, &anguloAlphaFloat, &anguloBetaFloat};
     return *floats[field];
-}
-
-void calcularIsosceles::ResetFloats() {
-    ladoAFloat = ladoBFloat = ladohFloat = anguloAlphaFloat = anguloBetaFloat = 0;
-    areaFloat = alturaFloat = perimetroFloat = 0;
 }
 
 void calcularIsosceles::CalcularTriangulo() {
@@ -140,80 +137,20 @@ void calcularIsosceles::CalcularTriangulo() {
     ActivarPanelArea();
 }
 
-void calcularIsosceles::Limpiar() {
-    ladoA->SetText("");
-    ladoB->SetText("");
-    ladoh->SetText("");
-    anguloAlpha->SetText("");
-    anguloBeta->SetText("");
-    for (const Ref<Text>* t : {&resultadoA, &resultadoB, &resultadoA2, &resultadoh, &resultadoAlpha, &resultadoBeta,
-                               &resultadoAlpha2, &area, &altura, &perimetro, &textError})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-    calculado = false;
-    panelAreaDiam->SetActive(false);
-    ResetFloats();
-}
+void calcularIsosceles::Limpiar() { calc::ClearAll(*this, kClear); }
+void calcularIsosceles::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
+void calcularIsosceles::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
+void calcularIsosceles::LimpiadorCambioLadoh() { calc::ClearOnEdit(*this, kEdit, &C::ladoh); }
+void calcularIsosceles::LimpiadorCambioAnguloAlpha() { calc::ClearOnEdit(*this, kEdit, &C::anguloAlpha); }
+void calcularIsosceles::LimpiadorCambioAnguloBeta() { calc::ClearOnEdit(*this, kEdit, &C::anguloBeta); }
 
-void calcularIsosceles::ClearOnEdit(std::initializer_list<const Ref<InputField>*> others) {
-    if (!calculado) return;
-    calculado = false;
-    for (const Ref<InputField>* f : others) (*f)->SetText("");
-    for (const Ref<Text>* t : {&area, &altura, &perimetro, &textError, &resultadoA, &resultadoA2, &resultadoB,
-                               &resultadoh, &resultadoAlpha, &resultadoBeta, &resultadoAlpha2})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ResetFloats();
-}
-
-void calcularIsosceles::LimpiadorCambioLadoA() { ClearOnEdit({&ladoB, &ladoh, &anguloAlpha, &anguloBeta}); }
-void calcularIsosceles::LimpiadorCambioLadoB() { ClearOnEdit({&ladoA, &ladoh, &anguloAlpha, &anguloBeta}); }
-void calcularIsosceles::LimpiadorCambioLadoh() { ClearOnEdit({&ladoB, &ladoA, &anguloAlpha, &anguloBeta}); }
-void calcularIsosceles::LimpiadorCambioAnguloAlpha() { ClearOnEdit({&ladoB, &ladoA, &ladoh, &anguloBeta}); }
-void calcularIsosceles::LimpiadorCambioAnguloBeta() { ClearOnEdit({&ladoB, &ladoA, &ladoh, &anguloAlpha}); }
-
-void calcularIsosceles::ConvertAngle(const Ref<InputField>& field, float& value,
-                                     std::initializer_list<const Ref<Text>*> results, float factor, bool solved) {
-    if (field->text().empty()) return;
-    bool convert = true;
-    if (solved) {
-        value = value * factor;
-    } else if (auto typed = ParseNumber(DecimalCommaRule(field->text()))) {
-        // Not solved: the typed text is the angle, read as calculate would.
-        value = *typed * factor;
-    } else {
-        convert = false;  // a text that does not read stays as typed
-    }
-    if (convert) {
-        calculado = false;
-        field->SetText(NumberText(value));
-        for (const Ref<Text>* r : results) (*r)->SetText(NumberText(value));
-        calculado = solved;
-    }
-    RellenarCanvasConFormulas();
-}
-
-void calcularIsosceles::RevisarGradosORadianes() {
-    const auto unit = calc::UnitForOption(gradosORadianes->value());
-    if (!unit) return;
-    formatoGrados = unit->degrees;
-    const float factor = unit->factor;
-    const bool solved = calculado;
-    ConvertAngle(anguloAlpha, anguloAlphaFloat, {&resultadoAlpha, &resultadoAlpha2}, factor, solved);
-    ConvertAngle(anguloBeta, anguloBetaFloat, {&resultadoBeta}, factor, solved);
-}
+void calcularIsosceles::RevisarGradosORadianes() { calc::SwitchUnit(*this, kAngles); }
 
 void calcularIsosceles::MostrarFormulasTrianguloIsosceles() {
-    canvasTrianguloIsosceles->SetActive(false);
-    canvasFormulasTrianguloIsosceles->SetActive(true);
+    calc::ShowSheet(canvasTrianguloIsosceles, canvasFormulasTrianguloIsosceles, true);
 }
-
 void calcularIsosceles::CerrarFormulasTrianguloIsosceles() {
-    canvasTrianguloIsosceles->SetActive(true);
-    canvasFormulasTrianguloIsosceles->SetActive(false);
+    calc::ShowSheet(canvasTrianguloIsosceles, canvasFormulasTrianguloIsosceles, false);
 }
 
 void calcularIsosceles::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

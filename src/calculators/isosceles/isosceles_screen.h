@@ -4,7 +4,6 @@
 // screen's fixed order, and keeps the solved flag that guards re-entrant edits.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -56,13 +55,6 @@ public:
 private:
     const Ref<InputField>& FieldRef(int field) const;
     float& FloatOf(int field);
-    void ResetFloats();
-    // Clear-on-edit: `others` are emptied in the given order.
-    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others);
-    // One angle field of the unit switch; the sheet is refilled whenever the
-    // field holds text.
-    void ConvertAngle(const Ref<InputField>& field, float& value, std::initializer_list<const Ref<Text>*> results,
-                      float factor, bool solved);
 };
 
 }  // namespace orv

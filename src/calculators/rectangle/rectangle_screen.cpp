@@ -1,6 +1,7 @@
 #include "calculators/rectangle/rectangle_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/rectangle/rectangle_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -9,41 +10,42 @@ namespace orv {
 
 std::weak_ptr<CalcularNoTrianRectangulo> CalcularNoTrianRectangulo::sharedInstance;
 
+namespace {
+using C = CalcularNoTrianRectangulo;
+
+// Clear empties the α field but not d, and the results but not C; it keeps
+// α's float. An edit of a, b or d empties the other two, α stays.
+const calc::ClearParts<C> kClear{
+    {&C::ladoA, &C::ladoB, &C::anguloAlpha},
+    {&C::resultadoA, &C::resultadoB, &C::resultadoD, &C::resultadoAlpha, &C::area, &C::altura, &C::perimetro,
+     &C::textError},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    {&C::ladoAFloat, &C::ladoBFloat, &C::areaFloat, &C::perimetroFloat}};
+// An edit hides the area panel first and keeps the floats.
+const calc::ClearParts<C> kEdit{
+    {&C::ladoA, &C::ladoB, &C::ladoD},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoD,
+     &C::resultadoAlpha},
+    {&C::panelAreaDiam, &C::textErrorFaltaDatos, &C::botonFormulas},
+    {}};
+// α in the culture's number format; the sheet is refilled after a switch
+// even when α is empty.
+const calc::AngleParts<C> kAngles{
+    calc::Numbers::Culture,
+    {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}}}};
+}  // namespace
+
 const ClassInfo& CalcularNoTrianRectangulo::Class() {
-    using C = CalcularNoTrianRectangulo;
     static const ClassInfo info = ClassBuilder<C>("CalcularNoTrianRectangulo")
-        .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Field("ladoD", &C::ladoD)
-        .Field("anguloAlpha", &C::anguloAlpha)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoBFloat", &C::ladoBFloat)
-        .Field("anguloAlphaFloat", &C::anguloAlphaFloat).Field("areaFloat", &C::areaFloat)
-        .Field("perimetroFloat", &C::perimetroFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
-        .Field("resultadoC", &C::resultadoC).Field("resultadoD", &C::resultadoD)
-        .Field("resultadoAlpha", &C::resultadoAlpha)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoBFormulas", &C::resultadoBFormulas)
-        .Field("resultadoCFormulas", &C::resultadoCFormulas)
-        .Field("resultadoDFormulas", &C::resultadoDFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasNoTriangRectangulo", &C::canvasFormulasNoTriangRectangulo)
-        .Field("canvasNoTriangRectangulo", &C::canvasNoTriangRectangulo)
-        .Field("botonFormulas", &C::botonFormulas).Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
-        .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
-        .Handler("CalcularTriangulo", &C::CalcularTriangulo)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
-        .Handler("LimpiadorCambioLadoB", &C::LimpiadorCambioLadoB)
-        .Handler("LimpiadorCambioLadoD", &C::LimpiadorCambioLadoD)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("MostrarFormulasRectangulo", &C::MostrarFormulasRectangulo)
-        .Handler("CerrarFormulasRectangulo", &C::CerrarFormulasRectangulo)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat,
+            perimetroFloat, textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha, perimetro,
+            area, altura, formula1, formula2, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
+            resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos, canvasFormulasNoTriangRectangulo,
+            canvasNoTriangRectangulo, botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados,
+            gradosORadianes)
+        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoD,
+            RevisarGradosORadianes, MostrarFormulasRectangulo, CerrarFormulasRectangulo, RellenarCanvasConFormulas,
+            SumarRating)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -52,9 +54,8 @@ const ClassInfo& CalcularNoTrianRectangulo::Class() {
 void CalcularNoTrianRectangulo::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void CalcularNoTrianRectangulo::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
-    ladoB->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoB(); });
-    ladoD->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoD(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+                                    {&C::ladoD, &C::LimpiadorCambioLadoD}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloAlphaFloat = 90.0f;
@@ -103,71 +104,20 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     RellenarCanvasConFormulas();
 }
 
-void CalcularNoTrianRectangulo::Limpiar() {
-    ladoA->SetText("");
-    ladoB->SetText("");
-    anguloAlpha->SetText("");
-    for (const Ref<Text>* t : {&resultadoA, &resultadoB, &resultadoD, &resultadoAlpha, &area, &altura, &perimetro,
-                               &textError})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = false;
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ladoAFloat = ladoBFloat = areaFloat = perimetroFloat = 0;
-}
-
-void CalcularNoTrianRectangulo::ClearOnEdit(std::initializer_list<const Ref<InputField>*> others) {
-    if (!calculado) return;
-    calculado = false;
-    for (const Ref<InputField>* f : others) (*f)->SetText("");
-    for (const Ref<Text>* t : {&area, &altura, &perimetro, &textError, &resultadoA, &resultadoB, &resultadoD,
-                               &resultadoAlpha})
-        (*t)->SetText("");
-    panelAreaDiam->SetActive(false);
-    textErrorFaltaDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-}
-
-void CalcularNoTrianRectangulo::LimpiadorCambioLadoA() { ClearOnEdit({&ladoB, &ladoD}); }
-void CalcularNoTrianRectangulo::LimpiadorCambioLadoB() { ClearOnEdit({&ladoA, &ladoD}); }
-void CalcularNoTrianRectangulo::LimpiadorCambioLadoD() { ClearOnEdit({&ladoA, &ladoB}); }
+void CalcularNoTrianRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }
+void CalcularNoTrianRectangulo::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
+void CalcularNoTrianRectangulo::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
+void CalcularNoTrianRectangulo::LimpiadorCambioLadoD() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
 
 void CalcularNoTrianRectangulo::RevisarGradosORadianes() {
-    const auto unit = calc::UnitForOption(gradosORadianes->value());
-    if (!unit) return;
-    formatoGrados = unit->degrees;
-    const float factor = unit->factor;
-    if (!anguloAlpha->text().empty()) {
-        const bool solved = calculado;
-        bool convert = true;
-        if (solved) {
-            anguloAlphaFloat = anguloAlphaFloat * factor;
-        } else {
-            // Not solved: the α text is the angle, read with the culture's
-            // parse as this screen reads its fields.
-            auto typed = ParseNumber(anguloAlpha->text(), engine().culture());
-            convert = typed.has_value();
-            if (convert) anguloAlphaFloat = *typed * factor;
-        }
-        if (convert) {
-            calculado = false;
-            anguloAlpha->SetText(Local(anguloAlphaFloat));
-            resultadoAlpha->SetText(Local(anguloAlphaFloat));
-            calculado = solved;
-        }
-    }
-    RellenarCanvasConFormulas();
+    if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();
 }
 
 void CalcularNoTrianRectangulo::MostrarFormulasRectangulo() {
-    canvasNoTriangRectangulo->SetActive(false);
-    canvasFormulasNoTriangRectangulo->SetActive(true);
+    calc::ShowSheet(canvasNoTriangRectangulo, canvasFormulasNoTriangRectangulo, true);
 }
-
 void CalcularNoTrianRectangulo::CerrarFormulasRectangulo() {
-    canvasNoTriangRectangulo->SetActive(true);
-    canvasFormulasNoTriangRectangulo->SetActive(false);
+    calc::ShowSheet(canvasNoTriangRectangulo, canvasFormulasNoTriangRectangulo, false);
 }
 
 void CalcularNoTrianRectangulo::RellenarCanvasConFormulas() {

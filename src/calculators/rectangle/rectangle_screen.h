@@ -4,7 +4,6 @@
 // number texts; its sheet filler also shows the area panel.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -50,7 +49,6 @@ public:
     Ref<Dropdown> gradosORadianes;
 
 private:
-    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others);
     std::string Local(float v);
 };
 

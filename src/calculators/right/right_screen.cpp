@@ -1,6 +1,7 @@
 #include "calculators/right/right_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/right/right_sheet.h"
 #include "calculators/right/right_solver.h"
 #include "platform/engine.h"
@@ -10,52 +11,47 @@ namespace orv {
 
 std::weak_ptr<CALCULAR> CALCULAR::sharedInstance;
 
+namespace {
+using C = CALCULAR;
+
+// Clear keeps γ's result ("90"); clear-on-edit empties it too and keeps the floats.
+const calc::ClearParts<C> kClear{
+    {&C::ladoA, &C::ladoB, &C::ladoC, &C::anguloAlpha, &C::anguloBeta},
+    {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::resultadoAlpha, &C::resultadoBeta, &C::area, &C::altura,
+     &C::perimetro, &C::textError},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    {&C::perimetroFloat, &C::areaFloat, &C::alturaFloat, &C::ladoAFloat, &C::ladoBFloat, &C::ladoCFloat,
+     &C::anguloAlphaFloat, &C::anguloBetaFloat}};
+const calc::ClearParts<C> kEdit{
+    {&C::ladoB, &C::ladoA, &C::ladoC, &C::anguloAlpha, &C::anguloBeta},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC,
+     &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
+    {&C::textErrorFaltaDatos, &C::panelAreaDiam, &C::botonFormulas},
+    {}};
+// An edit of β alone hides the formulas button before the area panel.
+const calc::ClearParts<C> kEditBeta{kEdit.fields, kEdit.texts,
+                                    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam}, {}};
+
+// γ is a label: it converts its stored 90° (or π/2) whenever it shows one.
+const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
+                                  {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
+                                   {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
+                                   {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+}  // namespace
+
 const ClassInfo& CALCULAR::Class() {
-    using C = CALCULAR;
     static const ClassInfo info = ClassBuilder<C>("CALCULAR")
-        .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Field("ladoC", &C::ladoC)
-        .Field("anguloAlpha", &C::anguloAlpha).Field("anguloBeta", &C::anguloBeta)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoBFloat", &C::ladoBFloat)
-        .Field("ladoCFloat", &C::ladoCFloat).Field("anguloAlphaFloat", &C::anguloAlphaFloat)
-        .Field("anguloBetaFloat", &C::anguloBetaFloat).Field("anguloGammaFloat", &C::anguloGammaFloat)
-        .Field("areaFloat", &C::areaFloat).Field("alturaFloat", &C::alturaFloat)
-        .Field("perimetroFloat", &C::perimetroFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
-        .Field("resultadoC", &C::resultadoC).Field("resultadoAlpha", &C::resultadoAlpha)
-        .Field("resultadoBeta", &C::resultadoBeta).Field("resultadoGamma", &C::resultadoGamma)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("anguloGamma", &C::anguloGamma)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("formula4", &C::formula4).Field("formula5", &C::formula5)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoBFormulas", &C::resultadoBFormulas)
-        .Field("resultadoCFormulas", &C::resultadoCFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("resultadoBetaFormulas", &C::resultadoBetaFormulas)
-        .Field("resultadoGammaFormulas", &C::resultadoGammaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasTrianguloRectangulo", &C::canvasFormulasTrianguloRectangulo)
-        .Field("canvasTrianguloRectangulo", &C::canvasTrianguloRectangulo)
-        .Field("botonFormulas", &C::botonFormulas).Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("panelTutorial", &C::panelTutorial)
-        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
-        .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
-        .Handler("CalcularTriangulo", &C::CalcularTriangulo)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
-        .Handler("LimpiadorCambioLadoB", &C::LimpiadorCambioLadoB)
-        .Handler("LimpiadorCambioLadoC", &C::LimpiadorCambioLadoC)
-        .Handler("LimpiadorCambioAnguloAlpha", &C::LimpiadorCambioAnguloAlpha)
-        .Handler("LimpiadorCambioAnguloBeta", &C::LimpiadorCambioAnguloBeta)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("MostrarFormulasTrianguloRectangulo", &C::MostrarFormulasTrianguloRectangulo)
-        .Handler("CerrarFormulasTrianguloRectangulo", &C::CerrarFormulasTrianguloRectangulo)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("MostrarTutorial1", &C::MostrarTutorial1)
-        .Handler("QuitarTutorialFinal", &C::QuitarTutorialFinal)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoA, ladoB, ladoC, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoCFloat,
+            anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError,
+            resultadoA, resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area,
+            altura, anguloGamma, formula1, formula2, formula3, formula4, formula5, resultadoAFormulas,
+            resultadoBFormulas, resultadoCFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo,
+            botonFormulas, panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados, gradosORadianes)
+        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoC,
+            LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta, RevisarGradosORadianes,
+            MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo, ActivarPanelArea,
+            RellenarCanvasConFormulas, MostrarTutorial1, QuitarTutorialFinal, SumarRating)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -64,11 +60,11 @@ const ClassInfo& CALCULAR::Class() {
 void CALCULAR::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void CALCULAR::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
-    ladoB->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoB(); });
-    ladoC->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoC(); });
-    anguloAlpha->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloAlpha(); });
-    anguloBeta->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloBeta(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
+                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
+                                    {&C::ladoC, &C::LimpiadorCambioLadoC},
+                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
+                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = 90.0f;
@@ -145,89 +141,22 @@ void CALCULAR::CalcularTriangulo() {
     ActivarPanelArea();
 }
 
-void CALCULAR::Limpiar() {
-    ladoA->SetText("");
-    ladoB->SetText("");
-    ladoC->SetText("");
-    anguloAlpha->SetText("");
-    anguloBeta->SetText("");
-    for (const Ref<Text>* t : {&resultadoA, &resultadoB, &resultadoC, &resultadoAlpha, &resultadoBeta, &area,
-                               &altura, &perimetro, &textError})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = false;
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    perimetroFloat = areaFloat = alturaFloat = 0;
-    ladoAFloat = ladoBFloat = ladoCFloat = anguloAlphaFloat = anguloBetaFloat = 0;
-}
-
-void CALCULAR::ClearOnEdit(std::initializer_list<const Ref<InputField>*> others, bool formulasButtonFirst) {
-    if (!calculado) return;
-    calculado = false;
-    for (const Ref<InputField>* f : others) (*f)->SetText("");
-    for (const Ref<Text>* t : {&area, &altura, &perimetro, &textError, &resultadoA, &resultadoB, &resultadoC,
-                               &resultadoAlpha, &resultadoBeta, &resultadoGamma})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    if (formulasButtonFirst) {
-        botonFormulas->SetActive(false);
-        panelAreaDiam->SetActive(false);
-    } else {
-        panelAreaDiam->SetActive(false);
-        botonFormulas->SetActive(false);
-    }
-}
-
-void CALCULAR::LimpiadorCambioLadoA() { ClearOnEdit({&ladoB, &ladoC, &anguloAlpha, &anguloBeta}, false); }
-void CALCULAR::LimpiadorCambioLadoB() { ClearOnEdit({&ladoA, &ladoC, &anguloAlpha, &anguloBeta}, false); }
-void CALCULAR::LimpiadorCambioLadoC() { ClearOnEdit({&ladoB, &ladoA, &anguloAlpha, &anguloBeta}, false); }
-void CALCULAR::LimpiadorCambioAnguloAlpha() { ClearOnEdit({&ladoB, &ladoA, &ladoC, &anguloBeta}, false); }
-void CALCULAR::LimpiadorCambioAnguloBeta() { ClearOnEdit({&ladoB, &ladoA, &ladoC, &anguloAlpha}, true); }
-
-void CALCULAR::ConvertAngle(const Ref<InputField>& field, float& value, const Ref<Text>& result, float factor,
-                            bool solved) {
-    if (field->text().empty()) return;
-    if (solved) {
-        value = value * factor;
-    } else {
-        // Not solved: the typed text is the angle, read as calculate would.
-        auto typed = ParseNumber(DecimalCommaRule(field->text()));
-        if (!typed) return;
-        value = *typed * factor;
-    }
-    calculado = false;
-    field->SetText(NumberText(value));
-    result->SetText(NumberText(value));
-    calculado = solved;
-}
+void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }
+void CALCULAR::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
+void CALCULAR::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
+void CALCULAR::LimpiadorCambioLadoC() { calc::ClearOnEdit(*this, kEdit, &C::ladoC); }
+void CALCULAR::LimpiadorCambioAnguloAlpha() { calc::ClearOnEdit(*this, kEdit, &C::anguloAlpha); }
+void CALCULAR::LimpiadorCambioAnguloBeta() { calc::ClearOnEdit(*this, kEditBeta, &C::anguloBeta); }
 
 void CALCULAR::RevisarGradosORadianes() {
-    const auto unit = calc::UnitForOption(gradosORadianes->value());
-    if (!unit) return;
-    formatoGrados = unit->degrees;
-    const float factor = unit->factor;
-    const bool solved = calculado;
-    ConvertAngle(anguloAlpha, anguloAlphaFloat, resultadoAlpha, factor, solved);
-    ConvertAngle(anguloBeta, anguloBetaFloat, resultadoBeta, factor, solved);
-    if (!anguloGamma->text().empty()) {
-        anguloGammaFloat = anguloGammaFloat * factor;
-        calculado = false;
-        anguloGamma->SetText(NumberText(anguloGammaFloat));
-        resultadoGamma->SetText(NumberText(anguloGammaFloat));
-        calculado = solved;
-    }
-    RellenarCanvasConFormulas();
+    if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();
 }
 
 void CALCULAR::MostrarFormulasTrianguloRectangulo() {
-    canvasTrianguloRectangulo->SetActive(false);
-    canvasFormulasTrianguloRectangulo->SetActive(true);
+    calc::ShowSheet(canvasTrianguloRectangulo, canvasFormulasTrianguloRectangulo, true);
 }
-
 void CALCULAR::CerrarFormulasTrianguloRectangulo() {
-    canvasTrianguloRectangulo->SetActive(true);
-    canvasFormulasTrianguloRectangulo->SetActive(false);
+    calc::ShowSheet(canvasTrianguloRectangulo, canvasFormulasTrianguloRectangulo, false);
 }
 
 void CALCULAR::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

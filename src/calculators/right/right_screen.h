@@ -58,12 +58,6 @@ public:
 private:
     const Ref<InputField>& FieldRef(int field) const;
     float& FloatOf(int field);
-    // Clear-on-edit: `others` are emptied in the given order; the β field
-    // hides the formulas button before the area panel.
-    void ClearOnEdit(std::initializer_list<const Ref<InputField>*> others, bool formulasButtonFirst);
-    // One angle field of the unit switch.
-    void ConvertAngle(const Ref<InputField>& field, float& value, const Ref<Text>& result, float factor,
-                      bool solved);
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/scalene/scalene_second.h"
 #include "calculators/scalene/scalene_sheet.h"
 #include "calculators/scalene/scalene_solver.h"
@@ -13,85 +14,55 @@ namespace orv {
 
 std::weak_ptr<CalcularEscaleno> CalcularEscaleno::sharedInstance;
 
+namespace {
+using C = CalcularEscaleno;
+
+// Seven fields in declared order (a, b, c, h, α, β, γ), their results and the
+// unsolvable notice besides the missing-data one. An edit keeps the floats.
+const std::vector<Ref<InputField> C::*> kFields{&C::ladoA,       &C::ladoB,      &C::ladoC,      &C::ladoH,
+                                                &C::anguloAlpha, &C::anguloBeta, &C::anguloGamma};
+const calc::ClearParts<C> kClear{
+    kFields,
+    {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::resultadoH, &C::resultadoAlpha, &C::resultadoBeta,
+     &C::resultadoGamma, &C::area, &C::altura, &C::perimetro, &C::textError},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::textErrorIrresoluble, &C::panelAreaDiam},
+    {&C::ladoAFloat, &C::ladoBFloat, &C::ladoCFloat, &C::ladoHFloat, &C::anguloAlphaFloat, &C::anguloBetaFloat,
+     &C::anguloGammaFloat, &C::areaFloat, &C::alturaFloat, &C::perimetroFloat}};
+// An edit hides the area panel ahead of the formulas button.
+const calc::ClearParts<C> kEdit{
+    kFields,
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC,
+     &C::resultadoH, &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
+    {&C::textErrorFaltaDatos, &C::panelAreaDiam, &C::botonFormulas, &C::textErrorIrresoluble},
+    {}};
+const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
+                                  {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
+                                   {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
+                                   {.typed = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+}  // namespace
+
 const ClassInfo& CalcularEscaleno::Class() {
-    using C = CalcularEscaleno;
     static const ClassInfo info = ClassBuilder<C>("CalcularEscaleno")
-        .Field("ladoA", &C::ladoA).Field("ladoB", &C::ladoB).Field("ladoC", &C::ladoC).Field("ladoH", &C::ladoH)
-        .Field("anguloAlpha", &C::anguloAlpha).Field("anguloBeta", &C::anguloBeta)
-        .Field("anguloGamma", &C::anguloGamma)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoBFloat", &C::ladoBFloat)
-        .Field("ladoCFloat", &C::ladoCFloat).Field("ladoHFloat", &C::ladoHFloat)
-        .Field("anguloAlphaFloat", &C::anguloAlphaFloat).Field("anguloBetaFloat", &C::anguloBetaFloat)
-        .Field("anguloGammaFloat", &C::anguloGammaFloat)
-        .Field("areaFloat", &C::areaFloat).Field("alturaFloat", &C::alturaFloat)
-        .Field("perimetroFloat", &C::perimetroFloat).Field("n", &C::n)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoB", &C::resultadoB)
-        .Field("resultadoC", &C::resultadoC).Field("resultadoH", &C::resultadoH)
-        .Field("resultadoAlpha", &C::resultadoAlpha).Field("resultadoBeta", &C::resultadoBeta)
-        .Field("resultadoGamma", &C::resultadoGamma)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("formula4", &C::formula4).Field("formula5", &C::formula5).Field("formula6", &C::formula6)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoBFormulas", &C::resultadoBFormulas)
-        .Field("resultadoCFormulas", &C::resultadoCFormulas)
-        .Field("resultadoHFormulas", &C::resultadoHFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("resultadoBetaFormulas", &C::resultadoBetaFormulas)
-        .Field("resultadoGammaFormulas", &C::resultadoGammaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasTrianguloEscaleno", &C::canvasFormulasTrianguloEscaleno)
-        .Field("canvasTrianguloEscaleno", &C::canvasTrianguloEscaleno)
-        .Field("botonFormulas", &C::botonFormulas)
-        .Field("textErrorIrresoluble", &C::textErrorIrresoluble)
-        .Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
-        .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
-        .Field("panelSegundoTriangulo", &C::panelSegundoTriangulo)
-        .Field("resultadoSegundoTriangulo", &C::resultadoSegundoTriangulo)
-        .Field("resultadoSegundoMedidas", &C::resultadoSegundoMedidas)
-        .Field("diagramaPrimerTriangulo", &C::diagramaPrimerTriangulo)
-        .Field("diagramaSegundoTriangulo", &C::diagramaSegundoTriangulo)
-        .Field("botonVerSegundoTriangulo", &C::botonVerSegundoTriangulo)
-        .Field("botonVerPrimerTriangulo", &C::botonVerPrimerTriangulo)
-        .Field("entradasPrimerTriangulo", &C::entradasPrimerTriangulo)
-        .Field("entradasSegundoTriangulo", &C::entradasSegundoTriangulo)
-        .Field("celdasPrimerTriangulo", &C::celdasPrimerTriangulo)
-        .Field("panelAreaDiamSegundo", &C::panelAreaDiamSegundo)
-        .Field("resultadoSegundoA", &C::resultadoSegundoA).Field("resultadoSegundoB", &C::resultadoSegundoB)
-        .Field("resultadoSegundoC", &C::resultadoSegundoC).Field("resultadoSegundoH", &C::resultadoSegundoH)
-        .Field("resultadoSegundoAlpha", &C::resultadoSegundoAlpha)
-        .Field("resultadoSegundoBeta", &C::resultadoSegundoBeta)
-        .Field("resultadoSegundoGamma", &C::resultadoSegundoGamma)
-        .Field("resultadoSegundoPerimetro", &C::resultadoSegundoPerimetro)
-        .Field("resultadoSegundoArea", &C::resultadoSegundoArea)
-        .Field("resultadoSegundoAltura", &C::resultadoSegundoAltura)
-        .Field("segundoLadoAFloat", &C::segundoLadoAFloat).Field("segundoLadoBFloat", &C::segundoLadoBFloat)
-        .Field("segundoLadoCFloat", &C::segundoLadoCFloat).Field("segundoLadoHFloat", &C::segundoLadoHFloat)
-        .Field("segundoAnguloAlphaFloat", &C::segundoAnguloAlphaFloat)
-        .Field("segundoAnguloBetaFloat", &C::segundoAnguloBetaFloat)
-        .Field("segundoAnguloGammaFloat", &C::segundoAnguloGammaFloat)
-        .Field("segundoAreaFloat", &C::segundoAreaFloat).Field("segundoPerimetroFloat", &C::segundoPerimetroFloat)
-        .Field("segundoTriangulo", &C::segundoTriangulo).Field("verSegundoTriangulo", &C::verSegundoTriangulo)
-        .Handler("CalcularTrianguloEscaleno", &C::CalcularTrianguloEscaleno)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
-        .Handler("LimpiadorCambioLadoB", &C::LimpiadorCambioLadoB)
-        .Handler("LimpiadorCambioLadoC", &C::LimpiadorCambioLadoC)
-        .Handler("LimpiadorCambioLadoH", &C::LimpiadorCambioLadoH)
-        .Handler("LimpiadorCambioAnguloAlpha", &C::LimpiadorCambioAnguloAlpha)
-        .Handler("LimpiadorCambioAnguloBeta", &C::LimpiadorCambioAnguloBeta)
-        .Handler("LimpiadorCambioAnguloGamma", &C::LimpiadorCambioAnguloGamma)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("MostrarFormulasTrianguloEscaleno", &C::MostrarFormulasTrianguloEscaleno)
-        .Handler("CerrarFormulasTrianguloEscaleno", &C::CerrarFormulasTrianguloEscaleno)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("SumarRating", &C::SumarRating)
-        .Handler("VerSegundoTriangulo", &C::VerSegundoTriangulo)
-        .Handler("VerPrimerTriangulo", &C::VerPrimerTriangulo)
-        .Handler("AlternarSegundoTriangulo", &C::AlternarSegundoTriangulo)
+        ORV_FIELDS(C, ladoA, ladoB, ladoC, ladoH, anguloAlpha, anguloBeta, anguloGamma, ladoAFloat, ladoBFloat,
+            ladoCFloat, ladoHFloat, anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat,
+            perimetroFloat, n, textError, resultadoA, resultadoB, resultadoC, resultadoH, resultadoAlpha,
+            resultadoBeta, resultadoGamma, perimetro, area, altura, formula1, formula2, formula3, formula4, formula5,
+            formula6, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoHFormulas,
+            resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, textErrorFaltaDatos,
+            canvasFormulasTrianguloEscaleno, canvasTrianguloEscaleno, botonFormulas, textErrorIrresoluble,
+            panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes, panelSegundoTriangulo,
+            resultadoSegundoTriangulo, resultadoSegundoMedidas, diagramaPrimerTriangulo, diagramaSegundoTriangulo,
+            botonVerSegundoTriangulo, botonVerPrimerTriangulo, entradasPrimerTriangulo, entradasSegundoTriangulo,
+            celdasPrimerTriangulo, panelAreaDiamSegundo, resultadoSegundoA, resultadoSegundoB, resultadoSegundoC,
+            resultadoSegundoH, resultadoSegundoAlpha, resultadoSegundoBeta, resultadoSegundoGamma,
+            resultadoSegundoPerimetro, resultadoSegundoArea, resultadoSegundoAltura, segundoLadoAFloat,
+            segundoLadoBFloat, segundoLadoCFloat, segundoLadoHFloat, segundoAnguloAlphaFloat, segundoAnguloBetaFloat,
+            segundoAnguloGammaFloat, segundoAreaFloat, segundoPerimetroFloat, segundoTriangulo, verSegundoTriangulo)
+        ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+            LimpiadorCambioLadoC, LimpiadorCambioLadoH, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
+            LimpiadorCambioAnguloGamma, RevisarGradosORadianes, MostrarFormulasTrianguloEscaleno,
+            CerrarFormulasTrianguloEscaleno, ActivarPanelArea, RellenarCanvasConFormulas, SumarRating,
+            VerSegundoTriangulo, VerPrimerTriangulo, AlternarSegundoTriangulo)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -100,13 +71,11 @@ const ClassInfo& CalcularEscaleno::Class() {
 void CalcularEscaleno::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void CalcularEscaleno::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
-    ladoB->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoB(); });
-    ladoC->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoC(); });
-    ladoH->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoH(); });
-    anguloAlpha->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloAlpha(); });
-    anguloBeta->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloBeta(); });
-    anguloGamma->AddValueChangedListener([this](const std::string&) { LimpiadorCambioAnguloGamma(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+                                    {&C::ladoC, &C::LimpiadorCambioLadoC}, {&C::ladoH, &C::LimpiadorCambioLadoH},
+                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
+                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta},
+                                    {&C::anguloGamma, &C::LimpiadorCambioAnguloGamma}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
 }
@@ -187,38 +156,12 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
 }
 
 void CalcularEscaleno::Limpiar() {
-    for (int i = 0; i < scalene::kFieldCount; ++i) FieldRef(i)->SetText("");
-    for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText("");
-    area->SetText("");
-    altura->SetText("");
-    perimetro->SetText("");
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = false;
-    botonFormulas->SetActive(false);
-    textErrorIrresoluble->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ladoAFloat = ladoBFloat = ladoCFloat = ladoHFloat = 0;
-    anguloAlphaFloat = anguloBetaFloat = anguloGammaFloat = 0;
-    areaFloat = alturaFloat = perimetroFloat = 0;
+    calc::ClearAll(*this, kClear);
     HideSecondTriangle();
 }
 
 void CalcularEscaleno::ClearOnEdit(int edited) {
-    if (!calculado) return;
-    calculado = false;
-    for (int i = 0; i < scalene::kFieldCount; ++i)
-        if (i != edited) FieldRef(i)->SetText("");
-    area->SetText("");
-    altura->SetText("");
-    perimetro->SetText("");
-    textError->SetText("");
-    for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    botonFormulas->SetActive(false);
-    textErrorIrresoluble->SetActive(false);
-    HideSecondTriangle();
+    if (calc::ClearOnEdit(*this, kEdit, kFields[edited])) HideSecondTriangle();
 }
 
 void CalcularEscaleno::LimpiadorCambioLadoA() { ClearOnEdit(0); }
@@ -229,46 +172,22 @@ void CalcularEscaleno::LimpiadorCambioAnguloAlpha() { ClearOnEdit(4); }
 void CalcularEscaleno::LimpiadorCambioAnguloBeta() { ClearOnEdit(5); }
 void CalcularEscaleno::LimpiadorCambioAnguloGamma() { ClearOnEdit(6); }
 
-void CalcularEscaleno::ConvertAngle(int field, float factor, bool solved) {
-    const Ref<InputField>& input = FieldRef(field);
-    if (input->text().empty()) return;
-    float& value = FloatOf(field);
-    if (solved) {
-        value = value * factor;
-    } else {
-        // Not solved: the typed text is the angle, read as calculate would.
-        auto typed = ParseNumber(DecimalCommaRule(input->text()));
-        if (!typed) return;
-        value = *typed * factor;
-    }
-    calculado = false;
-    input->SetText(NumberText(value));
-    ResultRef(field)->SetText(NumberText(value));
-    calculado = solved;
-}
-
+// The second triangle's angles follow the first's when one is shown.
 void CalcularEscaleno::RevisarGradosORadianes() {
     const auto unit = calc::UnitForOption(gradosORadianes->value());
-    if (!unit) return;
-    formatoGrados = unit->degrees;
-    const float factor = unit->factor;
-    const bool solved = calculado;
-    for (int field : {4, 5, 6}) ConvertAngle(field, factor, solved);
+    if (!calc::SwitchUnit(*this, kAngles)) return;
     RellenarCanvasConFormulas();
-    if (solved && segundoTriangulo) {
-        for (int field : {4, 5, 6}) SecondFloatOf(field) = SecondFloatOf(field) * factor;
+    if (calculado && segundoTriangulo) {
+        for (int field : {4, 5, 6}) SecondFloatOf(field) = SecondFloatOf(field) * unit->factor;
         WriteSecondTriangle();
     }
 }
 
 void CalcularEscaleno::MostrarFormulasTrianguloEscaleno() {
-    canvasTrianguloEscaleno->SetActive(false);
-    canvasFormulasTrianguloEscaleno->SetActive(true);
+    calc::ShowSheet(canvasTrianguloEscaleno, canvasFormulasTrianguloEscaleno, true);
 }
-
 void CalcularEscaleno::CerrarFormulasTrianguloEscaleno() {
-    canvasTrianguloEscaleno->SetActive(true);
-    canvasFormulasTrianguloEscaleno->SetActive(false);
+    calc::ShowSheet(canvasTrianguloEscaleno, canvasFormulasTrianguloEscaleno, false);
 }
 
 void CalcularEscaleno::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

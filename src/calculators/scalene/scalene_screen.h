@@ -94,8 +94,6 @@ private:
     float& FloatOf(int field);
     // Clear-on-edit of field `edited`: empties the six others in declared order.
     void ClearOnEdit(int edited);
-    // One angle field of the unit switch.
-    void ConvertAngle(int field, float factor, bool solved);
     float& SecondFloatOf(int field);
     const Ref<Text>& SecondResultRef(int field) const;
     // After a solve of case key TipoFormula: shows the panel when a second triangle fits.

@@ -1,6 +1,7 @@
 #include "calculators/square/square_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
 #include "calculators/square/square_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -9,38 +10,36 @@ namespace orv {
 
 std::weak_ptr<Cuadrado> Cuadrado::sharedInstance;
 
+namespace {
+using C = Cuadrado;
+
+// α shows a fixed right angle: clear keeps it, clear-on-edit empties it; the
+// floats stay on an edit.
+const calc::ClearParts<C> kClear{
+    {&C::ladoA, &C::ladoD},
+    {&C::resultadoA, &C::resultadoA2, &C::resultadoD, &C::area, &C::altura, &C::perimetro, &C::textError},
+    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+    {&C::ladoAFloat, &C::ladoDFloat, &C::areaFloat, &C::perimetroFloat}};
+// An edit hides the area panel first.
+const calc::ClearParts<C> kEdit{
+    {&C::ladoA, &C::ladoD},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoA2, &C::resultadoD,
+     &C::resultadoAlpha},
+    {&C::panelAreaDiam, &C::textErrorFaltaDatos, &C::botonFormulas},
+    {}};
+// Nothing converts: the unit picks the right angle's text.
+const calc::AngleParts<C> kAngles{calc::Numbers::Invariant, {}};
+}  // namespace
+
 const ClassInfo& Cuadrado::Class() {
-    using C = Cuadrado;
     static const ClassInfo info = ClassBuilder<C>("Cuadrado")
-        .Field("ladoA", &C::ladoA).Field("ladoD", &C::ladoD)
-        .Field("ladoAFloat", &C::ladoAFloat).Field("ladoDFloat", &C::ladoDFloat)
-        .Field("anguloAlphaFloat", &C::anguloAlphaFloat).Field("areaFloat", &C::areaFloat)
-        .Field("perimetroFloat", &C::perimetroFloat)
-        .Field("textError", &C::textError)
-        .Field("resultadoA", &C::resultadoA).Field("resultadoA2", &C::resultadoA2)
-        .Field("resultadoD", &C::resultadoD).Field("resultadoAlpha", &C::resultadoAlpha)
-        .Field("perimetro", &C::perimetro).Field("area", &C::area).Field("altura", &C::altura)
-        .Field("formula1", &C::formula1).Field("formula2", &C::formula2).Field("formula3", &C::formula3)
-        .Field("resultadoAFormulas", &C::resultadoAFormulas)
-        .Field("resultadoA2Formulas", &C::resultadoA2Formulas)
-        .Field("resultadoDFormulas", &C::resultadoDFormulas)
-        .Field("resultadoAlphaFormulas", &C::resultadoAlphaFormulas)
-        .Field("textErrorFaltaDatos", &C::textErrorFaltaDatos)
-        .Field("canvasFormulasCuadrado", &C::canvasFormulasCuadrado)
-        .Field("canvasCuadrado", &C::canvasCuadrado)
-        .Field("botonFormulas", &C::botonFormulas).Field("panelAreaDiam", &C::panelAreaDiam)
-        .Field("TipoFormula", &C::TipoFormula).Field("calculado", &C::calculado)
-        .Field("formatoGrados", &C::formatoGrados).Field("gradosORadianes", &C::gradosORadianes)
-        .Handler("CalcularCuadrado", &C::CalcularCuadrado)
-        .Handler("Limpiar", &C::Limpiar)
-        .Handler("LimpiadorCambioLadoA", &C::LimpiadorCambioLadoA)
-        .Handler("LimpiadorCambioLadoD", &C::LimpiadorCambioLadoD)
-        .Handler("RevisarGradosORadianes", &C::RevisarGradosORadianes)
-        .Handler("MostrarFormulasCuadrado", &C::MostrarFormulasCuadrado)
-        .Handler("CerrarFormulasCuadrado", &C::CerrarFormulasCuadrado)
-        .Handler("RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas)
-        .Handler("ActivarPanelArea", &C::ActivarPanelArea)
-        .Handler("SumarRating", &C::SumarRating)
+        ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
+            resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
+            formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
+            textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas, panelAreaDiam, TipoFormula,
+            calculado, formatoGrados, gradosORadianes)
+        ORV_HANDLERS(C, CalcularCuadrado, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoD, RevisarGradosORadianes,
+            MostrarFormulasCuadrado, CerrarFormulasCuadrado, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
         .Shared(&C::sharedInstance)
         .Build();
     return info;
@@ -49,8 +48,7 @@ const ClassInfo& Cuadrado::Class() {
 void Cuadrado::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void Cuadrado::Start() {
-    ladoA->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoA(); });
-    ladoD->AddValueChangedListener([this](const std::string&) { LimpiadorCambioLadoD(); });
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoD, &C::LimpiadorCambioLadoD}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloAlphaFloat = 90.0f;
@@ -105,55 +103,18 @@ void Cuadrado::CalcularCuadrado() {
     ActivarPanelArea();
 }
 
-void Cuadrado::Limpiar() {
-    ladoA->SetText("");
-    ladoD->SetText("");
-    for (const Ref<Text>* t : {&resultadoA, &resultadoA2, &resultadoD, &area, &altura, &perimetro, &textError})
-        (*t)->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = false;
-    botonFormulas->SetActive(false);
-    panelAreaDiam->SetActive(false);
-    ladoAFloat = ladoDFloat = areaFloat = perimetroFloat = 0;
-}
-
-void Cuadrado::ClearOnEdit(const Ref<InputField>& other) {
-    if (!calculado) return;
-    calculado = false;
-    other->SetText("");
-    for (const Ref<Text>* t : {&area, &altura, &perimetro, &textError, &resultadoA, &resultadoA2, &resultadoD,
-                               &resultadoAlpha})
-        (*t)->SetText("");
-    panelAreaDiam->SetActive(false);
-    textErrorFaltaDatos->SetActive(false);
-    botonFormulas->SetActive(false);
-}
-
-void Cuadrado::LimpiadorCambioLadoA() { ClearOnEdit(ladoD); }
-void Cuadrado::LimpiadorCambioLadoD() { ClearOnEdit(ladoA); }
+void Cuadrado::Limpiar() { calc::ClearAll(*this, kClear); }
+void Cuadrado::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
+void Cuadrado::LimpiadorCambioLadoD() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
 
 void Cuadrado::RevisarGradosORadianes() {
-    const int option = gradosORadianes->value();
-    if (option == 1) {
-        formatoGrados = false;
-    } else if (option == 0) {
-        formatoGrados = true;
-    } else {
-        return;
-    }
+    if (!calc::SwitchUnit(*this, kAngles)) return;
     resultadoAlpha->SetText(RightAngleText());
     RellenarCanvasConFormulas();
 }
 
-void Cuadrado::MostrarFormulasCuadrado() {
-    canvasCuadrado->SetActive(false);
-    canvasFormulasCuadrado->SetActive(true);
-}
-
-void Cuadrado::CerrarFormulasCuadrado() {
-    canvasCuadrado->SetActive(true);
-    canvasFormulasCuadrado->SetActive(false);
-}
+void Cuadrado::MostrarFormulasCuadrado() { calc::ShowSheet(canvasCuadrado, canvasFormulasCuadrado, true); }
+void Cuadrado::CerrarFormulasCuadrado() { calc::ShowSheet(canvasCuadrado, canvasFormulasCuadrado, false); }
 
 void Cuadrado::RellenarCanvasConFormulas() {
     const square::Values v{ladoAFloat, ladoDFloat, perimetroFloat, areaFloat};

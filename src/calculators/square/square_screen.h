@@ -47,7 +47,6 @@ public:
     Ref<Dropdown> gradosORadianes;
 
 private:
-    void ClearOnEdit(const Ref<InputField>& other);
     const char* RightAngleText() const { return formatoGrados ? "90" : "1.5708"; }
 };
 

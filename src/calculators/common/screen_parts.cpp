@@ -1,0 +1,18 @@
+#include "calculators/common/screen_parts.h"
+
+#include "platform/engine.h"
+#include "platform/numbers.h"
+
+namespace orv::calc {
+
+std::optional<float> ReadTyped(Numbers numbers, Engine& engine, const std::string& text) {
+    if (numbers == Numbers::Culture) return ParseNumber(text, engine.culture());
+    return ParseNumber(DecimalCommaRule(text));
+}
+
+std::string WriteNumber(Numbers numbers, Engine& engine, float value) {
+    if (numbers == Numbers::Culture) return LocalNumberText(value, engine.culture());
+    return NumberText(value);
+}
+
+}  // namespace orv::calc

@@ -1,0 +1,172 @@
+// The behaviour the calculator screens share, written once: clear, clear on
+// edit, the unit switch over the shown angles, the guard that keeps the solved
+// flag clear while a handler writes fields, and opening the formula sheet.
+// Each screen lists its parts in small tables (which fields, texts and
+// objects, in which order) and its handlers call these in one line; what a
+// screen does apart from the others is a row or a constant of its own tables.
+//
+// A screen class C has the public members these read: `bool calculado`, and
+// for the unit switch `Ref<Dropdown> gradosORadianes`, `bool formatoGrados`
+// and `void RellenarCanvasConFormulas()`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculators/common/common.h"
+#include "platform/ref.h"
+#include "platform/ui.h"
+
+namespace orv {
+
+class Engine;
+
+namespace calc {
+
+// Clears the solved flag for its lifetime and then puts back the value it
+// had: every field write raises that field's clear-on-edit, which must leave
+// alone a screen its own handler is writing.
+class SolvedFlagClear {
+public:
+    explicit SolvedFlagClear(bool& flag) : flag_(flag), was_(flag) { flag_ = false; }
+    ~SolvedFlagClear() { flag_ = was_; }
+    SolvedFlagClear(const SolvedFlagClear&) = delete;
+    SolvedFlagClear& operator=(const SolvedFlagClear&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+// How a screen reads a typed number and writes a number text: the invariant
+// parse after the decimal comma rule with NumberText, or the culture's parse
+// with its local number text.
+enum class Numbers { Invariant, Culture };
+std::optional<float> ReadTyped(Numbers numbers, Engine& engine, const std::string& text);
+std::string WriteNumber(Numbers numbers, Engine& engine, float value);
+
+// What clear or clear-on-edit empties, in this order: the fields, then the
+// texts, then the objects hidden; then the floats go to 0 (an empty list keeps
+// them).
+template <class C>
+struct ClearParts {
+    std::vector<Ref<InputField> C::*> fields;
+    std::vector<Ref<Text> C::*> texts;
+    std::vector<Ref<GameObject> C::*> hidden;
+    std::vector<float C::*> floats;
+};
+
+// Clear. The solved flag drops after the texts: on a solved screen the first
+// field write runs that field's clear-on-edit, as the user's edit would.
+template <class C>
+void ClearAll(C& screen, const ClearParts<C>& parts) {
+    for (auto field : parts.fields) (screen.*field)->SetText("");
+    for (auto text : parts.texts) (screen.*text)->SetText("");
+    screen.calculado = false;
+    for (auto object : parts.hidden) (screen.*object)->SetActive(false);
+    for (auto value : parts.floats) screen.*value = 0;
+}
+
+// Clear-on-edit of the field `edited`: only on a solved screen, drops the
+// solved flag and empties the parts, the edited field kept as typed. True
+// when it cleared.
+template <class C>
+bool ClearOnEdit(C& screen, const ClearParts<C>& parts, Ref<InputField> C::*edited) {
+    if (!screen.calculado) return false;
+    screen.calculado = false;
+    for (auto field : parts.fields)
+        if (field != edited) (screen.*field)->SetText("");
+    for (auto text : parts.texts) (screen.*text)->SetText("");
+    for (auto object : parts.hidden) (screen.*object)->SetActive(false);
+    for (auto value : parts.floats) screen.*value = 0;
+    return true;
+}
+
+// Each field's value-changed event calls its clear-on-edit handler.
+template <class C>
+struct EditHandler {
+    Ref<InputField> C::*field;
+    void (C::*handler)();
+};
+template <class C>
+void ListenForEdits(C& screen, const std::vector<EditHandler<C>>& rows) {
+    for (const EditHandler<C>& row : rows)
+        (screen.*row.field)->AddValueChangedListener([&screen, h = row.handler](const std::string&) { (screen.*h)(); });
+}
+
+// One angle of the unit switch: a typed field, or a label that shows an
+// angle the screen computed; its float; the result texts that show the same
+// number; whether the sheet is refilled right after the row whenever the
+// field holds text (converted or not).
+template <class C>
+struct AngleRow {
+    Ref<InputField> C::*typed = nullptr;
+    Ref<Text> C::*shown = nullptr;
+    float C::*value = nullptr;
+    std::vector<Ref<Text> C::*> results;
+    bool refillSheet = false;
+};
+
+template <class C>
+struct AngleParts {
+    Numbers numbers;
+    std::vector<AngleRow<C>> rows;
+};
+
+// One row in the new unit (`factor` turns the old into it): a solved
+// screen's stored angle, else the typed text when it reads as a number; a
+// label's stored angle whenever it shows one. True when it converted.
+template <class C>
+bool ConvertAngle(C& screen, Numbers numbers, const AngleRow<C>& row, float factor) {
+    float& value = screen.*row.value;
+    if (row.typed) {
+        const Ref<InputField>& field = screen.*row.typed;
+        if (field->text().empty()) return false;
+        if (screen.calculado) {
+            value = value * factor;
+        } else {
+            const auto typed = ReadTyped(numbers, screen.engine(), field->text());
+            if (!typed) return false;  // a text that does not read stays as typed
+            value = *typed * factor;
+        }
+    } else {
+        if ((screen.*row.shown)->text().empty()) return false;
+        value = value * factor;
+    }
+    const std::string text = WriteNumber(numbers, screen.engine(), value);
+    const SolvedFlagClear guard(screen.calculado);
+    if (row.typed)
+        (screen.*row.typed)->SetText(text);
+    else
+        (screen.*row.shown)->SetText(text);
+    for (auto result : row.results) (screen.*result)->SetText(text);
+    return true;
+}
+
+// The unit switch: takes the dropdown's unit and converts the rows in order.
+// How many rows converted; nothing when the dropdown holds no unit (then
+// nothing changes).
+template <class C>
+std::optional<int> SwitchUnit(C& screen, const AngleParts<C>& parts) {
+    const auto unit = UnitForOption(screen.gradosORadianes->value());
+    if (!unit) return std::nullopt;
+    screen.formatoGrados = unit->degrees;
+    int converted = 0;
+    for (const AngleRow<C>& row : parts.rows) {
+        const bool holdsText = row.typed && !(screen.*row.typed)->text().empty();
+        if (ConvertAngle(screen, parts.numbers, row, unit->factor)) ++converted;
+        if (row.refillSheet && holdsText) screen.RellenarCanvasConFormulas();
+    }
+    return converted;
+}
+
+// Shows the formula sheet in place of the figure's canvas, or the canvas
+// again: the canvas changes first, then the sheet.
+inline void ShowSheet(const Ref<GameObject>& figure, const Ref<GameObject>& sheet, bool open) {
+    figure->SetActive(!open);
+    sheet->SetActive(open);
+}
+
+}  // namespace calc
+}  // namespace orv

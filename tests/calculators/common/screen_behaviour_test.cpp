@@ -1,0 +1,302 @@
+// What every calculator screen does alike, run over all eight through the real
+// scene: clear, clear on edit, the unit switch, the rating counter, the
+// missing-data notice and the decimal comma rule; then one test for each place
+// where a screen does it its own way.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calculators/right/right_screen.h"
+#include "calculators/scalene/scalene_screen.h"
+#include "calculators/square/square_screen.h"
+#include "platform/engine.h"
+#include "platform/reflection.h"
+#include "support/screen_driver.h"
+
+namespace orv {
+namespace {
+
+struct Screen {
+    const char* name;
+    test::ScreenSetup setup;
+    const char* clear;  // its clear button
+    // A solvable input: field and text pairs.
+    std::vector<std::pair<const char*, const char*>> solvable;
+    const char* computed;  // a field the solve fills
+    const char* result;    // a result text the solve writes
+    const char* angle;     // an angle field the switch converts; "" when none
+    float angleDegrees;    // its value in degrees after the solve
+    bool culture;          // reads with the culture's number format
+};
+
+const Screen kScreens[] = {
+    {"right", {"CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular"}, "BotonLimpiar",
+     {{"ladoA", "3"}, {"ladoB", "4"}}, "ladoC", "resultadoC", "anguloAlpha", 36.869896f, false},
+    {"compact", {"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
+     "BotonLimpiarCompacto", {{"ladoA", "3"}, {"ladoB", "4"}}, "ladoD", "resultadoD", "anguloAlpha", 36.869896f,
+     true},
+    {"equilateral", {"CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero", "BotonCalcularEquilatero"},
+     "BotonLimpiarEquilatero", {{"ladoA", "2"}}, "ladoh", "resultadoh", "anguloGamma", 60, false},
+    {"isosceles", {"calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles"},
+     "BotonLimpiarIsosceles", {{"ladoA", "5"}, {"ladoB", "6"}}, "ladoh", "resultadoh", "anguloAlpha", 53.130104f,
+     false},
+    {"scalene", {"CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno"},
+     "BotonLimpiarEscaleno", {{"ladoA", "3"}, {"ladoB", "4"}, {"ladoC", "5"}}, "anguloGamma", "resultadoGamma",
+     "anguloAlpha", 53.130104f, false},
+    {"rectangle", {"CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo"},
+     "BotonLimpiarRectangulo", {{"ladoA", "3"}, {"ladoB", "4"}}, "area", "resultadoAlpha", "anguloAlpha", 90,
+     true},
+    {"square", {"Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado"}, "BotonLimpiarCuadrado",
+     {{"ladoA", "2"}}, "ladoD", "resultadoD", "", 0, false},
+    {"circle", {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"}, "BotonLimpiarCirculo",
+     {{"ladoR", "1"}}, "ladoD", "resultadoD", "", 0, false},
+};
+
+class EveryScreen : public ::testing::TestWithParam<Screen> {
+protected:
+    test::ScreenDriver Open(const Options& options = test::MemoryOptions()) {
+        return test::ScreenDriver(GetParam().setup, options);
+    }
+    static void Solve(test::ScreenDriver& s) {
+        for (const auto& [field, text] : GetParam().solvable) s.Type(field, text);
+        s.Calculate();
+        ASSERT_TRUE(s.Flag("calculado"));
+    }
+};
+
+TEST_P(EveryScreen, ClearEmptiesFieldsResultsAndHidesTheSolve) {
+    const Screen& p = GetParam();
+    auto s = Open();
+    Solve(s);
+    ASSERT_NE(s.Text(p.computed), "");
+    s.Press(p.clear);
+    for (const auto& [field, text] : p.solvable) EXPECT_EQ(s.Text(field), "") << field;
+    EXPECT_EQ(s.Text(p.result), "");
+    EXPECT_EQ(s.Text("textError"), "");
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_FALSE(s.Flag("botonFormulas"));
+    EXPECT_FALSE(s.Flag("panelAreaDiam"));
+    EXPECT_FALSE(s.Flag("textErrorFaltaDatos"));
+    // A second solve after the clear works as the first did.
+    Solve(s);
+}
+
+TEST_P(EveryScreen, AnEditOfASolvedScreenEmptiesTheOtherFieldsAndKeepsTheEdit) {
+    const Screen& p = GetParam();
+    auto s = Open();
+    Solve(s);
+    const char* edited = p.solvable.front().first;
+    s.Type(edited, "7");
+    EXPECT_EQ(s.Text(edited), "7");
+    for (size_t i = 1; i < p.solvable.size(); ++i) EXPECT_EQ(s.Text(p.solvable[i].first), "");
+    EXPECT_EQ(s.Text(p.computed), "");
+    EXPECT_EQ(s.Text(p.result), "");
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_FALSE(s.Flag("botonFormulas"));
+    EXPECT_FALSE(s.Flag("panelAreaDiam"));
+    // Unsolved, edits change nothing else.
+    for (size_t i = 1; i < p.solvable.size(); ++i) s.Type(p.solvable[i].first, p.solvable[i].second);
+    EXPECT_EQ(s.Text(edited), "7");
+}
+
+TEST_P(EveryScreen, TheUnitSwitchConvertsTheSolvedAngleAndBack) {
+    const Screen& p = GetParam();
+    if (std::string(p.angle).empty()) GTEST_SKIP() << "no converted angle";
+    auto s = Open();
+    Solve(s);
+    s.Unit(1);
+    EXPECT_FALSE(s.Flag("formatoGrados"));
+    EXPECT_NEAR(s.Float(std::string(p.angle) + "Float"), p.angleDegrees * 0.017453292f, 1e-4f);
+    EXPECT_TRUE(s.Flag("calculado")) << "the switch's own writes keep the solve";
+    EXPECT_NE(s.Text(p.angle), "");
+    s.Unit(0);
+    EXPECT_TRUE(s.Flag("formatoGrados"));
+    EXPECT_NEAR(s.Float(std::string(p.angle) + "Float"), p.angleDegrees, 1e-3f);
+}
+
+TEST_P(EveryScreen, EveryCalculatePressCountsAndThe19thShowsTheRatingCanvas) {
+    auto s = Open();
+    for (int press = 1; press <= 19; ++press) {
+        s.Calculate();
+        EXPECT_EQ(s.Cmd("pref Rating"), std::to_string(press));
+        EXPECT_EQ(s.Cmd("get GestorCanvas.canvasRating") == "true", press == 19) << "press " << press;
+        if (press == 19) break;
+    }
+}
+
+TEST_P(EveryScreen, OnceRatedThePressesCountButTheCanvasStaysHidden) {
+    auto s = Open();
+    s.engine().prefs().SetInt("Rateado", 1);
+    for (int press = 1; press <= 20; ++press) s.Calculate();
+    EXPECT_EQ(s.Cmd("pref Rating"), "20");
+    EXPECT_EQ(s.Cmd("get GestorCanvas.canvasRating"), "false");
+}
+
+TEST_P(EveryScreen, CalculateWithNothingTypedShowsTheMissingDataNoticeOnly) {
+    const Screen& p = GetParam();
+    auto s = Open();
+    s.Calculate();
+    EXPECT_TRUE(s.Flag("textErrorFaltaDatos"));
+    EXPECT_FALSE(s.Flag("calculado"));
+    EXPECT_EQ(s.Text("textError"), "");
+    EXPECT_EQ(s.Text(p.computed), "");
+    // The next press hides it again before it looks.
+    Solve(s);
+    EXPECT_FALSE(s.Flag("textErrorFaltaDatos"));
+}
+
+TEST_P(EveryScreen, ADecimalCommaReadsAsAPointInTheScreensOwnWay) {
+    const Screen& p = GetParam();
+    // Invariant screens turn the comma into a point in the field; culture
+    // screens read the comma of a comma culture and leave the text alone.
+    auto s = Open(p.culture ? test::WithCulture("fr-FR") : test::MemoryOptions());
+    const char* field = p.solvable.front().first;
+    for (const auto& [f, text] : p.solvable) s.Type(f, text);
+    s.Type(field, std::string(p.solvable.front().second) + ",5");
+    s.Calculate();
+    ASSERT_TRUE(s.Flag("calculado"));
+    EXPECT_EQ(s.Text(field), p.culture ? std::string(p.solvable.front().second) + ",5"
+                                       : std::string(p.solvable.front().second) + ".5");
+    EXPECT_FLOAT_EQ(s.Float(std::string(field) + "Float"), std::stof(p.solvable.front().second) + 0.5f);
+}
+
+// Records the order in which the objects it sits on are hidden.
+class HideProbe : public Component {
+public:
+    static const ClassInfo& Class() {
+        static const ClassInfo info = ClassBuilder<HideProbe>("HideProbe").Build();
+        return info;
+    }
+    void OnDisable() override { hidden->push_back(label); }
+    std::vector<std::string>* hidden = nullptr;
+    std::string label;
+};
+
+// Puts a probe on each of `objects` (fields of the live screen instance).
+template <class C>
+void Probe(const std::vector<std::pair<Ref<GameObject> C::*, const char*>>& objects,
+           std::vector<std::string>& hidden) {
+    auto screen = C::sharedInstance.lock();
+    ASSERT_TRUE(screen);
+    for (auto [o, label] : objects) {
+        auto probe = std::make_shared<HideProbe>();
+        probe->hidden = &hidden;
+        probe->label = label;
+        ((*screen).*o)->AddComponent(probe, HideProbe::Class());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
+
+const Screen& ByName(const std::string& name) {
+    for (const Screen& s : kScreens)
+        if (name == s.name) return s;
+    throw std::runtime_error(name);
+}
+
+// The order an edit hides the formulas button and the area panel in.
+template <class C>
+std::vector<std::string> EditHides(const char* screen, const char* edited) {
+    const Screen& p = ByName(screen);
+    test::ScreenDriver s(p.setup);
+    std::vector<std::string> hidden;
+    Probe<C>({{&C::botonFormulas, "button"}, {&C::panelAreaDiam, "panel"}}, hidden);
+    for (const auto& [field, text] : p.solvable) s.Type(field, text);
+    s.Calculate();
+    s.Type(edited, "7");
+    return hidden;
+}
+
+TEST(ScreenDepartures, TheRightScreensBetaEditAloneHidesTheButtonFirst) {
+    const std::vector<std::string> buttonFirst{"button", "panel"};
+    const std::vector<std::string> panelFirst{"panel", "button"};
+    const auto names = [](std::vector<std::string> v) { return v; };
+    EXPECT_EQ(names(EditHides<CALCULAR>("right", "anguloBeta")), buttonFirst);
+    EXPECT_EQ(names(EditHides<CALCULAR>("right", "anguloAlpha")), panelFirst);
+    EXPECT_EQ(names(EditHides<CALCULAR>("right", "ladoB")), panelFirst);
+    EXPECT_EQ(names(EditHides<CalcularEscaleno>("scalene", "ladoA")), panelFirst);
+    EXPECT_EQ(names(EditHides<Cuadrado>("square", "ladoA")), panelFirst);
+}
+
+// Which screens' edits reset the floats (the others keep the solve's).
+TEST(ScreenDepartures, EditsOfCircleEquilateralAndIsoscelesResetTheFloats) {
+    const struct {
+        const char* screen;
+        const char* floatName;
+        bool reset;
+    } rows[] = {{"circle", "diametroFloat", true},     {"equilateral", "ladohfloat", true},
+                {"isosceles", "ladohFloat", true},  {"right", "ladoCFloat", false},
+                {"compact", "ladoDFloat", false},   {"square", "ladoDFloat", false},
+                {"rectangle", "areaFloat", false},  {"scalene", "anguloGammaFloat", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screen);
+        const Screen& p = ByName(row.screen);
+        test::ScreenDriver s(p.setup);
+        for (const auto& [field, text] : p.solvable) s.Type(field, text);
+        s.Calculate();
+        const float solved = s.Float(row.floatName);
+        ASSERT_NE(solved, 0.0f);
+        s.Type(p.solvable.front().first, "7");
+        EXPECT_EQ(s.Float(row.floatName), row.reset ? 0.0f : solved);
+    }
+}
+
+// Clear leaves the fixed right angle's result alone; an edit empties it.
+TEST(ScreenDepartures, ClearLeavesTheRightAnglesResultAndAnEditEmptiesIt) {
+    for (const auto& [screen, result] : {std::pair{"right", "resultadoGamma"}, std::pair{"compact", "resultadoGamma"},
+                                         std::pair{"square", "resultadoAlpha"}}) {
+        SCOPED_TRACE(screen);
+        const Screen& p = ByName(screen);
+        test::ScreenDriver s(p.setup);
+        for (const auto& [field, text] : p.solvable) s.Type(field, text);
+        s.Press(p.clear);
+        EXPECT_EQ(s.Text(result), "90");
+        for (const auto& [field, text] : p.solvable) s.Type(field, text);
+        s.Calculate();
+        s.Type(p.solvable.front().first, "7");
+        EXPECT_EQ(s.Text(result), "");
+    }
+}
+
+TEST(ScreenDepartures, TheRectanglesClearLeavesTheDField) {
+    const Screen& p = ByName("rectangle");
+    test::ScreenDriver s(p.setup);
+    s.Type("ladoD", "9");
+    s.Press(p.clear);
+    EXPECT_EQ(s.Text("ladoD"), "9");
+    EXPECT_EQ(s.Text("ladoA"), "");
+}
+
+// Isosceles refills the sheet after each angle that holds text, read or not;
+// equilateral after its shown angle converted; the others after every switch.
+TEST(ScreenDepartures, WhenTheUnitSwitchRefillsTheSheet) {
+    {
+        test::ScreenDriver s(ByName("isosceles").setup);
+        const std::string before = s.Text("resultadohFormulas");
+        s.Unit(1);
+        EXPECT_EQ(s.Text("resultadohFormulas"), before) << "no angle text, no refill";
+        s.Type("anguloAlpha", "abc");
+        s.Unit(0);
+        EXPECT_EQ(s.Text("anguloAlpha"), "abc");
+        EXPECT_EQ(s.Text("resultadohFormulas"), "0") << "refilled from the floats";
+    }
+    {
+        // The scene's γ label always shows an angle, so the switch converts it.
+        test::ScreenDriver s(ByName("equilateral").setup);
+        s.Type("ladoA", "2");
+        s.Calculate();
+        s.Unit(0);
+        EXPECT_EQ(s.Text("resultadoGammaFormulas"), "60");
+    }
+    {
+        test::ScreenDriver s(ByName("right").setup);
+        s.Unit(1);
+        EXPECT_EQ(s.Text("resultadoGammaFormulas"), "1.570796") << "refilled though nothing was solved";
+    }
+}
+
+}  // namespace
+}  // namespace orv
