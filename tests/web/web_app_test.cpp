@@ -193,7 +193,9 @@ TEST(WebApp, TheViewCarriesTheWindowsDecorOfEachBox) {
                 expectRect(sent["fill"], d.fill, b.rect, where + " fill");
                 seen.insert("fill");
             }
-            if (b.object->kind == "input") EXPECT_FLOAT_EQ(sent["ring"].get<float>(), d.ring) << where;
+            if (b.object->kind == "input") {
+                EXPECT_FLOAT_EQ(sent["ring"].get<float>(), d.ring) << where;
+            }
             ASSERT_EQ(sent.value("bars", json::array()).size(), static_cast<size_t>(d.bars)) << where;
             for (int k = 0; k < d.bars; ++k) expectRect(sent["bars"][k], d.bar[k], b.rect, where + " bar");
             if (d.bars) seen.insert("bars");
