@@ -439,7 +439,9 @@ void RemoveStaleTemps(const std::string& target) {
         ::closedir(d);
     }
     if (stale.empty()) return;
-    const StoreLock lock(target, 0600);  // no writer is between create and rename
+    struct stat st {};
+    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? st.st_mode & 0777 : 0600;
+    const StoreLock lock(target, mode);  // no writer is between create and rename
     if (!lock.error().empty()) return;
     for (const auto& [name, pid] : stale)
         if (!PidAlive(pid)) ::unlink((dir + "/" + name).c_str());

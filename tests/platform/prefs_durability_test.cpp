@@ -104,6 +104,9 @@ TEST(PrefsDurability, AKillLosesNoChangeOlderThanATenthOfASecond) {
         Log log;
         Prefs prefs(file, log);
         EXPECT_EQ(Warnings(log), 0) << "round " << round << ": the store never reads as corrupt";
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            EXPECT_FALSE(e.path().filename().string().starts_with("prefs.txt.tmp."))
+                << "round " << round << ": opening the store removes what the killed writer left";
         const int counter = prefs.GetInt("counter", 0);
         EXPECT_GT(reported, durable) << "round " << round << ": the child set values for over 100 ms";
         EXPECT_GE(counter, reported) << "round " << round << ": a change 100 ms old is on disk";

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/log.h"
@@ -140,6 +142,39 @@ TEST_F(PrefsSharedFile, ConcurrentWritersLoseNoKey) {
     const auto both = prefs.Find("both");
     EXPECT_TRUE(both == 0 || both == 1);
     EXPECT_TRUE(log.Take().empty());
+}
+
+// Another hand replaces the file while a store has it open, with a damaged
+// line among good ones: the store's next write takes the good lines in
+// (and shows them), keeps the damaged file aside, and keeps its own change.
+TEST_F(PrefsSharedFile, AWriteTakesInWhatWasWrittenMeanwhile) {
+    Log log;
+    Prefs prefs(file_, log);
+    prefs.SetInt("Rating", 1);
+    prefs.Flush();
+    const std::string edited = "orvandel-prefs 1\nRating=5\nLanguage=14\nbroken\n";
+    {
+        std::ofstream out(file_ + ".new", std::ios::binary);
+        out << edited;
+    }
+    fs::rename(file_ + ".new", file_);
+    prefs.SetInt("Rating", 2);
+    prefs.Flush();
+    EXPECT_EQ(prefs.Find("Language"), 14);
+    EXPECT_EQ(prefs.Find("Rating"), 2);
+    const auto lines = log.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find("line 4: no '='"), std::string::npos) << lines[0].text;
+    std::string aside;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename().string().starts_with("prefs.txt.corrupt-")) aside = e.path().string();
+    ASSERT_FALSE(aside.empty());
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), edited);
+    Log again;
+    EXPECT_EQ(Prefs(file_, again).Find("Language"), 14);
+    EXPECT_TRUE(again.Take().empty());
 }
 
 }  // namespace
