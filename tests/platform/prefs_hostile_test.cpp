@@ -56,6 +56,22 @@ std::vector<std::string> AsideCopies(const std::string& dir) {
     return names;
 }
 
+// A fresh folder under /tmp, removed with all it holds (folders made
+// read-only by a case too) when the case ends, failed or not.
+struct CaseDir {
+    std::string path;
+    CaseDir() {
+        char tmpl[] = "/tmp/orvandel-hostile-XXXXXX";
+        if (mkdtemp(tmpl) != nullptr) path = tmpl;
+    }
+    ~CaseDir() {
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(path, ec))
+            if (e.is_directory() && !e.is_symlink()) chmod(e.path().c_str(), 0755);
+        fs::remove_all(path, ec);
+    }
+};
+
 // The pid of a process that has ended.
 pid_t DeadPid() {
     const pid_t pid = fork();
@@ -98,7 +114,12 @@ Seen RunCase(const Case& c, const std::string& dir) {
     if (child == 0) {
         close(fds[0]);
         alarm(20);  // a store that blocks ends the child, and the case fails
-        const std::string path = c.setUp(dir);
+        std::string path;
+        try {
+            path = c.setUp(dir);
+        } catch (...) {
+            _exit(5);  // never back into the test runner
+        }
         if (geteuid() == 0) {
             for (const auto& e : fs::recursive_directory_iterator(dir)) lchown(e.path().c_str(), kNobody, kNobody);
             lchown(dir.c_str(), kNobody, kNobody);
@@ -300,9 +321,9 @@ TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        char tmpl[] = "/tmp/orvandel-hostile-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        const std::string dir = tmpl;
+        const CaseDir caseDir;
+        ASSERT_FALSE(caseDir.path.empty());
+        const std::string& dir = caseDir.path;
         const Seen seen = RunCase(c, dir);
         ASSERT_TRUE(WIFEXITED(seen.status) && WEXITSTATUS(seen.status) == 0) << "child status " << seen.status;
         ExpectLogged(seen.atOpen, c.openLog, "at open");
@@ -310,17 +331,15 @@ TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
         EXPECT_EQ(seen.ratingAtOpen, c.ratingAtOpen);
         EXPECT_EQ(seen.ratingAfter, "7") << "the value stays in memory";
         c.onDisk(dir);
-        chmod((dir + "/locked").c_str(), 0755);
-        fs::remove_all(dir);
     }
 }
 
 // Every damaged file gets a copy of its own, also two in one second; only
 // the newest five copies stay.
 TEST(HostilePrefs, EachDamagedFileKeepsItsOwnCopyAndOnlyTheNewestFiveStay) {
-    char tmpl[] = "/tmp/orvandel-hostile-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const CaseDir caseDir;
+    ASSERT_FALSE(caseDir.path.empty());
+    const std::string& dir = caseDir.path;
     const std::string file = dir + "/prefs.txt";
     for (const char* old : {"20200101T000000Z", "20200101T000001Z", "20200101T000001Z-2", "20200101T000001Z-10",
                             "20200101T000002Z"})
@@ -338,7 +357,6 @@ TEST(HostilePrefs, EachDamagedFileKeepsItsOwnCopyAndOnlyTheNewestFiveStay) {
     EXPECT_EQ(kept, (std::multiset<std::string>{"20200101T000001Z-2", "20200101T000001Z-10", "20200101T000002Z",
                                                 "orvandel-prefs 1\nRating=one\n", "orvandel-prefs 1\nRating=two\n"}));
     EXPECT_EQ(ReadAll(file + ".corrupt"), "an older version's copy");
-    fs::remove_all(dir);
 }
 
 }  // namespace
