@@ -1,17 +1,26 @@
 #include "platform/prefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -27,23 +36,31 @@ namespace orv {
 namespace {
 
 constexpr std::string_view kHeader = "orvandel-prefs 1";
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+constexpr std::size_t kKeptAside = 5;     // newest damaged copies kept
+constexpr std::size_t kBadLinesNamed = 5;  // bad lines a warning spells out
+constexpr auto kLockPatience = std::chrono::seconds(10);
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '%' || c == '='; }
+// A key's first and last byte are escaped when blank, so a reader may trim
+// blanks around keys and values (hand-edited files, CRLF line ends).
+bool NeedsEscape(unsigned char c, bool atEdge) {
+    return c < 0x20 || c == '%' || c == '=' || (atEdge && c == ' ');
+}
 
 std::string EscapeKey(std::string_view key) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(key.size());
-    for (char ch : key) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (NeedsEscape(c)) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const auto c = static_cast<unsigned char>(key[i]);
+        if (NeedsEscape(c, i == 0 || i + 1 == key.size())) {
             out += '%';
             out += hex[c >> 4];
             out += hex[c & 0xF];
         } else {
-            out += ch;
+            out += key[i];
         }
     }
     return out;
@@ -78,105 +95,462 @@ bool UnescapeKey(std::string_view text, std::string& out) {
     return true;
 }
 
-// Reads the whole file. Returns 0 on success, else the errno of the failure.
-int ReadWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    out.clear();
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return err;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return 0;
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
 }
 
-// Parses the file contents into `values`. Returns an empty string on success,
-// else the reason it does not parse.
-std::string Parse(std::string_view data, std::map<std::string, int>& values) {
+// What a store file holds: its good lines, and what is wrong with the rest.
+struct Parsed {
+    std::map<std::string, int> values;
+    std::string fatal;             // not a store at all (no header): why
+    std::vector<std::string> bad;  // the first bad lines, "line N: why"
+    std::size_t badCount = 0;
+    bool Damaged() const { return !fatal.empty() || badCount != 0; }
+};
+
+Parsed Parse(std::string_view data) {
+    Parsed p;
+    if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);  // a byte-order mark
+    if (data.empty()) {
+        p.fatal = "empty file (no header)";
+        return p;
+    }
     std::size_t pos = 0;
     std::size_t lineNo = 0;
     std::string key;
+    const auto bad = [&](const char* why) {
+        if (p.bad.size() < kBadLinesNamed) p.bad.push_back("line " + std::to_string(lineNo) + ": " + why);
+        ++p.badCount;
+    };
     while (pos < data.size()) {
         std::size_t end = data.find('\n', pos);
         if (end == std::string_view::npos) end = data.size();  // no final newline
-        const std::string_view line = data.substr(pos, end - pos);
+        const std::string_view line = Trim(data.substr(pos, end - pos));
         pos = end + 1;
         ++lineNo;
-        const std::string where = "line " + std::to_string(lineNo) + ": ";
         if (lineNo == 1) {
-            if (line != kHeader) return where + "missing header \"" + std::string(kHeader) + "\"";
+            if (line != kHeader) {
+                p.fatal = "line 1: missing header \"" + std::string(kHeader) + "\"";
+                return p;
+            }
             continue;
         }
         if (line.empty()) continue;
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return where + "no '=' between key and value";
-        if (!UnescapeKey(line.substr(0, eq), key)) return where + "badly escaped key";
-        const std::string_view valueText = line.substr(eq + 1);
+        if (eq == std::string_view::npos) {
+            bad("no '=' between key and value");
+            continue;
+        }
+        if (!UnescapeKey(Trim(line.substr(0, eq)), key)) {
+            bad("badly escaped key");
+            continue;
+        }
+        const std::string_view valueText = Trim(line.substr(eq + 1));
         int value = 0;
         const char* first = valueText.data();
         const char* last = first + valueText.size();
         const auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec == std::errc::result_out_of_range) return where + "value out of int range";
-        if (ec != std::errc() || ptr != last) return where + "value is not a decimal integer";
-        values[key] = value;
+        if (ec == std::errc::result_out_of_range) {
+            bad("value out of int range");
+            continue;
+        }
+        if (ec != std::errc() || ptr != last) {
+            bad("value is not a decimal integer");
+            continue;
+        }
+        p.values[key] = value;  // the last of a repeated key wins
     }
-    if (lineNo == 0) return "empty file (no header)";
-    return {};
+    return p;
 }
 
+// "line 3: why; line 9: why and 4 more bad lines"
+std::string DamageText(const Parsed& p) {
+    if (!p.fatal.empty()) return p.fatal;
+    std::string text;
+    for (const std::string& b : p.bad) text += (text.empty() ? "" : "; ") + b;
+    if (p.badCount > p.bad.size())
+        text += " and " + std::to_string(p.badCount - p.bad.size()) + " more bad lines";
+    return text;
+}
 
-// Writes `data` as the store at `path`: a temporary file written, flushed and
-// synced fully before the rename publishes it, so the file at `path` is always
-// complete. Returns an empty text on success, else what failed.
-std::string WriteStore(const std::string& path, const std::string& data) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const std::string failed = "Could not save preferences to " + path + ": ";
-    if (!parent.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(parent, ec);
-        if (ec) return failed + "cannot create " + parent.string() + ": " + ec.message();
+StoreFileId IdOf(const struct stat& st) {
+    StoreFileId id;
+    id.dev = static_cast<std::uint64_t>(st.st_dev);
+    id.ino = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.mtimeSec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    id.mtimeNsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return id;
+}
+
+// A file nobody may write (even root, who passes access()) or this user
+// cannot write is read-only: it is never replaced.
+bool Writable(const std::string& path, const struct stat& st) {
+    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
     }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
-    const std::string tmp = path + ".tmp." + std::to_string(::getpid());
-    const auto fail = [&](const std::string& what, int err) {
-        std::remove(tmp.c_str());
-        return failed + what + ": " + ErrnoText(err);
-    };
+private:
+    int fd_;
+};
 
-    std::FILE* f = std::fopen(tmp.c_str(), "wbe");
-    if (f == nullptr) {
-        const int openErr = errno;
-        return fail("cannot create " + tmp, openErr);
+struct ReadResult {
+    enum Status { kMissing, kRead, kRefused } status = kMissing;
+    std::string data;
+    std::string refusal;  // kRefused: why the file is not used
+    StoreFileId id;
+    mode_t mode = 0600;
+    bool writable = true;
+};
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder, not a file";
+    if (S_ISFIFO(mode)) return "is not a regular file (a pipe)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is not a regular file (a device)";
+    if (S_ISSOCK(mode)) return "is not a regular file (a socket)";
+    return "is not a regular file";
+}
+
+// Reads the store, only from a regular file of at most kMaxFileBytes. The
+// open does not block (a pipe is refused, not waited on).
+ReadResult ReadStore(const std::string& path) {
+    ReadResult r;
+    const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int err = errno;
+        // No file (ENOTDIR: a parent is not a directory, so no file either):
+        // an empty store, as on a first run. A write will report the problem.
+        if (err == ENOENT || err == ENOTDIR) return r;
+        r.status = ReadResult::kRefused;
+        r.refusal = err == ENXIO ? "is not a regular file (a socket)" : "cannot be read: " + ErrnoText(err);
+        return r;
     }
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    int err = errno;
-    const char* step = "cannot write ";
-    if (ok && std::fflush(f) != 0) { ok = false; err = errno; step = "cannot flush "; }
-    if (ok && ::fsync(fileno(f)) != 0) { ok = false; err = errno; step = "cannot sync "; }
-    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; step = "cannot close "; }
-    if (!ok) return fail(step + tmp, err);
-
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int renameErr = errno;
-        return fail("cannot rename " + tmp + " over it", renameErr);
+    r.status = ReadResult::kRefused;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        r.refusal = "cannot be read: " + ErrnoText(errno);
+        return r;
     }
+    if (!S_ISREG(st.st_mode)) {
+        r.refusal = KindOf(st.st_mode);
+        return r;
+    }
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        r.refusal = tooLarge + " (" + std::to_string(st.st_size) + " bytes)";
+        return r;
+    }
+    r.data.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.refusal = "cannot be read: " + ErrnoText(errno);
+            r.data.clear();
+            return r;
+        }
+        r.data.append(buf, static_cast<std::size_t>(n));
+        if (r.data.size() > kMaxFileBytes) {  // it grew while being read
+            r.refusal = tooLarge;
+            r.data.clear();
+            return r;
+        }
+    }
+    r.status = ReadResult::kRead;
+    r.id = IdOf(st);
+    r.mode = st.st_mode & 0777;
+    r.writable = Writable(path, st);
+    return r;
+}
 
-    // Make the rename itself durable; a failure here leaves a valid file.
-    const std::string dir = parent.empty() ? std::string(".") : parent.string();
+std::string ParentOf(const std::string& path) {
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? std::string(".") : parent;
+}
+
+// The file a write lands on: a symlink at the end of `path` is followed
+// (also when its target does not exist yet), so the link stays a link.
+std::string ResolveLinks(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return p;
+        target.resize(static_cast<std::size_t>(n));
+        p = target.front() == '/' ? target : ParentOf(p) + "/" + target;
+    }
+    return p;  // a loop: opening it will say so
+}
+
+std::string BaseOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// Blocks SIGXFSZ on this thread while alive, so a write past the file-size
+// limit fails with EFBIG instead of killing the process; a SIGXFSZ raised
+// meanwhile is taken off before the old mask comes back.
+class XfszBlocked {
+public:
+    XfszBlocked() {
+#ifndef __EMSCRIPTEN__
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &set, &old_);
+#endif
+    }
+    ~XfszBlocked() {
+#ifndef __EMSCRIPTEN__
+        if (sigismember(&old_, SIGXFSZ)) return;
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGXFSZ);
+        const timespec now{};
+        while (sigtimedwait(&set, nullptr, &now) == SIGXFSZ) {
+        }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+#endif
+    }
+    XfszBlocked(const XfszBlocked&) = delete;
+    XfszBlocked& operator=(const XfszBlocked&) = delete;
+
+private:
+#ifndef __EMSCRIPTEN__
+    sigset_t old_{};
+#endif
+};
+
+// Creates `name` for writing; fails when anything (a planted symlink too)
+// is already there. The mode is set exactly, whatever the umask.
+int CreateExclusive(const std::string& name, mode_t mode) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd >= 0) (void)::fchmod(fd, mode);
+    return fd;
+}
+
+// Returns 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+void SyncFolder(const std::string& dir) {
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+// Holds an exclusive advisory lock on <target>.lock while alive: every
+// store of the file reads, merges and writes under it.
+class StoreLock {
+public:
+    StoreLock(const std::string& target, mode_t mode) {
+        const std::string name = target + ".lock";
+        // Read-only and non-blocking: a planted link or pipe there is never
+        // written or waited on.
+        fd_ = ::open(name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd_ < 0) {
+            error_ = "cannot open the lock file " + name + ": " + ErrnoText(errno);
+            return;
+        }
+        // Another copy holds it for one write; a copy that never lets go
+        // (stopped) makes this write fail rather than hang the app.
+        const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+        auto pause = std::chrono::milliseconds(1);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            if (err == EINTR) continue;
+            if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
+                error_ = err == EWOULDBLOCK ? "another process has held " + name + " for too long"
+                                            : "cannot lock " + name + ": " + ErrnoText(err);
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        }
+    }
+    ~StoreLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    const std::string& error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    std::string error_;
+};
+
+bool PidAlive(long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The pid in a temporary file's name "<base>.tmp.<pid>[.<n>]", else 0.
+long TempPid(std::string_view name, std::string_view base) {
+    const std::string prefix = std::string(base) + ".tmp.";
+    if (name.substr(0, prefix.size()) != prefix) return 0;
+    name.remove_prefix(prefix.size());
+    long pid = 0;
+    const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc() || ptr == name.data()) return 0;
+    if (ptr != name.data() + name.size() && *ptr != '.') return 0;
+    return pid;
+}
+
+// Removes the temporary files that writers of this store killed mid-write
+// left behind: those whose pid is no live process.
+void RemoveStaleTemps(const std::string& target) {
+    const std::string dir = ParentOf(target);
+    const std::string base = BaseOf(target);
+    std::vector<std::pair<std::string, long>> stale;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const long pid = TempPid(e->d_name, base);
+            if (pid != 0 && !PidAlive(pid)) stale.emplace_back(e->d_name, pid);
+        }
+        ::closedir(d);
+    }
+    if (stale.empty()) return;
+    struct stat st {};
+    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? st.st_mode & 0777 : 0600;
+    const StoreLock lock(target, mode);  // no writer is between create and rename
+    if (!lock.error().empty()) return;
+    for (const auto& [name, pid] : stale)
+        if (!PidAlive(pid)) ::unlink((dir + "/" + name).c_str());
+}
+
+// "20261224T231500Z", the current UTC second.
+std::string UtcStamp() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Sort key of a kept-aside copy "<base>.corrupt-<stamp>[-<n>]", or no value
+// for any other name.
+std::optional<std::pair<std::string, long>> AsideKey(std::string_view name, std::string_view base) {
+    const std::string prefix = std::string(base) + ".corrupt-";
+    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    constexpr std::size_t kStampLength = 16;  // 20261224T231500Z
+    if (name.size() < kStampLength || name[8] != 'T' || name[15] != 'Z') return std::nullopt;
+    for (std::size_t i = 0; i < kStampLength - 1; ++i)
+        if (i != 8 && (name[i] < '0' || name[i] > '9')) return std::nullopt;
+    long n = 1;
+    const std::string_view rest = name.substr(kStampLength);
+    if (!rest.empty()) {
+        if (rest.front() != '-') return std::nullopt;
+        const auto [ptr, ec] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), n);
+        if (ec != std::errc() || ptr != rest.data() + rest.size()) return std::nullopt;
+    }
+    return std::pair<std::string, long>(std::string(name.substr(0, kStampLength)), n);
+}
+
+// Keeps `data`, a damaged store, as <target>.corrupt-<UTC time> (with -2, -3
+// ... when that name is taken) and removes the oldest of those copies beyond
+// kKeptAside. Returns the copy's name, or an empty text and `error`.
+std::string KeepAside(const std::string& target, std::string_view data, mode_t mode, std::string& error) {
+    const XfszBlocked xfsz;
+    const std::string stem = target + ".corrupt-" + UtcStamp();
+    std::string name;
+    int fd = -1;
+    for (int n = 1; n <= 1000 && fd < 0; ++n) {
+        name = n == 1 ? stem : stem + "-" + std::to_string(n);
+        fd = CreateExclusive(name, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = "cannot create " + name + ": " + ErrnoText(errno);
+        return {};
+    }
+    int err = WriteAll(fd, data);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        ::unlink(name.c_str());
+        error = "cannot write " + name + ": " + ErrnoText(err);
+        return {};
+    }
+
+    const std::string dir = ParentOf(target);
+    const std::string base = BaseOf(target);
+    std::vector<std::pair<std::pair<std::string, long>, std::string>> copies;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (auto key = AsideKey(e->d_name, base)) copies.emplace_back(std::move(*key), e->d_name);
+        ::closedir(d);
+    }
+    if (copies.size() > kKeptAside) {
+        std::sort(copies.begin(), copies.end());
+        for (std::size_t i = 0; i + kKeptAside < copies.size(); ++i)
+            ::unlink((dir + "/" + copies[i].second).c_str());
+    }
+    return name;
+}
+
+// Writes `data` as the store at `target` (no symlink): a temporary file
+// beside it, created exclusively with `mode`, written and synced fully
+// before the rename publishes it, so the file at `target` is always
+// complete. Returns an empty text on success, else what failed; `written`
+// tells the new file apart.
+std::string WriteStore(const std::string& target, std::string_view data, mode_t mode, StoreFileId& written) {
+    static std::atomic<unsigned> attempts{0};
+    const std::string stem = target + ".tmp." + std::to_string(::getpid());
+    std::string tmp = stem;
+    int fd = -1;
+    for (int i = 0; i < 100 && fd < 0; ++i) {
+        // Another name when one is taken (a planted file or link).
+        if (i > 0) tmp = stem + "." + std::to_string(attempts.fetch_add(1) + 1);
+        fd = CreateExclusive(tmp, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return "cannot create " + tmp + ": " + ErrnoText(errno);
+
+    const char* step = "cannot write ";
+    int err = WriteAll(fd, data);
+    if (err == 0 && ::fsync(fd) != 0) { err = errno; step = "cannot sync "; }
+    struct stat st {};
+    if (err == 0 && ::fstat(fd, &st) != 0) { err = errno; step = "cannot examine "; }
+    if (::close(fd) != 0 && err == 0) { err = errno; step = "cannot close "; }
+    if (err == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) { err = errno; step = nullptr; }
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        return (step != nullptr ? step + tmp : "cannot rename " + tmp + " over it") + ": " + ErrnoText(err);
+    }
+    written = IdOf(st);
+    // Make the rename itself durable; a failure here leaves a valid file.
+    SyncFolder(ParentOf(target));
     return {};
 }
 
@@ -206,6 +580,12 @@ std::vector<Prefs*>& LiveStores() {
 
 }  // namespace
 
+struct Prefs::SaveResult {
+    std::uint64_t version = 0;  // the changes this write covered
+    bool ok = false;
+    std::vector<std::pair<bool, std::string>> messages;  // (is error, text)
+};
+
 Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) {
 #ifdef __EMSCRIPTEN__
     threadFailed_ = true;  // the browser build runs on one thread: write in place
@@ -217,7 +597,9 @@ Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) {
     for (Prefs* other : LiveStores())
         if (other->path_ == path_) other->WaitWritten();
     Load();
+    if (!persist_) return;
     LiveStores().push_back(this);
+    if (version_ != 0) Changed();  // Load kept good lines of a damaged file: rewrite it clean
 }
 
 Prefs::Prefs(const std::map<std::string, std::string>& stored, Writer writer, Log& log)
@@ -235,7 +617,7 @@ Prefs::Prefs(const std::map<std::string, std::string>& stored, Writer writer, Lo
 }
 
 Prefs::~Prefs() {
-    if (!path_.empty()) {
+    if (persist_) {
         const std::lock_guard<std::mutex> lock(LiveStoresMutex());
         auto& stores = LiveStores();
         std::erase(stores, this);
@@ -253,12 +635,14 @@ Prefs::~Prefs() {
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
     LogFailures();
+    const std::lock_guard<std::mutex> lock(mu_);
     const auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
 }
 
 std::optional<int> Prefs::Find(const std::string& key) const {
     LogFailures();
+    const std::lock_guard<std::mutex> lock(mu_);
     const auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
@@ -266,6 +650,7 @@ std::optional<int> Prefs::Find(const std::string& key) const {
 
 bool Prefs::HasKey(const std::string& key) const {
     LogFailures();
+    const std::lock_guard<std::mutex> lock(mu_);
     return values_.count(key) != 0;
 }
 
@@ -279,9 +664,10 @@ void Prefs::SetInt(const std::string& key, int value) {
     {
         const std::lock_guard<std::mutex> lock(mu_);
         values_[key] = value;
-        ++version_;
+        if (!persist_) return;  // memory only
+        changedAt_[key] = ++version_;
     }
-    if (!path_.empty()) Changed();
+    Changed();
 }
 
 void Prefs::Changed() {
@@ -297,20 +683,93 @@ void Prefs::Changed() {
         return;
     }
     // No thread to hand the write to: write it here.
+    SaveResult result = Save();
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        Finished(std::move(result));
+    }
+    LogFailures();
+}
+
+// One write: under the store's lock, re-read the file when another process
+// replaced it since this store last read or wrote it, take its keys except
+// those changed here and not yet written, and write the merged whole.
+Prefs::SaveResult Prefs::Save() {
+    SaveResult result;
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        result.version = version_;
+    }
+    const XfszBlocked xfsz;
+    const auto fail = [&](const std::string& what) {
+        result.messages.emplace_back(true, "Could not save preferences to " + path_ + ": " + what);
+        return std::move(result);
+    };
+    const std::string target = ResolveLinks(path_);
+    const std::string parent = std::filesystem::path(target).parent_path().string();
+    if (!parent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+        if (ec) return fail("cannot create " + parent + ": " + ec.message());
+    }
+
+    mode_t mode = 0600;
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) mode = st.st_mode & 0777;
+    const StoreLock lock(target, mode);
+    if (!lock.error().empty()) return fail(lock.error());
+
+    std::map<std::string, int> disk;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return fail("it " + KindOf(st.st_mode) + "; it is left as it is");
+        if (!Writable(target, st)) return fail("it is read-only; it is not replaced");
+        mode = st.st_mode & 0777;
+        if (IdOf(st) != known_) {
+            ReadResult r = ReadStore(target);
+            if (r.status == ReadResult::kRefused) return fail("it " + r.refusal + "; it is left as it is");
+            if (r.status == ReadResult::kRead) {
+                Parsed parsed = Parse(r.data);
+                if (parsed.Damaged()) {
+                    std::string text = "Preferences file " + path_ + " does not parse (" + DamageText(parsed) +
+                                       "); its good lines are merged";
+                    std::string error;
+                    const std::string aside = KeepAside(target, r.data, r.mode, error);
+                    text += aside.empty() ? ", could not keep it aside: " + error
+                                          : ", damaged file kept aside as " + aside;
+                    result.messages.emplace_back(false, std::move(text));
+                }
+                disk = std::move(parsed.values);
+                known_ = r.id;
+            }
+        }
+    } else if (errno != ENOENT) {
+        return fail("cannot examine " + target + ": " + ErrnoText(errno));
+    }
+
     std::string data;
-    std::uint64_t version = 0;
     {
-        const std::lock_guard<std::mutex> lock(mu_);
+        const std::lock_guard<std::mutex> guard(mu_);
+        for (auto& [key, value] : disk)
+            if (changedAt_.count(key) == 0) values_[key] = value;
+        result.version = version_;
         data = Serialize(values_);
-        version = version_;
     }
-    const std::string failure = WriteStore(path_, data);
-    {
-        const std::lock_guard<std::mutex> lock(mu_);
-        savedVersion_ = version;
-    }
+    StoreFileId written;
+    const std::string failure = WriteStore(target, data, mode, written);
+    if (!failure.empty()) return fail(failure);
+    known_ = written;
+    result.ok = true;
+    return result;
+}
+
+// Records a finished write; mu_ is held.
+void Prefs::Finished(SaveResult result) {
+    savedVersion_ = std::max(savedVersion_, result.version);
+    if (result.ok) std::erase_if(changedAt_, [&](const auto& entry) { return entry.second <= result.version; });
+    for (auto& message : result.messages) failures_.push_back(std::move(message));
+    if (!failures_.empty()) hasFailures_.store(true, std::memory_order_release);
     written_.notify_all();
-    if (!failure.empty()) log_.Error(failure);
 }
 
 void Prefs::WriterLoop() {
@@ -320,17 +779,10 @@ void Prefs::WriterLoop() {
         if (version_ == savedVersion_) return;  // stopping, nothing pending
         // The newest state; changes made while it is written wait for the
         // next round, which writes them all at once.
-        const std::uint64_t version = version_;
-        const std::string data = Serialize(values_);
         lock.unlock();
-        std::string failure = WriteStore(path_, data);
+        SaveResult result = Save();
         lock.lock();
-        savedVersion_ = version;
-        if (!failure.empty()) {
-            failures_.push_back(std::move(failure));
-            hasFailures_.store(true, std::memory_order_release);
-        }
-        written_.notify_all();
+        Finished(std::move(result));
     }
 }
 
@@ -352,13 +804,18 @@ void Prefs::FlushAll() {
 
 void Prefs::LogFailures() const {
     if (!hasFailures_.load(std::memory_order_acquire)) return;
-    std::vector<std::string> failures;
+    std::vector<std::pair<bool, std::string>> failures;
     {
         const std::lock_guard<std::mutex> lock(mu_);
         failures.swap(failures_);
         hasFailures_.store(false, std::memory_order_relaxed);
     }
-    for (const std::string& f : failures) log_.Error(f);
+    for (const auto& [isError, text] : failures) {
+        if (isError)
+            log_.Error(text);
+        else
+            log_.Warning(text);
+    }
 }
 
 std::string Prefs::DefaultPath() {
@@ -369,39 +826,50 @@ std::string Prefs::DefaultPath() {
     return "orvandel-prefs.txt";
 }
 
+// Reads the file at start. Sets persist_ unless the file must be left alone;
+// leaves version_ at 1 when the file was damaged and should be rewritten.
 void Prefs::Load() {
     values_.clear();
-    if (path_.empty()) return;
-
-    std::string data;
-    std::string reason;
-    const int err = ReadWholeFile(path_, data);
-    // No file (ENOTDIR: a parent is not a directory, so no file either): an
-    // empty store, as on a first run. A write will report the problem.
-    if (err == ENOENT || err == ENOTDIR) return;
-    if (err != 0) {
-        reason = "cannot be read: " + ErrnoText(err);
-    } else {
-        std::map<std::string, int> parsed;
-        reason = Parse(data, parsed);
-        if (reason.empty()) {
-            values_ = std::move(parsed);
-            return;
-        }
-        reason = "does not parse (" + reason + ")";
+    const std::string name = "Preferences file " + path_;
+    ReadResult r = ReadStore(path_);
+    if (r.status == ReadResult::kRefused) {
+        log_.Error(name + " " + r.refusal + "; it is left as it is and changes are kept in memory only");
+        return;
     }
-
-    // Keep the bad file for inspection and start empty; the next write
-    // creates a fresh store. rename() replaces an older .corrupt file.
-    const std::string aside = path_ + ".corrupt";
-    std::string text = "Preferences file " + path_ + " " + reason + "; starting empty";
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        text += ", moved aside to " + aside;
-    } else {
-        const int renameErr = errno;
-        text += ", could not move it aside to " + aside + ": " + ErrnoText(renameErr);
+    const std::string target = ResolveLinks(path_);
+    if (r.status == ReadResult::kMissing) {
+        persist_ = true;
+        RemoveStaleTemps(target);
+        return;
     }
-    log_.Warning(text);
+    Parsed parsed = Parse(r.data);
+    values_ = std::move(parsed.values);
+    if (!r.writable) {
+        std::string text = name + " is read-only: its values are used, it is never replaced, and changes are "
+                                  "kept in memory only";
+        if (parsed.Damaged()) text += "; it does not parse (" + DamageText(parsed) + ")";
+        log_.Error(text);
+        return;
+    }
+    persist_ = true;
+    known_ = r.id;
+    RemoveStaleTemps(target);
+    if (!parsed.Damaged()) return;
+
+    std::string text = name + " does not parse (" + DamageText(parsed) + "); ";
+    text += parsed.fatal.empty() ? "kept its " + std::to_string(values_.size()) + " good values"
+                                 : std::string("starting empty");
+    std::string error;
+    const std::string aside = KeepAside(target, r.data, r.mode, error);
+    if (aside.empty()) {
+        // Without a copy the damaged file stays until a change replaces it.
+        log_.Warning(text + ", could not keep it aside: " + error);
+        return;
+    }
+    log_.Warning(text + ", damaged file kept aside as " + aside);
+    // The clean store replaces it at once, so the next start reads no damage.
+    const std::lock_guard<std::mutex> lock(mu_);
+    version_ = 1;
 }
 
 }  // namespace orv

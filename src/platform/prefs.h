@@ -3,11 +3,22 @@
 // persists the newest state soon after (temporary file, sync, rename, so a
 // crash never leaves a half-written store); changes that arrive while it
 // writes go into its next write. Flush() and the destructor wait for the
-// write of every change made before them. A missing file is an empty store;
-// an unreadable or corrupt one is logged as a warning, kept aside as
-// <file>.corrupt, and read as empty. A failed write is logged as an error on
-// the owner's thread (at its next use of the store or Flush) and the value
-// stays in memory.
+// write of every change made before them.
+//
+// Several processes may share one file: each write happens under a lock on
+// <file>.lock and re-reads the file first, so the keys this store changed
+// since it last read win and every other key comes from the file on disk.
+// A symlink at the file's name is written through (the temporary file goes
+// beside the link's target); the file's mode is kept (0600 for a new one).
+//
+// A missing file is an empty store. Lines that do not parse are logged as a
+// warning, the damaged file is kept aside as <file>.corrupt-<UTC time> (the
+// newest few of them), and the good lines are kept. A store that cannot be
+// used as it is (a folder, a pipe or device, over 4 MB, unreadable or
+// read-only) is logged as an error, left untouched, and this store keeps its
+// changes in memory only. A failed write is logged as an error on the
+// owner's thread (at its next use of the store or Flush) and the value stays
+// in memory.
 #pragma once
 
 #include <atomic>
@@ -19,11 +30,20 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orv {
 
 class Log;
+
+// Tells one version of a file from another: device, inode, size and
+// modification time.
+struct StoreFileId {
+    std::uint64_t dev = 0, ino = 0, size = 0;
+    std::int64_t mtimeSec = -1, mtimeNsec = 0;
+    bool operator==(const StoreFileId&) const = default;
+};
 
 class Prefs {
 public:
@@ -61,17 +81,27 @@ public:
     static std::string DefaultPath();
 
 private:
+    struct SaveResult;
+
     void Load();
     void Changed();
+    SaveResult Save();
+    void Finished(SaveResult result);
     void WriterLoop();
     void WaitWritten();
     void LogFailures() const;
 
     std::string path_;
     Log& log_;
-    // Written by the owner under mu_; the writer thread reads it under mu_.
+    bool persist_ = false;  // file-backed and the file may be replaced
+    // Under mu_: the owner reads and changes them, the writer thread merges
+    // the keys another process wrote into values_.
     std::map<std::string, int> values_;
+    std::map<std::string, std::uint64_t> changedAt_;  // key -> version_ of its latest change, until written
     Writer writer_;
+    // The file as this store last read or wrote it; only the writing side
+    // uses it. A write re-reads the file only when it is no longer that one.
+    StoreFileId known_;
 
     mutable std::mutex mu_;
     std::condition_variable wake_;     // a change or the end: for the writer
@@ -80,7 +110,7 @@ private:
     std::uint64_t savedVersion_ = 0;   // changes whose write has finished
     bool stop_ = false;
     bool threadFailed_ = false;  // no writer thread: writes happen in SetInt
-    mutable std::vector<std::string> failures_;  // not yet logged
+    mutable std::vector<std::pair<bool, std::string>> failures_;  // (is error, text) not yet logged
     mutable std::atomic<bool> hasFailures_{false};
     std::thread thread_;
 };

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "platform/log.h"
@@ -103,6 +104,9 @@ TEST(PrefsDurability, AKillLosesNoChangeOlderThanATenthOfASecond) {
         Log log;
         Prefs prefs(file, log);
         EXPECT_EQ(Warnings(log), 0) << "round " << round << ": the store never reads as corrupt";
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            EXPECT_FALSE(e.path().filename().string().starts_with("prefs.txt.tmp."))
+                << "round " << round << ": opening the store removes what the killed writer left";
         const int counter = prefs.GetInt("counter", 0);
         EXPECT_GT(reported, durable) << "round " << round << ": the child set values for over 100 ms";
         EXPECT_GE(counter, reported) << "round " << round << ": a change 100 ms old is on disk";
@@ -165,14 +169,15 @@ TEST(PrefsDurability, TheEndingSignalsSaveThePlayersNewestValues) {
 struct DamagedFile {
     const char* name;
     std::string content;
+    const char* rating;  // after one press
 };
 
-TEST(PrefsDurability, ADamagedStoreIsKeptAsideAndTheAppStartsWithDefaults) {
+TEST(PrefsDurability, ADamagedStoreIsKeptAsideAndTheAppStartsWithItsGoodValues) {
     const DamagedFile cases[] = {
-        {"empty", ""},
-        {"truncated", "orvandel-prefs 1\nRating=1\nTutorialMos"},  // cut in the middle of a key
-        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 14)},
-        {"wrong header", "prefs 2\nRating=3\n"},
+        {"empty", "", "1\n"},
+        {"truncated", "orvandel-prefs 1\nRating=1\nTutorialMos", "2\n"},  // cut in the middle of a key
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 14), "1\n"},
+        {"wrong header", "prefs 2\nRating=3\n", "1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,26 +190,40 @@ TEST(PrefsDurability, ADamagedStoreIsKeptAsideAndTheAppStartsWithDefaults) {
         int warnings = 0;
         for (const auto& l : player.log().Take()) warnings += l.level == LogLevel::Warning ? 1 : 0;
         EXPECT_EQ(warnings, 1);
-        EXPECT_TRUE(fs::exists(file + ".corrupt")) << "the bad file is kept aside";
+        int aside = 0;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            aside += e.path().filename().string().starts_with("prefs.txt.corrupt-") ? 1 : 0;
+        EXPECT_EQ(aside, 1) << "the bad file is kept aside";
         std::ostringstream out, err;
         player.Run("press BotonCalcular", out, err);
         player.Run("pref Rating", out, err);
-        EXPECT_EQ(out.str(), "1\n") << "defaults, and the store works again";
+        EXPECT_EQ(out.str(), c.rating) << "the good values, and the store works again";
     }
 }
 
-TEST(PrefsDurability, AnUnreadableStoreIsLoggedAndTheAppGoesOn) {
+// A folder where the file should be is no store: the app runs with its
+// changes in memory and leaves the folder as it is.
+TEST(PrefsDurability, AStoreThatIsAFolderLeavesTheAppRunningFromMemory) {
     TempDir dir;
     const std::string file = dir.path() + "/prefs.txt";
-    // A folder where the file should be cannot be read, even by root.
-    fs::create_directory(file);
-    Log log;
-    Prefs prefs(file, log);
-    EXPECT_EQ(Warnings(log), 1);
-    EXPECT_EQ(prefs.GetInt("Rating", 0), 0);
-    prefs.SetInt("Rating", 2);
-    Log again;
-    EXPECT_EQ(Prefs(file, again).GetInt("Rating", 0), 2) << "the folder was moved aside and the store works";
+    fs::create_directories(file + "/inside");
+    auto options = test::MemoryOptions();
+    options.prefsPath = file;
+    {
+        Player player(options);
+        int errors = 0;
+        for (const auto& l : player.log().Take()) errors += l.level == LogLevel::Error ? 1 : 0;
+        EXPECT_EQ(errors, 1);
+        std::ostringstream out, err;
+        player.Run("press BotonCalcular", out, err);
+        player.Run("press BotonCalcular", out, err);
+        player.Run("pref Rating", out, err);
+        EXPECT_EQ(out.str(), "2\n");
+    }
+    EXPECT_TRUE(fs::is_directory(file + "/inside"));
+    std::set<std::string> entries;
+    for (const auto& e : fs::directory_iterator(dir.path())) entries.insert(e.path().filename().string());
+    EXPECT_EQ(entries, std::set<std::string>{"prefs.txt"});
 }
 
 }  // namespace

@@ -251,71 +251,66 @@ TEST_F(PrefsTest, MissingFileIsAnEmptyStoreAndTheFirstWriteCreatesDirectories) {
     EXPECT_EQ(ReadFile(path), "orvandel-prefs 1\nRating=2\n");
 }
 
-TEST_F(PrefsTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
+// Each case is one damaged store holding Rating=1 somewhere; `kept` tells
+// whether that line is good enough to keep.
+TEST_F(PrefsTest, DamagedFileIsKeptAsideAndItsGoodLinesKept) {
     struct Case {
         const char* name;
         std::string contents;
+        bool kept;
     };
     const std::vector<Case> cases = {
-        {"empty file", ""},
-        {"other version", "orvandel-prefs 2\nRating=1\n"},
-        {"json", "{\"Rating\": 1}\n"},
-        {"header without newline then junk", "orvandel-prefs 1 Rating=1\n"},
-        {"line without '='", "orvandel-prefs 1\nRating=1\nLanguage\n"},
-        {"empty value", "orvandel-prefs 1\nRating=\n"},
-        {"word value", "orvandel-prefs 1\nRating=three\n"},
-        {"fraction", "orvandel-prefs 1\nRating=1.5\n"},
-        {"leading blank", "orvandel-prefs 1\nRating= 1\n"},
-        {"trailing blank", "orvandel-prefs 1\nRating=1 \n"},
-        {"crlf line", "orvandel-prefs 1\nRating=1\r\n"},
-        {"above int range", "orvandel-prefs 1\nRating=2147483648\n"},
-        {"below int range", "orvandel-prefs 1\nRating=-2147483649\n"},
-        {"huge", "orvandel-prefs 1\nRating=99999999999999999999999\n"},
-        {"short escape", "orvandel-prefs 1\nRat%4=1\n"},
-        {"non-hex escape", "orvandel-prefs 1\nRat%G1ng=1\n"},
-        {"raw control byte in key", "orvandel-prefs 1\nRa\ting=1\n"},
-        {"nul byte", std::string("orvandel-prefs 1\nRating=1\0\n", 27)},
+        {"empty file", "", false},
+        {"other version", "orvandel-prefs 2\nRating=1\n", false},
+        {"json", "{\"Rating\": 1}\n", false},
+        {"header without newline then junk", "orvandel-prefs 1 Rating=1\n", false},
+        {"line without '='", "orvandel-prefs 1\nRating=1\nLanguage\n", true},
+        {"empty value", "orvandel-prefs 1\nRating=\n", false},
+        {"word value", "orvandel-prefs 1\nRating=three\n", false},
+        {"fraction", "orvandel-prefs 1\nRating=1.5\n", false},
+        {"above int range", "orvandel-prefs 1\nRating=2147483648\n", false},
+        {"below int range", "orvandel-prefs 1\nRating=-2147483649\n", false},
+        {"huge", "orvandel-prefs 1\nRating=99999999999999999999999\n", false},
+        {"short escape", "orvandel-prefs 1\nRat%4=1\n", false},
+        {"non-hex escape", "orvandel-prefs 1\nRat%G1ng=1\n", false},
+        {"raw control byte in key", "orvandel-prefs 1\nRa\x01ting=1\n", false},
+        {"nul byte", std::string("orvandel-prefs 1\nRating=1\0\n", 27), false},
+        {"bad line before a good one", "orvandel-prefs 1\nRating=x\nRating=1\n", true},
     };
-    const fs::path path = dir_ / "prefs.txt";
-    const fs::path aside = dir_ / "prefs.txt.corrupt";
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / std::to_string(i);
+        fs::create_directory(dir);
+        const fs::path path = dir / "prefs.txt";
         WriteFile(path, c.contents);
-        WriteFile(aside, "an older corrupt file");
+        WriteFile(dir / "prefs.txt.corrupt", "kept aside by an older version");
 
         Prefs prefs(path, log_);
-        EXPECT_FALSE(prefs.HasKey("Rating"));  // nothing half-loaded
+        EXPECT_EQ(prefs.HasKey("Rating"), c.kept);  // a bad line never half-loads
         const std::vector<LogLine> lines = log_.Take();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].level, LogLevel::Warning);
         EXPECT_NE(lines[0].text.find(path.string()), std::string::npos) << lines[0].text;
         EXPECT_NE(lines[0].text.find("does not parse"), std::string::npos) << lines[0].text;
-        EXPECT_FALSE(fs::exists(path));
-        EXPECT_EQ(ReadFile(aside), c.contents);
+        prefs.Flush();  // the store is rewritten clean at once
+
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().starts_with("prefs.txt.corrupt-")) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_NE(lines[0].text.find(aside[0].string()), std::string::npos) << lines[0].text;
+        EXPECT_EQ(ReadFile(aside[0]), c.contents);
+        EXPECT_EQ(ReadFile(dir / "prefs.txt.corrupt"), "kept aside by an older version");
 
         prefs.SetInt("Language", 34);
+        prefs.Flush();
         EXPECT_TRUE(log_.Take().empty());
         Prefs reread(path, log_);
         EXPECT_EQ(reread.Find("Language"), 34);
-        EXPECT_TRUE(log_.Take().empty());
-        fs::remove(path);
+        EXPECT_EQ(reread.Find("Rating"), c.kept ? std::optional<int>(1) : std::nullopt);
+        EXPECT_TRUE(log_.Take().empty()) << "the rewritten store reads clean";
     }
-}
-
-TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndReadAsEmpty) {
-    const fs::path path = dir_ / "prefs.txt";
-    fs::create_directory(path);  // exists, but read() fails
-    Prefs prefs(path, log_);
-    const std::vector<LogLine> lines = log_.Take();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].level, LogLevel::Warning);
-    EXPECT_NE(lines[0].text.find(path.string() + " cannot be read"), std::string::npos)
-        << lines[0].text;
-    EXPECT_TRUE(fs::is_directory(dir_ / "prefs.txt.corrupt"));
-
-    prefs.SetInt("Rated", 1);
-    EXPECT_TRUE(log_.Take().empty());
-    EXPECT_EQ(Prefs(path, log_).Find("Rated"), 1);
 }
 
 TEST_F(PrefsTest, HandEditedFileWithoutFinalNewlineLoads) {
@@ -327,12 +322,23 @@ TEST_F(PrefsTest, HandEditedFileWithoutFinalNewlineLoads) {
     EXPECT_EQ(prefs.Find("Rating"), 8);  // the last of a repeated key wins
 }
 
+TEST_F(PrefsTest, HandEditedBlanksAndLineEndsAreAccepted) {
+    const fs::path path = dir_ / "prefs.txt";
+    WriteFile(path, "\xEF\xBB\xBForvandel-prefs 1 \r\nRating=1 \r\n  Language = 14\t\r\n \r\nk%20=2\r\n");
+    Prefs prefs(path, log_);
+    EXPECT_TRUE(log_.Take().empty());
+    EXPECT_EQ(prefs.Find("Rating"), 1);
+    EXPECT_EQ(prefs.Find("Language"), 14);
+    EXPECT_EQ(prefs.Find("k "), 2);
+    EXPECT_EQ(DirEntries(dir_), std::set<std::string>{"prefs.txt"}) << "nothing kept aside";
+}
+
 TEST_F(PrefsTest, WritesLeaveNoTemporaryFiles) {
     const fs::path path = dir_ / "prefs.txt";
     Prefs prefs(path, log_);
     for (int i = 0; i < 5; ++i) prefs.SetInt("k" + std::to_string(i), i);
     prefs.Flush();
-    EXPECT_EQ(DirEntries(dir_), std::set<std::string>{"prefs.txt"});
+    EXPECT_EQ(DirEntries(dir_), (std::set<std::string>{"prefs.txt", "prefs.txt.lock"}));
     EXPECT_TRUE(log_.Take().empty());
 }
 
@@ -352,17 +358,17 @@ TEST_F(PrefsTest, FailedWriteLogsAnErrorAndKeepsTheValueInMemory) {
     EXPECT_EQ(DirEntries(dir_), std::set<std::string>{"blocker"});
 }
 
-TEST_F(PrefsTest, FailedRenameLeavesNoTemporaryFile) {
+TEST_F(PrefsTest, AFolderInTheStoresPlaceFailsTheWriteAndLeavesNoTemporaryFile) {
     const fs::path path = dir_ / "prefs.txt";
     Prefs prefs(path, log_);
-    fs::create_directories(path / "child");  // rename() cannot replace a non-empty directory
+    fs::create_directories(path / "child");  // appears after the store was read
     prefs.SetInt("Rating", 1);
     prefs.Flush();
     EXPECT_EQ(prefs.GetInt("Rating"), 1);
     const std::vector<LogLine> lines = log_.Take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, LogLevel::Error);
-    EXPECT_EQ(DirEntries(dir_), std::set<std::string>{"prefs.txt"});
+    EXPECT_EQ(DirEntries(dir_), (std::set<std::string>{"prefs.txt", "prefs.txt.lock"}));
 }
 
 TEST_F(PrefsTest, EmptyPathKeepsValuesInMemoryOnly) {

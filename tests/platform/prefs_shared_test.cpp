@@ -1,0 +1,181 @@
+// Two processes sharing one preference file keep each other's writes: each
+// write merges what the other wrote since.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsSharedFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/orvandel-shared-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        file_ = dir_ + "/prefs.txt";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string dir_, file_;
+};
+
+// A player run by the test through its standard input and output.
+struct CliPlayer {
+    pid_t pid = -1;
+    int in = -1, out = -1;
+
+    explicit CliPlayer(const std::string& prefs) {
+        int toChild[2], fromChild[2];
+        // Close-on-exec, so the other player holds no end of these pipes.
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(toChild[0], 0);
+            dup2(fromChild[1], 1);
+            close(toChild[1]);
+            close(fromChild[0]);
+            execl(ORV_CLI, ORV_CLI, "--prefs", prefs.c_str(), "--system-language", "10", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        in = toChild[1];
+        out = fromChild[0];
+    }
+    // Sends one command and returns the line it answers.
+    std::string Ask(const std::string& command) {
+        const std::string line = command + "\n";
+        if (write(in, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "(write failed)";
+        std::string answer;
+        char c = 0;
+        while (read(out, &c, 1) == 1 && c != '\n') answer += c;
+        return answer;
+    }
+    void Send(const std::string& command) {
+        const std::string line = command + "\n";
+        EXPECT_EQ(write(in, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+    // Ends the input and waits for the exit.
+    int Quit() {
+        close(in);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(out);
+        return status;
+    }
+};
+
+// Both players have read the store before either saves: the one that
+// saves last still keeps the other's Language.
+TEST_F(PrefsSharedFile, TwoPlayersKeepEachOthersValues) {
+    CliPlayer french(file_), counter(file_);
+    EXPECT_EQ(french.Ask("pref Language"), "null");
+    EXPECT_EQ(counter.Ask("pref Rating"), "null");
+    french.Send("call MultiLanguageManager.SetLanguage 14");
+    EXPECT_EQ(french.Quit(), 0);
+    counter.Send("press BotonCalcular");
+    EXPECT_EQ(counter.Ask("pref Rating"), "1");
+    EXPECT_EQ(counter.Quit(), 0);
+
+    Log log;
+    Prefs prefs(file_, log);
+    EXPECT_EQ(prefs.Find("Language"), 14);
+    EXPECT_EQ(prefs.Find("Rating"), 1);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// Two processes write their own keys as fast as they can, at the same time;
+// none of the writes is lost, and a key both change ends with a value one of
+// them set last.
+TEST_F(PrefsSharedFile, ConcurrentWritersLoseNoKey) {
+    constexpr int kKeys = 300;
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            Log log;
+            Prefs prefs(file_, log);
+            char byte = 'r';
+            if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(2);
+            const std::string prefix = c == 0 ? "a" : "b";
+            for (int i = 0; i < kKeys; ++i) {
+                prefs.SetInt(prefix + std::to_string(i), i);
+                prefs.SetInt("both", c);
+                if (i % 25 == 0) prefs.Flush();
+            }
+            prefs.Flush();
+            _exit(log.Take().empty() ? 0 : 1);
+        }
+    }
+    char byte = 0;
+    for (int c = 0; c < 2; ++c) ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(write(go[1], "gg", 2), 2);  // both have read the empty store
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    Log log;
+    Prefs prefs(file_, log);
+    int missing = 0;
+    for (int i = 0; i < kKeys; ++i)
+        for (const char* prefix : {"a", "b"}) missing += prefs.Find(prefix + std::to_string(i)) == i ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    const auto both = prefs.Find("both");
+    EXPECT_TRUE(both == 0 || both == 1);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// Another hand replaces the file while a store has it open, with a damaged
+// line among good ones: the store's next write takes the good lines in
+// (and shows them), keeps the damaged file aside, and keeps its own change.
+TEST_F(PrefsSharedFile, AWriteTakesInWhatWasWrittenMeanwhile) {
+    Log log;
+    Prefs prefs(file_, log);
+    prefs.SetInt("Rating", 1);
+    prefs.Flush();
+    const std::string edited = "orvandel-prefs 1\nRating=5\nLanguage=14\nbroken\n";
+    {
+        std::ofstream out(file_ + ".new", std::ios::binary);
+        out << edited;
+    }
+    fs::rename(file_ + ".new", file_);
+    prefs.SetInt("Rating", 2);
+    prefs.Flush();
+    EXPECT_EQ(prefs.Find("Language"), 14);
+    EXPECT_EQ(prefs.Find("Rating"), 2);
+    const auto lines = log.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find("line 4: no '='"), std::string::npos) << lines[0].text;
+    std::string aside;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename().string().starts_with("prefs.txt.corrupt-")) aside = e.path().string();
+    ASSERT_FALSE(aside.empty());
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), edited);
+    Log again;
+    EXPECT_EQ(Prefs(file_, again).Find("Language"), 14);
+    EXPECT_TRUE(again.Take().empty());
+}
+
+}  // namespace
+}  // namespace orv
