@@ -2,12 +2,13 @@
 // float; π, 2π and 4π are written constants, not computed.
 #include "calculators/circle/circle_solver.h"
 
+#include "calculators/common/angles.h"
 #include "platform/numbers.h"
 
 namespace orv::circle {
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kPi = angles::kHalfTurnRad;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kFourPi = 12.566371f;
 }  // namespace

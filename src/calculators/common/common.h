@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calculators/common/angles.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
@@ -38,10 +39,10 @@ struct AngleUnit {
 };
 std::optional<AngleUnit> UnitForOption(int option);
 
-// Unit switch factors and right angles, as 32-bit floats.
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kRightAngleRad = 1.5707964f;
+// Unit switch factors and the right angle (common/angles.h).
+using angles::kDegToRad;
+using angles::kRadToDeg;
+constexpr float kRightAngleRad = angles::kRightRad;
 
 }  // namespace calc
 }  // namespace orv

@@ -6,15 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "calculators/common/angles.h"
 #include "calculators/scalene/scalene_solver.h"
 #include "platform/math32.h"
 #include "platform/numbers.h"
 
 namespace orv::scalene {
 
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kPi = 3.1415927f;
+using angles::kDegToRad;
+using angles::kRadToDeg;
+constexpr float kPi = angles::kHalfTurnRad;
 
 inline float Sq(float x) { return x * x; }
 // 2x·y as one factor: (x + x) · y.
