@@ -1,5 +1,6 @@
 #include "calculators/circle/circle_screen.h"
 
+#include "calculators/circle/circle_sheet.h"
 #include "calculators/circle/circle_solver.h"
 #include "calculators/common/common.h"
 #include "platform/engine.h"

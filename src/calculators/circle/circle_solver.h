@@ -30,9 +30,4 @@ struct Floats {
 };
 void Solve(Case c, Floats& f);
 
-// formula1..formula3 for a case key, numbers as local number texts; nullopt
-// for any other key (the sheet keeps its lines).
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Floats& f,
-                                                       const Culture& culture);
-
 }  // namespace orv::circle

@@ -1,6 +1,7 @@
 #include "calculators/equilateral/equilateral_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/equilateral/equilateral_sheet.h"
 #include "calculators/equilateral/equilateral_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"

@@ -29,12 +29,4 @@ Solution Solve(Case c, float given);
 constexpr float kAngleDeg = 60.0f;
 constexpr float kAngleRad = 1.0471976f;
 
-struct SheetValues {
-    float a, h, area, perimeter;
-};
-
-// formula1 .. formula3 for the case key; nullopt for any other key (the sheet
-// then keeps its texts).
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const SheetValues& v);
-
 }  // namespace orv::equi

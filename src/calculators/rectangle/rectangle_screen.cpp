@@ -1,6 +1,7 @@
 #include "calculators/rectangle/rectangle_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/rectangle/rectangle_sheet.h"
 #include "calculators/rectangle/rectangle_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"

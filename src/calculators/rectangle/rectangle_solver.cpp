@@ -24,13 +24,4 @@ float RightAngle(bool degrees) {
     return degrees ? alpha : alpha * calc::kDegToRad;
 }
 
-std::optional<std::array<std::string, 2>> FormulaTexts(const std::string& caseKey, float a, float b, float area,
-                                                       float perimeter, const Culture& culture) {
-    if (caseKey != "AB") return std::nullopt;
-    const std::string as = LocalNumberText(a, culture), bs = LocalNumberText(b, culture);
-    return std::array<std::string, 2>{
-        "A = a * b\n\nA = " + as + " * " + bs + "\n\nA = " + LocalNumberText(area, culture),
-        "P = (a + b) * 2\n\nP = (" + as + " + " + bs + ") * 2 \n\nP = " + LocalNumberText(perimeter, culture)};
-}
-
 }  // namespace orv::rectangle

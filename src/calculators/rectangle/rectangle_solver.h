@@ -23,9 +23,4 @@ Values Solve(float a, float b);
 // The angle α: 90, or 90 × 0.017453292 in radians.
 float RightAngle(bool degrees);
 
-// formula1, formula2 for case key "AB" as local number texts; nullopt for any
-// other key (the sheet keeps its lines).
-std::optional<std::array<std::string, 2>> FormulaTexts(const std::string& caseKey, float a, float b, float area,
-                                                       float perimeter, const Culture& culture);
-
 }  // namespace orv::rectangle

@@ -153,7 +153,8 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
 
     scalene::Values v{ladoAFloat,      ladoBFloat, ladoCFloat,     ladoHFloat, anguloAlphaFloat,
                       anguloBetaFloat, anguloGammaFloat, areaFloat, perimetroFloat, n};
-    const auto code = scalene::Solve(c, formatoGrados, engine().culture(), v);
+    const auto code = scalene::Check(c, formatoGrados, engine().culture(), v);
+    if (!code) v = scalene::Solve(c, formatoGrados, engine().culture(), v);
     ladoAFloat = v.a, ladoBFloat = v.b, ladoCFloat = v.c, ladoHFloat = v.h;
     anguloAlphaFloat = v.alpha, anguloBetaFloat = v.beta, anguloGammaFloat = v.gamma;
     areaFloat = v.area, perimetroFloat = v.perimeter, n = v.n;

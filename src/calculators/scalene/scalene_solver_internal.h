@@ -45,7 +45,9 @@ struct Ctx {
     std::optional<std::string> TwoSidesAndAngle(float theta, float u, float w, const char* code, Values& v) const;
 };
 
-// The twelve cases with the height.
-std::optional<std::string> SolveWithHeight(Case c, const Ctx& x, Values& v);
+// The twelve cases with the height: their checks (which store what a refused
+// case keeps, as Check says) and their arithmetic.
+std::optional<std::string> CheckWithHeight(Case c, const Ctx& x, Values& v);
+void SolveWithHeight(Case c, const Ctx& x, Values& v);
 
 }  // namespace orv::scalene

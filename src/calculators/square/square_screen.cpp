@@ -1,6 +1,7 @@
 #include "calculators/square/square_screen.h"
 
 #include "calculators/common/common.h"
+#include "calculators/square/square_sheet.h"
 #include "calculators/square/square_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"

@@ -27,8 +27,4 @@ struct Values {
 // From the given side (case "A") or diagonal (case "D").
 Values Solve(Case c, float given);
 
-// formula1..formula3 for a case key, numbers as number texts; nullopt for any
-// other key (the sheet keeps its lines).
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Values& v);
-
 }  // namespace orv::square

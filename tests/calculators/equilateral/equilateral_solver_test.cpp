@@ -1,5 +1,5 @@
-// The equilateral triangle's pure functions: the two checks, the arithmetic
-// in its float grouping, and the sheet texts character for character.
+// The equilateral triangle's pure functions: the two checks and the arithmetic
+// in its float grouping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,22 +50,6 @@ TEST(EquilateralSolve, SideAndHeightGiveTheSameTriangle) {
     EXPECT_EQ(zero.h, 0.0f);
     EXPECT_EQ(zero.area, 0.0f);
     EXPECT_EQ(zero.perimeter, 0.0f);
-}
-
-TEST(EquilateralSheet, BothCasesReadExactlyAndOtherKeysWriteNothing) {
-    const auto side = FormulaTexts("A", {2, 1.7320508f, 1.7320508f, 6});
-    ASSERT_TRUE(side);
-    EXPECT_EQ((*side)[0], "h = (a *  √3)/2\n\nh = (2 *  √3)/2 \n\nh = 1.732051");
-    EXPECT_EQ((*side)[1], "A = (a² * √3)/4\n\nA = (2² * √3)/4 \n\nA = 1.732051");
-    EXPECT_EQ((*side)[2], "P = 3 * a\n\nP = 3 * 2 \n\nP = 6");
-
-    const auto height = FormulaTexts("h", {3.464102f, 3, 5.196152f, 10.3923f});
-    ASSERT_TRUE(height);
-    EXPECT_EQ((*height)[0], "a = (2 * h * √3) / 3\n\na = (2 * 3 * √3) / 3 \n\na = 3.464102");
-    EXPECT_EQ((*height)[1], "A = (a² * √3)/4\n\nA = (3.464102² * √3)/4 \n\nA = 5.196152");
-    EXPECT_EQ((*height)[2], "P = 3 * a\n\nP = 3 * 3.464102 \n\nP = 10.3923");
-
-    for (const char* key : {"", "a", "H", "AB"}) EXPECT_FALSE(FormulaTexts(key, {1, 1, 1, 1})) << key;
 }
 
 }  // namespace
