@@ -276,10 +276,15 @@ Solution Solve(Case c, bool degrees, float first, float second) {
         s.alpha = s.alpha * kDegToRad;
         s.beta = s.beta * kDegToRad;
     }
+    const WrittenFields fields = Writes(c);
+    for (Field f : fields.before) s.plan.before.push_back({f, ValueOf(s, f)});
+    s.plan.results = {{calc::Result::Perimeter, s.perimeter}, {calc::Result::Area, s.area},
+                      {calc::Result::Height, s.h}};
+    for (Field f : fields.after) s.plan.after.push_back({f, ValueOf(s, f)});
     return s;
 }
 
-WritePlan Writes(Case c) {
+WrittenFields Writes(Case c) {
     using F = Field;
     switch (c) {
         case Case::AH: return {{F::B, F::Beta, F::Alpha}, {F::H}};

@@ -132,7 +132,7 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
 Solution Solve(Case c, bool degrees, float first, float second) {
     Solution s{};
     float a = 0.0f, b = 0.0f, hyp = 0.0f, alpha = 0.0f, beta = 0.0f;
-    auto write = [&s](Field f, float v) { s.writes.push_back(Write{f, v}); };
+    auto write = [&s](Field f, float v) { s.plan.before.push_back(Write{f, v}); };
 
     switch (c) {
         case Case::AB: {
@@ -279,6 +279,11 @@ Solution Solve(Case c, bool degrees, float first, float second) {
     s.perimeter = ab + hyp;
     const float product = a * b;
     s.area = product * kHalf;
+    using calc::Result;
+    if (c == Case::AB)
+        s.plan.results = {{Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}};
+    else
+        s.plan.results = {{Result::Perimeter, s.perimeter}, {Result::Area, s.area}, {Result::Height, s.a}};
     return s;
 }
 

@@ -168,13 +168,13 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
         return;
     }
 
-    for (scalene::Field f : scalene::Written(c)) {
-        const int i = static_cast<int>(f);
-        FieldRef(i)->SetText(NumberText(FloatOf(i)));
-    }
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
-    altura->SetText(NumberText(ladoHFloat));
+    calc::ApplyPlan(
+        scalene::Plan(c, v),
+        [this](scalene::Field f, float value) { FieldRef(static_cast<int>(f))->SetText(NumberText(value)); },
+        [this](calc::Result r, float value) {
+            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)
+                ->SetText(NumberText(value));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

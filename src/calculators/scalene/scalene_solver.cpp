@@ -606,6 +606,13 @@ Values Solve(Case c, bool degrees, const Culture& culture, const Values& given) 
     return v;
 }
 
+calc::WritePlan<Field> Plan(Case c, Values v) {
+    calc::WritePlan<Field> plan;
+    for (Field f : Written(c)) plan.before.push_back({f, v.Of(f)});
+    plan.results = {{calc::Result::Area, v.area}, {calc::Result::Perimeter, v.perimeter}, {calc::Result::Height, v.h}};
+    return plan;
+}
+
 bool IsTriangle(const Values& v) {
     for (float f : {v.a, v.b, v.c, v.h, v.alpha, v.beta, v.gamma, v.area, v.perimeter})
         if (!std::isfinite(f) || f < 0) return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/common/write_plan.h"
 #include "platform/culture.h"
 
 namespace orv::scalene {
@@ -63,6 +64,10 @@ std::optional<std::string> Check(Case c, bool degrees, const Culture& culture, V
 // Every value that was not given, for a case whose checks passed: `given`
 // with the computed values filled in.
 Values Solve(Case c, bool degrees, const Culture& culture, const Values& given);
+
+// The screen's writes after a solve: the fields of Written(c), then area,
+// perimeter and height, each with its value in `v`.
+calc::WritePlan<Field> Plan(Case c, Values v);
 
 // True when every side, the height, the angles, the area and the perimeter
 // are finite and not negative, i.e. the values describe a real triangle.
