@@ -19,6 +19,12 @@ float AreaOf(float a) {
 
 const char* CaseKey(Case c) { return c == Case::A ? "A" : "h"; }
 
+Choice ChooseCase(bool aFilled, bool hFilled) {
+    if (aFilled && hFilled) return {Choice::Kind::TooMany};
+    if (!aFilled && !hFilled) return {Choice::Kind::Missing};
+    return {Choice::Kind::Solvable, aFilled ? Case::A : Case::H};
+}
+
 std::optional<std::string> Check(Case c, float given) {
     if (c == Case::A) {
         if (given < 0.0f) return "ERR A < 0 ";  // a side of 0 passes
@@ -43,6 +49,10 @@ Solution Solve(Case c, float given) {
         s.area = AreaOf(s.a);
     }
     s.perimeter = s.a * 3.0f;
+    if (c == Case::H) s.plan.before.push_back({Field::A, s.a});
+    s.plan.before.push_back({Field::H, s.h});
+    s.plan.results = {{calc::Result::Height, s.h}, {calc::Result::Area, s.area},
+                      {calc::Result::Perimeter, s.perimeter}};
     return s;
 }
 

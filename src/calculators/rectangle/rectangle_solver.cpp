@@ -5,6 +5,13 @@
 
 namespace orv::rectangle {
 
+const char* CaseKey(Case) { return "AB"; }
+
+std::optional<Case> ChooseCase(bool aFilled, bool bFilled) {
+    if (aFilled && bFilled) return Case::AB;
+    return std::nullopt;
+}
+
 std::optional<std::string> Check(float a, float b) {
     if (a < 0.0f) return "ERR A < 0 ";
     if (b < 0.0f) return "ERR B < 0 ";
@@ -13,10 +20,17 @@ std::optional<std::string> Check(float a, float b) {
     return std::nullopt;
 }
 
-Values Solve(float a, float b) {
+Solution Solve(bool degrees, float a, float b) {
+    Solution s{};
     const float half = a + b;
     const float again = a + b;
-    return {half + again, a * b};
+    s.perimeter = half + again;
+    s.area = a * b;
+    s.alpha = RightAngle(degrees);
+    s.plan.before = {{Field::Alpha, s.alpha}};
+    s.plan.results = {{calc::Result::Height, a}, {calc::Result::Area, s.area},
+                      {calc::Result::Perimeter, s.perimeter}};
+    return s;
 }
 
 float RightAngle(bool degrees) {
