@@ -13,6 +13,11 @@ compare two builds on exactly the same input.
 
 The fields read are taken from the screens' headers under src/calculators, so
 a screen's new field is read without a change here.
+
+Before the random scripts it runs the project's own scripts the same way:
+every case of tests/web/parity/cases.txt (with its options) and every
+docs/*.txt script (which print nothing themselves, so the screen as text is
+read after each).
 """
 import argparse
 import concurrent.futures
@@ -20,8 +25,10 @@ import json
 import os
 import random
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -194,6 +201,46 @@ def compare(args_tuple):
     return index, a == b, a, b
 
 
+def fixed_cases():
+    """(name, folder, script, options, environment, last command) of the
+    project's own scripts; the last command is run after the script's own."""
+    cases = []
+    parity = os.path.join(ROOT, "tests", "web", "parity")
+    with open(os.path.join(parity, "cases.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            words = shlex.split(line)
+            env = {}
+            while words and "=" in words[0] and not words[0].startswith("-"):
+                name, value = words.pop(0).split("=", 1)
+                env[name] = value
+            cases.append((line, parity, words[0], words[1:], env, None))
+    docs = os.path.join(ROOT, "docs")
+    for name in sorted(os.listdir(docs)):
+        if name.endswith(".txt"):
+            cases.append(("docs/" + name, docs, name, ["--prefs", "", "--system-language", "10"], {}, "screen"))
+    return cases
+
+
+def run_fixed(player, case):
+    _, folder, script, options, extra, last = case
+    with tempfile.TemporaryDirectory() as tmp:
+        env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+        env.update(extra)
+        args = [w.replace("$TMP", tmp) for w in options]
+        if last:  # the script and the last command through standard input
+            with open(os.path.join(folder, script), encoding="utf-8") as f:
+                text = f.read().rstrip("\n") + "\n" + last + "\n"
+            p = subprocess.run([player] + args, cwd=folder, env=env, input=text.encode("utf-8"),
+                               capture_output=True, timeout=300)
+        else:
+            p = subprocess.run([player] + args + ["--script", script], cwd=folder, env=env, capture_output=True,
+                               timeout=300)
+        return p.returncode, p.stdout.replace(tmp.encode(), b"$TMP"), p.stderr.replace(tmp.encode(), b"$TMP")
+
+
 def first_difference(a, b):
     la, lb = a.decode("utf-8", "replace").split("\n"), b.decode("utf-8", "replace").split("\n")
     for i, (x, y) in enumerate(zip(la, lb)):
@@ -211,6 +258,16 @@ def main():
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--keep", help="folder to write the differing scripts into")
     args = ap.parse_args()
+
+    base, new = os.path.abspath(args.base), os.path.abspath(args.new)
+    fixed_differ = 0
+    fixed = fixed_cases()
+    for case in fixed:
+        a, b = run_fixed(base, case), run_fixed(new, case)
+        if a != b:
+            fixed_differ += 1
+            print("DIFFER %s" % case[0])
+    print("%d of the project's own scripts, %d differ" % (len(fixed), fixed_differ))
 
     fields = {s[0]: readable_fields(args.base, s) for s in SCREENS}
     rng = random.Random(args.seed)
@@ -243,7 +300,7 @@ def main():
     for cls, (n, d) in per_screen.items():
         print("%-28s %5d scripts, %d differ" % (cls, n, d))
     print("%d scripts, %d commands, seed %d: %d differ" % (args.scripts, commands, args.seed, len(differ)))
-    return 1 if differ else 0
+    return 1 if differ or fixed_differ else 0
 
 
 if __name__ == "__main__":

@@ -75,36 +75,22 @@ void CalcularCirculo::CalculoCirculo() {
         return;
     }
 
-    circle::Floats f{ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat};
-    circle::Solve(c, f);
+    const circle::Solution s =
+        circle::Solve(c, {ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat});
+    const circle::Floats& f = s.floats;
     ladoRFloat = f.ladoR, ladoLFloat = f.ladoL, ladoDFloat = f.ladoD;
     areaFloat = f.area, diametroFloat = f.diametro, longitudFloat = f.longitud;
 
     // The two computed lengths go into the two empty fields; the solved flag
     // is clear, so their clear-on-edit listeners return at once.
-    switch (c) {
-        case circle::Case::R:
-            ladoD->SetText(NumberText(diametroFloat));
-            ladoL->SetText(NumberText(longitudFloat));
-            diametro->SetText(NumberText(diametroFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(longitudFloat));
-            break;
-        case circle::Case::D:
-            ladoR->SetText(NumberText(ladoRFloat));
-            ladoL->SetText(NumberText(longitudFloat));
-            diametro->SetText(NumberText(ladoDFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(longitudFloat));
-            break;
-        case circle::Case::L:
-            ladoR->SetText(NumberText(ladoRFloat));
-            ladoD->SetText(NumberText(ladoDFloat));
-            diametro->SetText(NumberText(ladoDFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(ladoLFloat));
-            break;
-    }
+    calc::ApplyPlan(
+        s.plan,
+        [this](circle::Field field, float v) {
+            (field == circle::Field::R ? ladoR : field == circle::Field::D ? ladoD : ladoL)->SetText(NumberText(v));
+        },
+        [this](calc::Result r, float v) {
+            (r == calc::Result::Diameter ? diametro : r == calc::Result::Area ? area : longitud)->SetText(NumberText(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

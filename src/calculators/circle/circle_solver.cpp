@@ -37,7 +37,10 @@ std::optional<std::string> Check(Case c, float given) {
     return std::nullopt;
 }
 
-void Solve(Case c, Floats& f) {
+Solution Solve(Case c, const Floats& held) {
+    Floats f = held;
+    calc::WritePlan<Field> plan;
+    using calc::Result;
     switch (c) {
         case Case::R: {
             const float r = f.ladoR;
@@ -46,6 +49,8 @@ void Solve(Case c, Floats& f) {
             const float square = r * r;
             f.area = square * kPi;
             f.diametro = r + r;
+            plan.before = {{Field::D, f.diametro}, {Field::L, f.longitud}};
+            plan.results = {{Result::Diameter, f.diametro}, {Result::Area, f.area}, {Result::Length, f.longitud}};
             break;
         }
         case Case::D: {
@@ -55,6 +60,8 @@ void Solve(Case c, Floats& f) {
             f.area = scaled * 0.25f;
             f.longitud = d * kPi;
             f.ladoR = d * 0.5f;
+            plan.before = {{Field::R, f.ladoR}, {Field::L, f.longitud}};
+            plan.results = {{Result::Diameter, f.ladoD}, {Result::Area, f.area}, {Result::Length, f.longitud}};
             break;
         }
         case Case::L: {
@@ -63,9 +70,12 @@ void Solve(Case c, Floats& f) {
             f.area = square / kFourPi;
             f.ladoR = l / kTwoPi;
             f.ladoD = l / kPi;
+            plan.before = {{Field::R, f.ladoR}, {Field::D, f.ladoD}};
+            plan.results = {{Result::Diameter, f.ladoD}, {Result::Area, f.area}, {Result::Length, f.ladoL}};
             break;
         }
     }
+    return {f, plan};
 }
 
 }  // namespace orv::circle

@@ -15,6 +15,7 @@ template <class Target>
 struct Write {
     Target target;
     float value;
+    bool operator==(const Write&) const = default;
 };
 
 template <class Field>
@@ -22,6 +23,7 @@ struct WritePlan {
     std::vector<Write<Field>> before;
     std::vector<Write<Result>> results;
     std::vector<Write<Field>> after;
+    bool operator==(const WritePlan&) const = default;
 };
 
 // Runs the plan: field(target, value) for each input field, result(target,

@@ -79,19 +79,16 @@ void Cuadrado::CalcularCuadrado() {
         return;
     }
 
-    const square::Values v = square::Solve(c, givenFloat);
-    ladoAFloat = v.a;
-    ladoDFloat = v.d;
-    perimetroFloat = v.perimeter;
-    areaFloat = v.area;
-    // The derived texts come before the computed field.
-    altura->SetText(NumberText(ladoAFloat));
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
-    if (c == square::Case::A)
-        ladoD->SetText(NumberText(ladoDFloat));
-    else
-        ladoA->SetText(NumberText(ladoAFloat));
+    const square::Solution s = square::Solve(c, givenFloat);
+    ladoAFloat = s.a;
+    ladoDFloat = s.d;
+    perimetroFloat = s.perimeter;
+    areaFloat = s.area;
+    calc::ApplyPlan(
+        s.plan, [this](square::Field f, float v) { (f == square::Field::A ? ladoA : ladoD)->SetText(NumberText(v)); },
+        [this](calc::Result r, float v) {
+            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(NumberText(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

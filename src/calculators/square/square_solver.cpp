@@ -24,8 +24,8 @@ std::optional<std::string> Check(Case c, float given) {
     return std::nullopt;
 }
 
-Values Solve(Case c, float given) {
-    Values v{};
+Solution Solve(Case c, float given) {
+    Solution v{};
     if (c == Case::A) {
         v.a = given;
         v.d = given * kSqrt2;
@@ -38,6 +38,9 @@ Values Solve(Case c, float given) {
         v.perimeter = fourD / kSqrt2;
         v.area = v.a * v.a;
     }
+    v.plan.results = {{calc::Result::Height, v.a}, {calc::Result::Area, v.area},
+                      {calc::Result::Perimeter, v.perimeter}};
+    v.plan.after = {c == Case::A ? calc::Write<Field>{Field::D, v.d} : calc::Write<Field>{Field::A, v.a}};
     return v;
 }
 

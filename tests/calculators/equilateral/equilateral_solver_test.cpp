@@ -1,10 +1,11 @@
-// The equilateral triangle's pure functions: the two checks and the arithmetic
-// in its float grouping.
+// The equilateral triangle's pure functions: the case choice, the two checks,
+// the arithmetic in its float grouping and the screen's write plan.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculators/equilateral/equilateral_solver.h"
 #include "platform/numbers.h"
@@ -30,6 +31,26 @@ TEST(EquilateralChecks, NegativeSidesAndNonPositiveHeightsAreRefused) {
         else
             EXPECT_EQ(code, std::nullopt);
     }
+}
+
+TEST(EquilateralCases, OneFilledFieldMakesTheCase) {
+    EXPECT_EQ(ChooseCase(true, false).kind, Choice::Kind::Solvable);
+    EXPECT_EQ(ChooseCase(true, false).c, Case::A);
+    EXPECT_EQ(ChooseCase(false, true).c, Case::H);
+    EXPECT_EQ(ChooseCase(true, true).kind, Choice::Kind::TooMany);
+    EXPECT_EQ(ChooseCase(false, false).kind, Choice::Kind::Missing);
+}
+
+// The side field keeps its typed text when the side is given; from the height
+// it is written first. The height field is written in both cases.
+TEST(EquilateralSolve, WritePlanOfBothCases) {
+    using calc::Result;
+    const Solution a = Solve(Case::A, 2);
+    EXPECT_EQ(a.plan.before, (std::vector<calc::Write<Field>>{{Field::H, a.h}}));
+    const Solution h = Solve(Case::H, 3);
+    EXPECT_EQ(h.plan.before, (std::vector<calc::Write<Field>>{{Field::A, h.a}, {Field::H, 3}}));
+    EXPECT_EQ(h.plan.results, (std::vector<calc::Write<Result>>{
+                                  {Result::Height, 3}, {Result::Area, h.area}, {Result::Perimeter, h.perimeter}}));
 }
 
 TEST(EquilateralSolve, SideAndHeightGiveTheSameTriangle) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculators/right/right_solver.h"
@@ -312,6 +313,21 @@ TEST(RightTriangleSolve, BcWritesBetaInDegreesBeforeItsFinalValue) {
         EXPECT_EQ(s.plan.before[1].value, betaDeg);
         EXPECT_EQ(s.plan.before[2].target, F::Beta);
         EXPECT_EQ(s.plan.before[2].value, degrees ? betaDeg : betaDeg * k);
+    }
+}
+
+// The legs-only case writes height, area, perimeter; every other case the
+// reverse; the height text is the side a.
+TEST(RightTriangleSolve, ResultTextsInTheirCasesOrder) {
+    using calc::Result;
+    for (Case c : {Case::AB, Case::AC, Case::CBeta}) {
+        SCOPED_TRACE(CaseKey(c));
+        const Solution s = Solve(c, true, 3, c == Case::AB ? 4.0f : c == Case::AC ? 5.0f : 40.0f);
+        std::vector<calc::Write<Result>> expected{
+            {Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}};
+        if (c != Case::AB) std::swap(expected.front(), expected.back());
+        EXPECT_EQ(s.plan.results, expected);
+        EXPECT_TRUE(s.plan.after.empty());
     }
 }
 

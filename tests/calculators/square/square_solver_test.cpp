@@ -1,8 +1,9 @@
-// The square's arithmetic alone: the side and diagonal cases, the checks and
-// the case choice.
+// The square's arithmetic alone: the side and diagonal cases, the checks, the
+// case choice and the screen's write plan.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "calculators/square/square_solver.h"
 
@@ -22,6 +23,21 @@ TEST(SquareSolver, SideAndDiagonalCases) {
     EXPECT_EQ(square::Check(square::Case::A, 0), "ERR a = 0 ");
     EXPECT_EQ(square::Check(square::Case::D, -3), "ERR d < 0 ");
     EXPECT_EQ(square::ChooseCase(true, true), std::nullopt);
+}
+
+// Height, area and perimeter come before the field that was not given.
+TEST(SquareSolver, WritePlanEndsWithTheComputedField) {
+    using calc::Result;
+    for (const square::Case c : {square::Case::A, square::Case::D}) {
+        const square::Solution s = square::Solve(c, 3);
+        EXPECT_EQ(s.plan.results, (std::vector<calc::Write<Result>>{
+                                      {Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}}));
+        const calc::Write<square::Field> computed =
+            c == square::Case::A ? calc::Write<square::Field>{square::Field::D, s.d}
+                                 : calc::Write<square::Field>{square::Field::A, s.a};
+        EXPECT_TRUE(s.plan.before.empty());
+        EXPECT_EQ(s.plan.after, (std::vector<calc::Write<square::Field>>{computed}));
+    }
 }
 
 }  // namespace
