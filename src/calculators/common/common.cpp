@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calculators/common/angles.h"
 #include "calculators/common/explicacion_error.h"
 #include "platform/engine.h"
 #include "platform/engine_error.h"
@@ -25,8 +26,8 @@ void SumarRating(Engine& engine) {
 }
 
 std::optional<AngleUnit> UnitForOption(int option) {
-    if (option == 0) return AngleUnit{true, kRadToDeg};
-    if (option == 1) return AngleUnit{false, kDegToRad};
+    if (option == 0) return AngleUnit{true, angles::kRadToDeg};
+    if (option == 1) return AngleUnit{false, angles::kDegToRad};
     return std::nullopt;
 }
 

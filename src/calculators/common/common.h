@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "calculators/common/angles.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
@@ -38,11 +37,6 @@ struct AngleUnit {
     float factor;
 };
 std::optional<AngleUnit> UnitForOption(int option);
-
-// Unit switch factors and the right angle (common/angles.h).
-using angles::kDegToRad;
-using angles::kRadToDeg;
-constexpr float kRightAngleRad = angles::kRightRad;
 
 }  // namespace calc
 }  // namespace orv

@@ -1,7 +1,6 @@
 #include "calculators/rectangle/rectangle_solver.h"
 
-#include "calculators/common/common.h"
-#include "platform/numbers.h"
+#include "calculators/common/angles.h"
 
 namespace orv::rectangle {
 
@@ -35,7 +34,7 @@ Solution Solve(bool degrees, float a, float b) {
 
 float RightAngle(bool degrees) {
     const float alpha = 90.0f;
-    return degrees ? alpha : alpha * calc::kDegToRad;
+    return degrees ? alpha : alpha * angles::kDegToRad;
 }
 
 }  // namespace orv::rectangle
