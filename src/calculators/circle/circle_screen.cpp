@@ -89,7 +89,8 @@ void CalcularCirculo::CalculoCirculo() {
             (field == circle::Field::R ? ladoR : field == circle::Field::D ? ladoD : ladoL)->SetText(NumberText(v));
         },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Diameter ? diametro : r == calc::Result::Area ? area : longitud)->SetText(NumberText(v));
+            const calc::ResultTexts texts{.area = &area, .diameter = &diametro, .length = &longitud};
+            texts[r]->SetText(NumberText(v));
         });
 
     textError->SetText("");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calculators/common/write_plan.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
@@ -37,6 +38,18 @@ struct AngleUnit {
     float factor;
 };
 std::optional<AngleUnit> UnitForOption(int option);
+
+// A screen's result texts, for the result targets of a solver's write plan;
+// a screen names only the ones its plans use.
+struct ResultTexts {
+    const Ref<Text>* height = nullptr;
+    const Ref<Text>* area = nullptr;
+    const Ref<Text>* perimeter = nullptr;
+    const Ref<Text>* diameter = nullptr;
+    const Ref<Text>* length = nullptr;
+
+    const Ref<Text>& operator[](Result r) const;
+};
 
 }  // namespace calc
 }  // namespace orv

@@ -106,7 +106,7 @@ void CalcularRectangulo::CalcularTriangulo() {
                 ->SetText(Local(v));
         },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(Local(v));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(Local(v));
         });
 
     textError->SetText("");

@@ -103,7 +103,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     calc::ApplyPlan(
         s.plan, [this](equi::Field f, float v) { (f == equi::Field::A ? ladoA : ladoh)->SetText(NumberText(v)); },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(NumberText(v));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(ladoA->text());

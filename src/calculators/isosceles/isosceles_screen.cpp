@@ -120,7 +120,7 @@ void calcularIsosceles::CalcularTriangulo() {
     calc::ApplyPlan(
         s.plan, [this](iso::Field f, float v) { FieldRef(static_cast<int>(f))->SetText(NumberText(v)); },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(NumberText(v));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
     textError->SetText("");

@@ -93,7 +93,7 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
             (f == F::A ? ladoA : f == F::B ? ladoB : f == F::D ? ladoD : anguloAlpha)->SetText(Local(v));
         },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(Local(v));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(Local(v));
         });
 
     textError->SetText("");

@@ -123,7 +123,7 @@ void CALCULAR::CalcularTriangulo() {
             FieldRef(f)->SetText(NumberText(v));
         },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(NumberText(v));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
     textError->SetText("");

@@ -172,8 +172,7 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
         scalene::Plan(c, v),
         [this](scalene::Field f, float value) { FieldRef(static_cast<int>(f))->SetText(NumberText(value)); },
         [this](calc::Result r, float value) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)
-                ->SetText(NumberText(value));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(value));
         });
 
     textError->SetText("");

@@ -87,7 +87,7 @@ void Cuadrado::CalcularCuadrado() {
     calc::ApplyPlan(
         s.plan, [this](square::Field f, float v) { (f == square::Field::A ? ladoA : ladoD)->SetText(NumberText(v)); },
         [this](calc::Result r, float v) {
-            (r == calc::Result::Area ? area : r == calc::Result::Perimeter ? perimetro : altura)->SetText(NumberText(v));
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
     textError->SetText("");

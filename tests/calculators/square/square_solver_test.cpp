@@ -28,15 +28,15 @@ TEST(SquareSolver, SideAndDiagonalCases) {
 // Height, area and perimeter come before the field that was not given.
 TEST(SquareSolver, WritePlanEndsWithTheComputedField) {
     using calc::Result;
+    using W = calc::Write<square::Field>;
     for (const square::Case c : {square::Case::A, square::Case::D}) {
         const square::Solution s = square::Solve(c, 3);
-        EXPECT_EQ(s.plan.results, (std::vector<calc::Write<Result>>{
-                                      {Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}}));
-        const calc::Write<square::Field> computed =
-            c == square::Case::A ? calc::Write<square::Field>{square::Field::D, s.d}
-                                 : calc::Write<square::Field>{square::Field::A, s.a};
+        const std::vector<calc::Write<Result>> results{
+            {Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}};
+        EXPECT_EQ(s.plan.results, results);
+        const W computed = c == square::Case::A ? W{square::Field::D, s.d} : W{square::Field::A, s.a};
         EXPECT_TRUE(s.plan.before.empty());
-        EXPECT_EQ(s.plan.after, (std::vector<calc::Write<square::Field>>{computed}));
+        EXPECT_EQ(s.plan.after, std::vector<W>{computed});
     }
 }
 
