@@ -1,5 +1,6 @@
 #include "calculators/circle/circle_screen.h"
 
+#include "calculators/circle/circle_sheet.h"
 #include "calculators/circle/circle_solver.h"
 #include "calculators/common/common.h"
 #include "calculators/common/screen_parts.h"
@@ -65,36 +66,23 @@ void CalcularCirculo::CalculoCirculo() {
         return;
     }
 
-    circle::Floats f{ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat};
-    circle::Solve(c, f);
+    const circle::Solution s =
+        circle::Solve(c, {ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat});
+    const circle::Floats& f = s.floats;
     ladoRFloat = f.ladoR, ladoLFloat = f.ladoL, ladoDFloat = f.ladoD;
     areaFloat = f.area, diametroFloat = f.diametro, longitudFloat = f.longitud;
 
     // The two computed lengths go into the two empty fields; the solved flag
     // is clear, so their clear-on-edit listeners return at once.
-    switch (c) {
-        case circle::Case::R:
-            ladoD->SetText(NumberText(diametroFloat));
-            ladoL->SetText(NumberText(longitudFloat));
-            diametro->SetText(NumberText(diametroFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(longitudFloat));
-            break;
-        case circle::Case::D:
-            ladoR->SetText(NumberText(ladoRFloat));
-            ladoL->SetText(NumberText(longitudFloat));
-            diametro->SetText(NumberText(ladoDFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(longitudFloat));
-            break;
-        case circle::Case::L:
-            ladoR->SetText(NumberText(ladoRFloat));
-            ladoD->SetText(NumberText(ladoDFloat));
-            diametro->SetText(NumberText(ladoDFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(ladoLFloat));
-            break;
-    }
+    calc::ApplyPlan(
+        s.plan,
+        [this](circle::Field field, float v) {
+            (field == circle::Field::R ? ladoR : field == circle::Field::D ? ladoD : ladoL)->SetText(NumberText(v));
+        },
+        [this](calc::Result r, float v) {
+            const calc::ResultTexts texts{.area = &area, .diameter = &diametro, .length = &longitud};
+            texts[r]->SetText(NumberText(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

@@ -2,12 +2,13 @@
 // float; π, 2π and 4π are written constants, not computed.
 #include "calculators/circle/circle_solver.h"
 
+#include "calculators/common/angles.h"
 #include "platform/numbers.h"
 
 namespace orv::circle {
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kPi = angles::kHalfTurnRad;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kFourPi = 12.566371f;
 }  // namespace
@@ -36,7 +37,10 @@ std::optional<std::string> Check(Case c, float given) {
     return std::nullopt;
 }
 
-void Solve(Case c, Floats& f) {
+Solution Solve(Case c, const Floats& held) {
+    Floats f = held;
+    calc::WritePlan<Field> plan;
+    using calc::Result;
     switch (c) {
         case Case::R: {
             const float r = f.ladoR;
@@ -45,6 +49,8 @@ void Solve(Case c, Floats& f) {
             const float square = r * r;
             f.area = square * kPi;
             f.diametro = r + r;
+            plan.before = {{Field::D, f.diametro}, {Field::L, f.longitud}};
+            plan.results = {{Result::Diameter, f.diametro}, {Result::Area, f.area}, {Result::Length, f.longitud}};
             break;
         }
         case Case::D: {
@@ -54,6 +60,8 @@ void Solve(Case c, Floats& f) {
             f.area = scaled * 0.25f;
             f.longitud = d * kPi;
             f.ladoR = d * 0.5f;
+            plan.before = {{Field::R, f.ladoR}, {Field::L, f.longitud}};
+            plan.results = {{Result::Diameter, f.ladoD}, {Result::Area, f.area}, {Result::Length, f.longitud}};
             break;
         }
         case Case::L: {
@@ -62,36 +70,12 @@ void Solve(Case c, Floats& f) {
             f.area = square / kFourPi;
             f.ladoR = l / kTwoPi;
             f.ladoD = l / kPi;
+            plan.before = {{Field::R, f.ladoR}, {Field::D, f.ladoD}};
+            plan.results = {{Result::Diameter, f.ladoD}, {Result::Area, f.area}, {Result::Length, f.ladoL}};
             break;
         }
     }
-}
-
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Floats& f,
-                                                       const Culture& culture) {
-    auto n = [&](float v) { return LocalNumberText(v, culture); };
-    if (caseKey == "R") {
-        const std::string r = n(f.ladoR);
-        return std::array<std::string, 3>{
-            "L = r * 2π \n\nL = " + r + " * 2π\n\nL = " + n(f.longitud),
-            "A = r² * π\n\nA = " + r + "² *  π\n\nA = " + n(f.area),
-            "d = r * 2\n\nd = " + r + " * 2 \n\nd = " + n(f.diametro)};
-    }
-    if (caseKey == "d") {
-        const std::string d = n(f.ladoD);
-        return std::array<std::string, 3>{
-            "L = d * π \n\nL = " + d + " * π\n\nL = " + n(f.longitud),
-            "A = (d² * π)/4\n\nA = (" + d + "² *  π)/4\n\nA = " + n(f.area),
-            "r = d / 2\n\nr = " + d + " / 2 \n\nr = " + n(f.ladoR)};
-    }
-    if (caseKey == "L") {
-        const std::string l = n(f.ladoL);
-        return std::array<std::string, 3>{
-            "r = L / 2π\n\nr = " + l + " / 2π \n\nr = " + n(f.ladoR),
-            "A = L²/4π\n\nA = " + l + "² / 4π\n\nA = " + n(f.area),
-            "d = L / π \n\nd = " + l + " / π\n\nd = " + n(f.ladoD)};
-    }
-    return std::nullopt;
+    return {f, plan};
 }
 
 }  // namespace orv::circle

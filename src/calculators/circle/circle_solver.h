@@ -1,17 +1,19 @@
-// The circle's case table, checks, arithmetic and formula-sheet texts as plain
-// functions over 32-bit floats. Which fields the screen reads and writes, and
-// when, is the screen's job (CalcularCirculo).
+// The circle's case table, checks and arithmetic as plain functions over
+// 32-bit floats, and the plan of the screen's writes. Reading fields and
+// writing texts is the screen's job (CalcularCirculo).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
-#include "platform/culture.h"
+#include "calculators/common/write_plan.h"
 
 namespace orv::circle {
 
 enum class Case { R, D, L };
+
+// The three input fields.
+enum class Field { R, D, L };
 
 // "R", "d", "L".
 const char* CaseKey(Case c);
@@ -23,16 +25,20 @@ std::optional<Case> ChooseCase(bool rFilled, bool dFilled, bool lFilled);
 // "< 0" before "= 0"; nullopt when the given value passes (NaN passes).
 std::optional<std::string> Check(Case c, float given);
 
-// The screen's six floats. Solve reads the given one (r, d or L) and computes
-// the case's three values in place; the others keep what they held.
+// The screen's six floats.
 struct Floats {
     float ladoR = 0, ladoL = 0, ladoD = 0, area = 0, diametro = 0, longitud = 0;
 };
-void Solve(Case c, Floats& f);
 
-// formula1..formula3 for a case key, numbers as local number texts; nullopt
-// for any other key (the sheet keeps its lines).
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Floats& f,
-                                                       const Culture& culture);
+// `floats`: the held floats with the case's three computed values (the others
+// keep what they held). `plan`: the two fields that were not given, then the
+// diameter, area and circumference texts, each with the float it shows.
+struct Solution {
+    Floats floats;
+    calc::WritePlan<Field> plan;
+};
+
+// Reads the given float (r, d or L) of `held`.
+Solution Solve(Case c, const Floats& held);
 
 }  // namespace orv::circle

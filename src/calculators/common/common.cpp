@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calculators/common/angles.h"
 #include "calculators/common/explicacion_error.h"
 #include "platform/engine.h"
 #include "platform/engine_error.h"
@@ -25,9 +26,22 @@ void SumarRating(Engine& engine) {
 }
 
 std::optional<AngleUnit> UnitForOption(int option) {
-    if (option == 0) return AngleUnit{true, kRadToDeg};
-    if (option == 1) return AngleUnit{false, kDegToRad};
+    if (option == 0) return AngleUnit{true, angles::kRadToDeg};
+    if (option == 1) return AngleUnit{false, angles::kDegToRad};
     return std::nullopt;
+}
+
+const Ref<Text>& ResultTexts::operator[](Result r) const {
+    const Ref<Text>* text = nullptr;
+    switch (r) {
+        case Result::Height: text = height; break;
+        case Result::Area: text = area; break;
+        case Result::Perimeter: text = perimeter; break;
+        case Result::Diameter: text = diameter; break;
+        case Result::Length: text = length; break;
+    }
+    if (!text) throw EngineError("a write plan names a result text the screen does not have");
+    return *text;
 }
 
 void ApplyDecimalComma(const Ref<InputField>& field) { field->SetText(DecimalCommaRule(field->text())); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calculators/common/write_plan.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
@@ -38,10 +39,17 @@ struct AngleUnit {
 };
 std::optional<AngleUnit> UnitForOption(int option);
 
-// Unit switch factors and right angles, as 32-bit floats.
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kRightAngleRad = 1.5707964f;
+// A screen's result texts, for the result targets of a solver's write plan;
+// a screen names only the ones its plans use.
+struct ResultTexts {
+    const Ref<Text>* height = nullptr;
+    const Ref<Text>* area = nullptr;
+    const Ref<Text>* perimeter = nullptr;
+    const Ref<Text>* diameter = nullptr;
+    const Ref<Text>* length = nullptr;
+
+    const Ref<Text>& operator[](Result r) const;
+};
 
 }  // namespace calc
 }  // namespace orv

@@ -72,9 +72,10 @@ void CalcularRectangulo::CalcularTriangulo() {
     if (calculado) return;
 
     // The one accepted input: both legs, nothing else.
-    const bool legsOnly = !ladoA->text().empty() && !ladoB->text().empty() && ladoD->text().empty() &&
-                          anguloAlpha->text().empty() && anguloBeta->text().empty();
-    if (!legsOnly) {
+    const bool filled[5] = {!ladoA->text().empty(), !ladoB->text().empty(), !ladoD->text().empty(),
+                            !anguloAlpha->text().empty(), !anguloBeta->text().empty()};
+    const auto chosen = compact::ChooseCase(filled);
+    if (!chosen) {
         textErrorFaltaDatos->SetActive(true);
         return;
     }
@@ -87,18 +88,22 @@ void CalcularRectangulo::CalcularTriangulo() {
 
     // The solved flag is clear, so the value-changed events of these writes
     // change nothing.
-    const compact::Values v = compact::Solve(formatoGrados, ladoAFloat, ladoBFloat);
-    ladoDFloat = v.d;
-    ladoD->SetText(Local(ladoDFloat));
-    anguloAlphaFloat = v.alpha;
-    anguloBetaFloat = v.beta;
-    perimetroFloat = v.perimeter;
-    anguloBeta->SetText(Local(anguloBetaFloat));
-    anguloAlpha->SetText(Local(anguloAlphaFloat));
-    areaFloat = v.area;
-    altura->SetText(Local(ladoAFloat));
-    area->SetText(Local(areaFloat));
-    perimetro->SetText(Local(perimetroFloat));
+    const compact::Solution s = compact::Solve(formatoGrados, ladoAFloat, ladoBFloat);
+    ladoDFloat = s.d;
+    anguloAlphaFloat = s.alpha;
+    anguloBetaFloat = s.beta;
+    perimetroFloat = s.perimeter;
+    areaFloat = s.area;
+    calc::ApplyPlan(
+        s.plan,
+        [this](compact::Field f, float v) {
+            using F = compact::Field;
+            (f == F::A ? ladoA : f == F::B ? ladoB : f == F::D ? ladoD : f == F::Alpha ? anguloAlpha : anguloBeta)
+                ->SetText(Local(v));
+        },
+        [this](calc::Result r, float v) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(Local(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);
@@ -110,7 +115,7 @@ void CalcularRectangulo::CalcularTriangulo() {
     resultadoAlpha->SetText(anguloAlpha->text());
     resultadoBeta->SetText(anguloBeta->text());
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
-    TipoFormula = "AB";
+    TipoFormula = compact::CaseKey(*chosen);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
 }

@@ -2,6 +2,7 @@
 
 #include "calculators/common/common.h"
 #include "calculators/common/screen_parts.h"
+#include "calculators/equilateral/equilateral_sheet.h"
 #include "calculators/equilateral/equilateral_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -76,14 +77,15 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     SumarRating();
     if (calculado) return;
 
-    const bool hasA = !ladoA->text().empty(), hasH = !ladoh->text().empty();
-    if (hasA == hasH) {
-        (hasA ? textoErrorDemasiadosDatos : textErrorFaltaDatos)->SetActive(true);
+    const equi::Choice choice = equi::ChooseCase(!ladoA->text().empty(), !ladoh->text().empty());
+    if (choice.kind != equi::Choice::Kind::Solvable) {
+        (choice.kind == equi::Choice::Kind::TooMany ? textoErrorDemasiadosDatos : textErrorFaltaDatos)
+            ->SetActive(true);
         return;
     }
-    const equi::Case c = hasA ? equi::Case::A : equi::Case::H;
-    const Ref<InputField>& field = hasA ? ladoA : ladoh;
-    float& given = hasA ? ladoAFloat : ladohfloat;
+    const equi::Case c = choice.c;
+    const Ref<InputField>& field = c == equi::Case::A ? ladoA : ladoh;
+    float& given = c == equi::Case::A ? ladoAFloat : ladohfloat;
     calc::ApplyDecimalComma(field);
     given = calc::ParseField(field);
     if (auto code = equi::Check(c, given)) {
@@ -96,11 +98,11 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     ladohfloat = s.h;
     areaFloat = s.area;
     perimetroFloat = s.perimeter;
-    if (c == equi::Case::H) ladoA->SetText(NumberText(ladoAFloat));
-    ladoh->SetText(NumberText(ladohfloat));
-    altura->SetText(NumberText(ladohfloat));
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
+    calc::ApplyPlan(
+        s.plan, [this](equi::Field f, float v) { (f == equi::Field::A ? ladoA : ladoh)->SetText(NumberText(v)); },
+        [this](calc::Result r, float v) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
+        });
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(ladoA->text());
     resultadoC->SetText(ladoA->text());

@@ -19,6 +19,12 @@ float AreaOf(float a) {
 
 const char* CaseKey(Case c) { return c == Case::A ? "A" : "h"; }
 
+Choice ChooseCase(bool aFilled, bool hFilled) {
+    if (aFilled && hFilled) return {Choice::Kind::TooMany};
+    if (!aFilled && !hFilled) return {Choice::Kind::Missing};
+    return {Choice::Kind::Solvable, aFilled ? Case::A : Case::H};
+}
+
 std::optional<std::string> Check(Case c, float given) {
     if (c == Case::A) {
         if (given < 0.0f) return "ERR A < 0 ";  // a side of 0 passes
@@ -43,18 +49,11 @@ Solution Solve(Case c, float given) {
         s.area = AreaOf(s.a);
     }
     s.perimeter = s.a * 3.0f;
+    if (c == Case::H) s.plan.before.push_back({Field::A, s.a});
+    s.plan.before.push_back({Field::H, s.h});
+    s.plan.results = {{calc::Result::Height, s.h}, {calc::Result::Area, s.area},
+                      {calc::Result::Perimeter, s.perimeter}};
     return s;
-}
-
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const SheetValues& v) {
-    const std::string a = NumberText(v.a), h = NumberText(v.h);
-    const std::string areaLine = "A = (a² * √3)/4\n\nA = (" + a + "² * √3)/4 \n\nA = " + NumberText(v.area);
-    const std::string perimeterLine = "P = 3 * a\n\nP = 3 * " + a + " \n\nP = " + NumberText(v.perimeter);
-    if (caseKey == "A") return std::array<std::string, 3>{
-            "h = (a *  √3)/2\n\nh = (" + a + " *  √3)/2 \n\nh = " + h, areaLine, perimeterLine};
-    if (caseKey == "h") return std::array<std::string, 3>{
-            "a = (2 * h * √3) / 3\n\na = (2 * " + h + " * √3) / 3 \n\na = " + a, areaLine, perimeterLine};
-    return std::nullopt;
 }
 
 }  // namespace orv::equi

@@ -114,12 +114,11 @@ void calcularIsosceles::CalcularTriangulo() {
     for (int f = 0; f < 5; ++f) FloatOf(f) = iso::ValueOf(s, static_cast<iso::Field>(f));
     areaFloat = s.area;
     perimetroFloat = s.perimeter;
-    const iso::WritePlan plan = iso::Writes(c);
-    for (iso::Field f : plan.before) FieldRef(static_cast<int>(f))->SetText(NumberText(iso::ValueOf(s, f)));
-    perimetro->SetText(NumberText(perimetroFloat));
-    area->SetText(NumberText(areaFloat));
-    altura->SetText(NumberText(ladohFloat));
-    for (iso::Field f : plan.after) FieldRef(static_cast<int>(f))->SetText(NumberText(iso::ValueOf(s, f)));
+    calc::ApplyPlan(
+        s.plan, [this](iso::Field f, float v) { FieldRef(static_cast<int>(f))->SetText(NumberText(v)); },
+        [this](calc::Result r, float v) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

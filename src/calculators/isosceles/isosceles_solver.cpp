@@ -3,29 +3,24 @@
 // in the grouping the formulas use.
 #include "calculators/isosceles/isosceles_solver.h"
 
-#include <array>
-
+#include "calculators/common/angles.h"
+#include "calculators/common/case_table.h"
 #include "platform/math32.h"
 
 namespace orv::iso {
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;     // D
-constexpr float kDegToRad = 0.017453292f;  // R
-constexpr float kRightRad = 1.5707964f;
-constexpr float kHalfTurnRad = 3.1415927f;
-constexpr float kHalfTurnDeg = 180.0f;
+using angles::kDegToRad;  // R
+using angles::kHalfTurnDeg;
+using angles::kHalfTurnRad;
+using angles::kRadToDeg;  // D
+using angles::kRightRad;
 
-struct CaseRow {
-    Case id;
-    const char* key;
-    Field first;
-    Field second;
-};
+using CaseRow = calc::PairCase<Case, Field>;
 
 // Table order; at most one row can match a pattern of filled fields.
-constexpr std::array<CaseRow, 9> kCases{{
+constexpr calc::PairCaseTable<Case, Field, 9> kCases{{
     {Case::AB, "AB", Field::A, Field::B},
     {Case::AH, "AH", Field::A, Field::H},
     {Case::AAlpha, "AAlpha", Field::A, Field::Alpha},
@@ -37,12 +32,7 @@ constexpr std::array<CaseRow, 9> kCases{{
     {Case::BBeta, "BBeta", Field::B, Field::Beta},
 }};
 
-const CaseRow& Row(Case c) {
-    for (const CaseRow& row : kCases) {
-        if (row.id == c) return row;
-    }
-    return kCases[0];  // unreachable: every enumerator has a row
-}
+const CaseRow& Row(Case c) { return calc::RowOf(kCases, c); }
 
 const char* NotPositiveCode(Field f) {
     switch (f) {
@@ -83,20 +73,7 @@ float HalfTurn(bool degrees) { return degrees ? kHalfTurnDeg : kHalfTurnRad; }
 
 const char* CaseKey(Case c) { return Row(c).key; }
 
-std::optional<Case> ChooseCase(const bool filled[5]) {
-    for (const CaseRow& row : kCases) {
-        bool match = true;
-        for (int i = 0; i < 5; ++i) {
-            const auto f = static_cast<Field>(i);
-            if (filled[i] != (f == row.first || f == row.second)) {
-                match = false;
-                break;
-            }
-        }
-        if (match) return row.id;
-    }
-    return std::nullopt;
-}
+std::optional<Case> ChooseCase(const bool filled[5]) { return calc::ChoosePairCase<5>(kCases, filled); }
 
 GivenPair Given(Case c) {
     const CaseRow& row = Row(c);
@@ -204,7 +181,7 @@ Solution Solve(Case c, bool degrees, float first, float second) {
                 s.beta = kHalfTurnDeg - twoAlpha;
             } else {
                 // In radians β goes over degrees and back.
-                const float deg = twoAlpha * -57.29578f;
+                const float deg = twoAlpha * -kRadToDeg;
                 const float rest = deg + kHalfTurnDeg;
                 s.beta = rest * kDegToRad;
             }
@@ -299,10 +276,15 @@ Solution Solve(Case c, bool degrees, float first, float second) {
         s.alpha = s.alpha * kDegToRad;
         s.beta = s.beta * kDegToRad;
     }
+    const WrittenFields fields = Writes(c);
+    for (Field f : fields.before) s.plan.before.push_back({f, ValueOf(s, f)});
+    s.plan.results = {{calc::Result::Perimeter, s.perimeter}, {calc::Result::Area, s.area},
+                      {calc::Result::Height, s.h}};
+    for (Field f : fields.after) s.plan.after.push_back({f, ValueOf(s, f)});
     return s;
 }
 
-WritePlan Writes(Case c) {
+WrittenFields Writes(Case c) {
     using F = Field;
     switch (c) {
         case Case::AH: return {{F::B, F::Beta, F::Alpha}, {F::H}};

@@ -1,12 +1,14 @@
 // The isosceles triangle's case table, checks and arithmetic as plain functions
 // over 32-bit floats: which pair of given values makes a case, the check that
-// refuses it, the solved values, and which fields the screen rewrites. Reading
+// refuses it, the solved values, and the plan of the screen's writes. Reading
 // and writing fields is the screen's job (calcularIsosceles).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "calculators/common/write_plan.h"
 
 namespace orv::iso {
 
@@ -34,10 +36,12 @@ GivenPair Given(Case c);
 // values pass. first/second are the parsed given values in parse order.
 std::optional<std::string> Check(Case c, bool degrees, float first, float second);
 
-// Every value of the solved triangle, angles in the current unit.
+// Every value of the solved triangle, angles in the current unit, and the
+// screen's writes: the rewritten fields around perimeter, area and height (h).
 struct Solution {
     float a, b, h, alpha, beta;
     float area, perimeter;
+    calc::WritePlan<Field> plan;
 };
 
 Solution Solve(Case c, bool degrees, float first, float second);
@@ -45,11 +49,11 @@ Solution Solve(Case c, bool degrees, float first, float second);
 // The input fields the screen rewrites with number texts: `before` ahead of
 // the derived texts, `after` behind them. Given fields that keep their typed
 // text are in neither list.
-struct WritePlan {
+struct WrittenFields {
     std::vector<Field> before;
     std::vector<Field> after;
 };
-WritePlan Writes(Case c);
+WrittenFields Writes(Case c);
 
 // The value of one field in a solution.
 float ValueOf(const Solution& s, Field f);

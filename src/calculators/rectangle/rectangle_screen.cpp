@@ -2,6 +2,7 @@
 
 #include "calculators/common/common.h"
 #include "calculators/common/screen_parts.h"
+#include "calculators/rectangle/rectangle_sheet.h"
 #include "calculators/rectangle/rectangle_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -70,8 +71,8 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     SumarRating();
     if (calculado) return;
 
-    // Only a and b decide; the d and α fields are not looked at.
-    if (ladoA->text().empty() || ladoB->text().empty()) {
+    const auto chosen = rectangle::ChooseCase(!ladoA->text().empty(), !ladoB->text().empty());
+    if (!chosen) {
         textErrorFaltaDatos->SetActive(true);
         return;
     }
@@ -82,14 +83,19 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
         return;
     }
 
-    anguloAlphaFloat = rectangle::RightAngle(formatoGrados);
-    anguloAlpha->SetText(Local(anguloAlphaFloat));
-    const rectangle::Values v = rectangle::Solve(ladoAFloat, ladoBFloat);
-    perimetroFloat = v.perimeter;
-    areaFloat = v.area;
-    altura->SetText(Local(ladoAFloat));
-    area->SetText(Local(areaFloat));
-    perimetro->SetText(Local(perimetroFloat));
+    const rectangle::Solution s = rectangle::Solve(formatoGrados, ladoAFloat, ladoBFloat);
+    anguloAlphaFloat = s.alpha;
+    perimetroFloat = s.perimeter;
+    areaFloat = s.area;
+    calc::ApplyPlan(
+        s.plan,
+        [this](rectangle::Field f, float v) {
+            using F = rectangle::Field;
+            (f == F::A ? ladoA : f == F::B ? ladoB : f == F::D ? ladoD : anguloAlpha)->SetText(Local(v));
+        },
+        [this](calc::Result r, float v) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(Local(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);
@@ -100,7 +106,7 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     resultadoB->SetText(ladoB->text());
     resultadoD->SetText(ladoB->text());
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
-    TipoFormula = "AB";
+    TipoFormula = rectangle::CaseKey(*chosen);
     RellenarCanvasConFormulas();
 }
 

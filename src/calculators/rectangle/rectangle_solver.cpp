@@ -1,9 +1,15 @@
 #include "calculators/rectangle/rectangle_solver.h"
 
-#include "calculators/common/common.h"
-#include "platform/numbers.h"
+#include "calculators/common/angles.h"
 
 namespace orv::rectangle {
+
+const char* CaseKey(Case) { return "AB"; }
+
+std::optional<Case> ChooseCase(bool aFilled, bool bFilled) {
+    if (aFilled && bFilled) return Case::AB;
+    return std::nullopt;
+}
 
 std::optional<std::string> Check(float a, float b) {
     if (a < 0.0f) return "ERR A < 0 ";
@@ -13,24 +19,22 @@ std::optional<std::string> Check(float a, float b) {
     return std::nullopt;
 }
 
-Values Solve(float a, float b) {
+Solution Solve(bool degrees, float a, float b) {
+    Solution s{};
     const float half = a + b;
     const float again = a + b;
-    return {half + again, a * b};
+    s.perimeter = half + again;
+    s.area = a * b;
+    s.alpha = RightAngle(degrees);
+    s.plan.before = {{Field::Alpha, s.alpha}};
+    s.plan.results = {{calc::Result::Height, a}, {calc::Result::Area, s.area},
+                      {calc::Result::Perimeter, s.perimeter}};
+    return s;
 }
 
 float RightAngle(bool degrees) {
     const float alpha = 90.0f;
-    return degrees ? alpha : alpha * calc::kDegToRad;
-}
-
-std::optional<std::array<std::string, 2>> FormulaTexts(const std::string& caseKey, float a, float b, float area,
-                                                       float perimeter, const Culture& culture) {
-    if (caseKey != "AB") return std::nullopt;
-    const std::string as = LocalNumberText(a, culture), bs = LocalNumberText(b, culture);
-    return std::array<std::string, 2>{
-        "A = a * b\n\nA = " + as + " * " + bs + "\n\nA = " + LocalNumberText(area, culture),
-        "P = (a + b) * 2\n\nP = (" + as + " + " + bs + ") * 2 \n\nP = " + LocalNumberText(perimeter, culture)};
+    return degrees ? alpha : alpha * angles::kDegToRad;
 }
 
 }  // namespace orv::rectangle

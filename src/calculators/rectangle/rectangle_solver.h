@@ -1,15 +1,28 @@
-// The rectangle's checks, arithmetic and formula-sheet texts as plain
-// functions over 32-bit floats; the screen (CalcularNoTrianRectangulo) reads
-// the fields with the culture's parse and writes everything else.
+// The rectangle's case, checks and arithmetic as plain functions over 32-bit
+// floats, and the plan of the screen's writes; the screen
+// (CalcularNoTrianRectangulo) reads the fields with the culture's parse and
+// writes the texts.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
-#include "platform/culture.h"
+#include "calculators/common/write_plan.h"
 
 namespace orv::rectangle {
+
+// The one case: both sides given.
+enum class Case { AB };
+
+// "AB".
+const char* CaseKey(Case c);
+
+// The input fields.
+enum class Field { A, B, D, Alpha };
+
+// Only a and b decide: both filled make the case; the d and α fields are not
+// looked at.
+std::optional<Case> ChooseCase(bool aFilled, bool bFilled);
 
 // a < 0, b < 0, b = 0, a = 0 in this order; nullopt when both sides pass.
 std::optional<std::string> Check(float a, float b);
@@ -18,14 +31,16 @@ struct Values {
     float perimeter;  // (a + b) + (a + b)
     float area;       // a * b
 };
-Values Solve(float a, float b);
+
+// The solved values, the angle α in the current unit, and the screen's
+// writes: the α field, then height (a), area and perimeter.
+struct Solution : Values {
+    float alpha;
+    calc::WritePlan<Field> plan;
+};
+Solution Solve(bool degrees, float a, float b);
 
 // The angle α: 90, or 90 × 0.017453292 in radians.
 float RightAngle(bool degrees);
-
-// formula1, formula2 for case key "AB" as local number texts; nullopt for any
-// other key (the sheet keeps its lines).
-std::optional<std::array<std::string, 2>> FormulaTexts(const std::string& caseKey, float a, float b, float area,
-                                                       float perimeter, const Culture& culture);
 
 }  // namespace orv::rectangle

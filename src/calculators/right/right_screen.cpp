@@ -109,22 +109,18 @@ void CALCULAR::CalcularTriangulo() {
     }
 
     const right::Solution s = right::Solve(c, formatoGrados, FloatOf(first), FloatOf(second));
-    for (const right::Write& w : s.writes) {
-        const int f = static_cast<int>(w.field);
-        FloatOf(f) = w.value;
-        FieldRef(f)->SetText(NumberText(w.value));
-    }
     perimetroFloat = s.perimeter;
     areaFloat = s.area;
-    if (c == right::Case::AB) {
-        altura->SetText(NumberText(ladoAFloat));
-        area->SetText(NumberText(areaFloat));
-        perimetro->SetText(NumberText(perimetroFloat));
-    } else {
-        perimetro->SetText(NumberText(perimetroFloat));
-        area->SetText(NumberText(areaFloat));
-        altura->SetText(NumberText(ladoAFloat));
-    }
+    calc::ApplyPlan(
+        s.plan,
+        [this](right::Field field, float v) {
+            const int f = static_cast<int>(field);
+            FloatOf(f) = v;
+            FieldRef(f)->SetText(NumberText(v));
+        },
+        [this](calc::Result r, float v) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

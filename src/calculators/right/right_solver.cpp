@@ -2,29 +2,24 @@
 // every step is written out so each operation rounds to float on its own.
 #include "calculators/right/right_solver.h"
 
-#include <array>
-
+#include "calculators/common/angles.h"
+#include "calculators/common/case_table.h"
 #include "platform/math32.h"
 
 namespace orv::right {
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;     // K
-constexpr float kDegToRad = 0.017453292f;  // k
-constexpr float kRightRad = 1.5707964f;    // Q
-constexpr float kRightDeg = 90.0f;
+using angles::kDegToRad;  // k
+using angles::kRadToDeg;  // K
+using angles::kRightDeg;
+using angles::kRightRad;  // Q
 constexpr float kHalf = 0.5f;
 
-struct CaseRow {
-    Case id;
-    const char* key;
-    Field first;
-    Field second;
-};
+using CaseRow = calc::PairCase<Case, Field>;
 
 // Table order: ChooseCase tries the rows top to bottom.
-constexpr std::array<CaseRow, 9> kCases{{
+constexpr calc::PairCaseTable<Case, Field, 9> kCases{{
     {Case::AB, "AB", Field::A, Field::B},
     {Case::AC, "AC", Field::A, Field::C},
     {Case::BC, "BC", Field::B, Field::C},
@@ -36,12 +31,7 @@ constexpr std::array<CaseRow, 9> kCases{{
     {Case::CBeta, "CBeta", Field::C, Field::Beta},
 }};
 
-const CaseRow& Row(Case c) {
-    for (const CaseRow& row : kCases) {
-        if (row.id == c) return row;
-    }
-    return kCases[0];  // unreachable: every enumerator has a row
-}
+const CaseRow& Row(Case c) { return calc::RowOf(kCases, c); }
 
 // Checks of a side-only case whose sides are (s, c) with s < c required.
 std::optional<std::string> CheckLegHypotenuse(float s, float c, const char* geC, const char* sZero,
@@ -96,28 +86,9 @@ float TrigArg(bool degrees, float theta) { return degrees ? theta * kDegToRad : 
 
 const char* CaseKey(Case c) { return Row(c).key; }
 
-std::optional<Case> CaseFromKey(const std::string& key) {
-    for (const CaseRow& row : kCases) {
-        if (key == row.key) return row.id;
-    }
-    return std::nullopt;
-}
+std::optional<Case> CaseFromKey(const std::string& key) { return calc::CaseOfKey(kCases, key); }
 
-std::optional<Case> ChooseCase(const bool filled[5]) {
-    for (const CaseRow& row : kCases) {
-        bool match = true;
-        for (int i = 0; i < 5; ++i) {
-            const auto f = static_cast<Field>(i);
-            const bool given = (f == row.first || f == row.second);
-            if (filled[i] != given) {
-                match = false;
-                break;
-            }
-        }
-        if (match) return row.id;
-    }
-    return std::nullopt;
-}
+std::optional<Case> ChooseCase(const bool filled[5]) { return calc::ChoosePairCase<5>(kCases, filled); }
 
 GivenPair Given(Case c) {
     const CaseRow& row = Row(c);
@@ -161,7 +132,7 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
 Solution Solve(Case c, bool degrees, float first, float second) {
     Solution s{};
     float a = 0.0f, b = 0.0f, hyp = 0.0f, alpha = 0.0f, beta = 0.0f;
-    auto write = [&s](Field f, float v) { s.writes.push_back(Write{f, v}); };
+    auto write = [&s](Field f, float v) { s.plan.before.push_back(Write{f, v}); };
 
     switch (c) {
         case Case::AB: {
@@ -308,6 +279,11 @@ Solution Solve(Case c, bool degrees, float first, float second) {
     s.perimeter = ab + hyp;
     const float product = a * b;
     s.area = product * kHalf;
+    using calc::Result;
+    if (c == Case::AB)
+        s.plan.results = {{Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}};
+    else
+        s.plan.results = {{Result::Perimeter, s.perimeter}, {Result::Area, s.area}, {Result::Height, s.a}};
     return s;
 }
 

@@ -1,12 +1,14 @@
 // The right triangle's case table, checks and arithmetic as plain functions over
 // 32-bit floats: which pair of given values makes a case, the check that refuses
-// it, and the computed values in the order the screen writes them. Reading and
+// it, the computed values and the plan of the screen's writes. Reading and
 // writing fields is the screen's job (CALCULAR).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "calculators/common/write_plan.h"
 
 namespace orv::right {
 
@@ -34,17 +36,16 @@ GivenPair Given(Case c);
 // values pass. first/second are the parsed given values in parse order.
 std::optional<std::string> Check(Case c, bool degrees, float first, float second);
 
-// One computed input-field value, in the order the screen writes it.
-struct Write {
-    Field field;
-    float value;
-};
+using Write = calc::Write<Field>;
 
 struct Solution {
-    std::vector<Write> writes;        // in write order (a field may appear twice)
     float a, b, c, alpha, beta;       // final values, angles in the current unit
     float perimeter;                  // (a + b) + c
     float area;                       // (a * b) * 0.5
+    // The computed fields in write order (a field may appear twice), then
+    // height (a), area and perimeter: in this order for "AB", reversed for
+    // every other case.
+    calc::WritePlan<Field> plan;
 };
 
 Solution Solve(Case c, bool degrees, float first, float second);

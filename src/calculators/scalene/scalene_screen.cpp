@@ -122,7 +122,8 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
 
     scalene::Values v{ladoAFloat,      ladoBFloat, ladoCFloat,     ladoHFloat, anguloAlphaFloat,
                       anguloBetaFloat, anguloGammaFloat, areaFloat, perimetroFloat, n};
-    const auto code = scalene::Solve(c, formatoGrados, engine().culture(), v);
+    const auto code = scalene::Check(c, formatoGrados, engine().culture(), v);
+    if (!code) v = scalene::Solve(c, formatoGrados, engine().culture(), v);
     ladoAFloat = v.a, ladoBFloat = v.b, ladoCFloat = v.c, ladoHFloat = v.h;
     anguloAlphaFloat = v.alpha, anguloBetaFloat = v.beta, anguloGammaFloat = v.gamma;
     areaFloat = v.area, perimetroFloat = v.perimeter, n = v.n;
@@ -136,13 +137,12 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
         return;
     }
 
-    for (scalene::Field f : scalene::Written(c)) {
-        const int i = static_cast<int>(f);
-        FieldRef(i)->SetText(NumberText(FloatOf(i)));
-    }
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
-    altura->SetText(NumberText(ladoHFloat));
+    calc::ApplyPlan(
+        scalene::Plan(c, v),
+        [this](scalene::Field f, float value) { FieldRef(static_cast<int>(f))->SetText(NumberText(value)); },
+        [this](calc::Result r, float value) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(value));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

@@ -80,7 +80,7 @@ Code CheckAB(const Values& v) {
     return std::nullopt;
 }
 
-Code SolveABC(const Ctx& x, Values& v) {
+Code CheckABC(const Ctx&, Values& v) {
     const float a = v.a, b = v.b, c = v.c;
     if (auto e = CheckAB(v)) return e;
     if (c <= 0) return "ERR c <= 0 ";
@@ -93,6 +93,11 @@ Code SolveABC(const Ctx& x, Values& v) {
     } else if (a == b) {
         if (c > a + b) return "ERR c > a + b ";
     }
+    return std::nullopt;
+}
+
+void SolveCaseABC(const Ctx& x, Values& v) {
+    const float a = v.a, b = v.b, c = v.c;
     v.perimeter = c + (a + b);
     const float n = v.perimeter * 0.5f;
     v.n = n;
@@ -106,10 +111,9 @@ Code SolveABC(const Ctx& x, Values& v) {
         v.beta = v.beta * kDegToRad;
         v.gamma = v.gamma * kDegToRad;
     }
-    return std::nullopt;
 }
 
-Code SolveABAlpha(const Ctx& x, Values& v) {
+Code CheckABAlpha(const Ctx& x, Values& v) {
     const float a = v.a, b = v.b, alpha = v.alpha;
     if (auto e = CheckAB(v)) return e;
     if (auto e = x.AngleCheck(alpha, "α")) return e;
@@ -120,6 +124,11 @@ Code SolveABAlpha(const Ctx& x, Values& v) {
             return "ERR α >= " + x.Local(n);
         }
     }
+    return std::nullopt;
+}
+
+void SolveCaseABAlpha(const Ctx& x, Values& v) {
+    const float a = v.a, b = v.b, alpha = v.alpha;
     const float s = x.SinU(alpha);
     v.gamma = x.AsinU((a * s) / b);
     v.beta = (x.S() - alpha) - v.gamma;
@@ -127,14 +136,18 @@ Code SolveABAlpha(const Ctx& x, Values& v) {
     v.h = b * x.SinU(v.beta);
     v.area = (a * (b * x.SinU(v.beta))) * 0.5f;
     v.perimeter = (a + b) + v.c;
-    return std::nullopt;
 }
 
 // γ from the law of cosines: the angle opposite a can be obtuse.
-Code SolveABBeta(const Ctx& x, Values& v) {
-    const float a = v.a, b = v.b, beta = v.beta;
+Code CheckABBeta(const Ctx& x, Values& v) {
+    const float beta = v.beta;
     if (auto e = CheckAB(v)) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseABBeta(const Ctx& x, Values& v) {
+    const float a = v.a, b = v.b, beta = v.beta;
     const float s = x.SinU(beta), co = x.CosU(beta);
     v.c = f32::Sqrt((Sq(a) + Sq(b)) - co * Two(a, b));
     v.h = s * b;
@@ -142,15 +155,19 @@ Code SolveABBeta(const Ctx& x, Values& v) {
     v.alpha = (x.S() - v.gamma) - beta;
     v.area = s * ((a * 0.5f) * b);
     v.perimeter = (a + b) + v.c;
-    return std::nullopt;
 }
 
-Code SolveABGamma(const Ctx& x, Values& v) {
+Code CheckABGamma(const Ctx& x, Values& v) {
     const float a = v.a, b = v.b, gamma = v.gamma;
     if (a <= 0) return "ERR A <= 0 ";
     if (b <= 0) return "ERR B <= 0 ";
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.TwoSidesAndAngle(gamma, a, b, "ERR γ >=  ", v)) return e;
+    return std::nullopt;
+}
+
+void SolveCaseABGamma(const Ctx& x, Values& v) {
+    const float a = v.a, b = v.b, gamma = v.gamma;
     const float s = x.SinU(gamma);
     v.alpha = x.AsinU((s * b) / a);
     v.beta = (x.S() - v.alpha) - gamma;
@@ -158,15 +175,19 @@ Code SolveABGamma(const Ctx& x, Values& v) {
     v.h = b * x.SinU(v.beta);
     v.area = ((a * 0.5f) * b) * x.SinU(v.beta);
     v.perimeter = (a + b) + v.c;
-    return std::nullopt;
 }
 
 // β from the law of cosines: the angle opposite c can be obtuse.
-Code SolveACAlpha(const Ctx& x, Values& v) {
+Code CheckACAlpha(const Ctx& x, Values& v) {
     const float a = v.a, c = v.c, alpha = v.alpha;
     if (a <= 0) return "ERR a <= 0 ";
     if (c <= 0) return "ERR c <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseACAlpha(const Ctx& x, Values& v) {
+    const float a = v.a, c = v.c, alpha = v.alpha;
     const float s = x.SinU(alpha), co = x.CosU(alpha);
     v.b = f32::Sqrt((Sq(a) + Sq(c)) - co * Two(a, c));
     v.h = s * c;
@@ -174,15 +195,19 @@ Code SolveACAlpha(const Ctx& x, Values& v) {
     v.gamma = (x.S() - alpha) - v.beta;
     v.area = (a * v.h) * 0.5f;
     v.perimeter = c + (a + v.b);
-    return std::nullopt;
 }
 
-Code SolveACBeta(const Ctx& x, Values& v) {
+Code CheckACBeta(const Ctx& x, Values& v) {
     const float a = v.a, c = v.c, beta = v.beta;
     if (a <= 0) return "ERR a <= 0 ";
     if (c <= 0) return "ERR c <= 0 ";
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.TwoSidesAndAngle(beta, c, a, "ERR β >=  ", v)) return e;
+    return std::nullopt;
+}
+
+void SolveCaseACBeta(const Ctx& x, Values& v) {
+    const float a = v.a, c = v.c, beta = v.beta;
     const float s = x.SinU(beta);
     v.gamma = x.AsinU((a * s) / c);
     v.alpha = (x.S() - beta) - v.gamma;
@@ -190,15 +215,19 @@ Code SolveACBeta(const Ctx& x, Values& v) {
     v.b = v.h / s;
     v.area = (a * v.h) * 0.5f;
     v.perimeter = c + (a + v.b);
-    return std::nullopt;
 }
 
-Code SolveACGamma(const Ctx& x, Values& v) {
+Code CheckACGamma(const Ctx& x, Values& v) {
     const float a = v.a, c = v.c, gamma = v.gamma;
     if (a <= 0) return "ERR A <= 0 ";
     if (c <= 0) return "ERR C <= 0 ";
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.TwoSidesAndAngle(gamma, a, c, "ERR γ >=  ", v)) return e;
+    return std::nullopt;
+}
+
+void SolveCaseACGamma(const Ctx& x, Values& v) {
+    const float a = v.a, c = v.c, gamma = v.gamma;
     const float s = x.SinU(gamma);
     v.beta = x.AsinU((s * c) / a);
     v.alpha = (x.S() - gamma) - v.beta;
@@ -206,7 +235,6 @@ Code SolveACGamma(const Ctx& x, Values& v) {
     v.h = c * x.SinU(v.alpha);
     v.area = (a * v.h) * 0.5f;
     v.perimeter = c + (a + v.b);
-    return std::nullopt;
 }
 
 Code CheckBC(const Values& v) {
@@ -215,39 +243,52 @@ Code CheckBC(const Values& v) {
     return std::nullopt;
 }
 
-Code SolveBCAlpha(const Ctx& x, Values& v) {
+Code CheckBCAlpha(const Ctx& x, Values& v) {
     const float b = v.b, c = v.c, alpha = v.alpha;
     if (auto e = CheckBC(v)) return e;
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.TwoSidesAndAngle(alpha, b, c, "ERR α >=  ", v)) return e;
+    return std::nullopt;
+}
+
+void SolveCaseBCAlpha(const Ctx& x, Values& v) {
+    const float b = v.b, c = v.c, alpha = v.alpha;
     v.h = x.SinU(alpha) * c;
     v.beta = x.AsinU(v.h / b);
     v.gamma = (x.S() - alpha) - v.beta;
     v.a = f32::Sqrt((Sq(b) + Sq(c)) - Two(b, c) * x.CosU(v.gamma));
     v.area = (v.a * v.h) * 0.5f;
     v.perimeter = c + (b + v.a);
-    return std::nullopt;
 }
 
-Code SolveBCBeta(const Ctx& x, Values& v) {
+Code CheckBCBeta(const Ctx& x, Values& v) {
     const float b = v.b, c = v.c, beta = v.beta;
     if (auto e = CheckBC(v)) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.TwoSidesAndAngle(beta, c, b, "ERR β >=  ", v)) return e;
+    return std::nullopt;
+}
+
+void SolveCaseBCBeta(const Ctx& x, Values& v) {
+    const float b = v.b, c = v.c, beta = v.beta;
     v.alpha = x.AsinU((b * x.SinU(beta)) / c);
     v.gamma = (x.S() - v.alpha) - beta;
     v.a = f32::Sqrt((Sq(b) + Sq(c)) - Two(b, c) * x.CosU(v.gamma));
     v.h = c * x.SinU(v.alpha);
     v.area = (v.h * v.a) * 0.5f;
     v.perimeter = c + (b + v.a);
-    return std::nullopt;
 }
 
 // α from the law of cosines: the angle opposite b can be obtuse.
-Code SolveBCGamma(const Ctx& x, Values& v) {
-    const float b = v.b, c = v.c, gamma = v.gamma;
+Code CheckBCGamma(const Ctx& x, Values& v) {
+    const float gamma = v.gamma;
     if (auto e = CheckBC(v)) return e;
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseBCGamma(const Ctx& x, Values& v) {
+    const float b = v.b, c = v.c, gamma = v.gamma;
     const float co = x.CosU(gamma);
     v.a = f32::Sqrt((Sq(b) + Sq(c)) - co * Two(b, c));
     v.alpha = x.AcosU(((Sq(v.a) + Sq(c)) - Sq(b)) / Two(v.a, c));
@@ -255,143 +296,178 @@ Code SolveBCGamma(const Ctx& x, Values& v) {
     v.h = c * x.SinU(v.alpha);
     v.area = (v.a * v.h) * 0.5f;
     v.perimeter = c + (b + v.a);
-    return std::nullopt;
 }
 
-Code SolveAAlphaBeta(const Ctx& x, Values& v) {
+Code CheckAAlphaBeta(const Ctx& x, Values& v) {
     const float a = v.a, alpha = v.alpha, beta = v.beta;
     if (a <= 0) return "ERR a <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.SumCheck(alpha + beta, "β + α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseAAlphaBeta(const Ctx& x, Values& v) {
+    const float a = v.a, alpha = v.alpha, beta = v.beta;
     v.gamma = (x.S() - alpha) - beta;
     v.b = (a * x.SinU(alpha)) / x.SinU(v.gamma);
     v.c = (x.SinU(beta) * a) / x.SinU(v.gamma);
     v.h = x.SinU(alpha) * v.c;
     v.area = (a * v.h) * 0.5f;
     v.perimeter = v.c + (a + v.b);
-    return std::nullopt;
 }
 
-Code SolveAAlphaGamma(const Ctx& x, Values& v) {
+Code CheckAAlphaGamma(const Ctx& x, Values& v) {
     const float a = v.a, alpha = v.alpha, gamma = v.gamma;
     if (a <= 0) return "ERR a <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.SumCheck(alpha + gamma, "γ + α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseAAlphaGamma(const Ctx& x, Values& v) {
+    const float a = v.a, alpha = v.alpha, gamma = v.gamma;
     v.beta = (x.S() - alpha) - gamma;
     v.b = (a * x.SinU(alpha)) / x.SinU(gamma);
     v.c = (a * x.SinU(v.beta)) / x.SinU(gamma);
     v.h = x.SinU(alpha) * v.c;
     v.area = (a * v.h) * 0.5f;
     v.perimeter = (a + v.b) + v.c;
-    return std::nullopt;
 }
 
-Code SolveABetaGamma(const Ctx& x, Values& v) {
+Code CheckABetaGamma(const Ctx& x, Values& v) {
     const float a = v.a, beta = v.beta, gamma = v.gamma;
     if (a <= 0) return "ERR a <= 0 ";
     // This case alone writes its radian γ code without the trailing blank.
     if (x.degrees ? gamma >= 180.0f : gamma >= kPi) return x.degrees ? "ERR γ >= 180 " : "ERR γ >= π";
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.SumCheck(beta + gamma, "β + γ")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseABetaGamma(const Ctx& x, Values& v) {
+    const float a = v.a, beta = v.beta, gamma = v.gamma;
     v.alpha = (x.S() - gamma) - beta;
     v.b = (a * x.SinU(v.alpha)) / x.SinU(gamma);
     v.c = (a * x.SinU(beta)) / x.SinU(gamma);
     v.h = x.SinU(v.alpha) * v.c;
     v.area = (a * v.h) * 0.5f;
     v.perimeter = v.c + (a + v.b);
-    return std::nullopt;
 }
 
-Code SolveBAlphaBeta(const Ctx& x, Values& v) {
+Code CheckBAlphaBeta(const Ctx& x, Values& v) {
     const float b = v.b, alpha = v.alpha, beta = v.beta;
     if (b <= 0) return "ERR b <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.SumCheck(alpha + beta, "β + α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseBAlphaBeta(const Ctx& x, Values& v) {
+    const float b = v.b, alpha = v.alpha, beta = v.beta;
     v.gamma = (x.S() - alpha) - beta;
     v.a = (b * x.SinU(v.gamma)) / x.SinU(alpha);
     v.h = x.SinU(beta) * b;
     v.c = v.h / x.SinU(alpha);
     v.area = (v.h * v.a) * 0.5f;
     v.perimeter = v.c + (b + v.a);
-    return std::nullopt;
 }
 
-Code SolveBAlphaGamma(const Ctx& x, Values& v) {
+Code CheckBAlphaGamma(const Ctx& x, Values& v) {
     const float b = v.b, alpha = v.alpha, gamma = v.gamma;
     if (b <= 0) return "ERR b <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.SumCheck(alpha + gamma, "γ + α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseBAlphaGamma(const Ctx& x, Values& v) {
+    const float b = v.b, alpha = v.alpha, gamma = v.gamma;
     v.beta = (x.S() - alpha) - gamma;
     v.a = (x.SinU(gamma) * b) / x.SinU(alpha);
     v.h = b * x.SinU(v.beta);
     v.c = v.h / x.SinU(alpha);
     v.area = (v.a * v.h) * 0.5f;
     v.perimeter = (b + v.a) + v.c;
-    return std::nullopt;
 }
 
-Code SolveBBetaGamma(const Ctx& x, Values& v) {
+Code CheckBBetaGamma(const Ctx& x, Values& v) {
     const float b = v.b, beta = v.beta, gamma = v.gamma;
     if (b <= 0) return "ERR b <= 0 ";
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.SumCheck(beta + gamma, "β + γ")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseBBetaGamma(const Ctx& x, Values& v) {
+    const float b = v.b, beta = v.beta, gamma = v.gamma;
     v.alpha = (x.S() - beta) - gamma;
     v.a = (x.SinU(gamma) * b) / x.SinU(v.alpha);
     v.h = b * x.SinU(beta);
     v.c = v.h / x.SinU(v.alpha);
     v.area = (v.h * v.a) * 0.5f;
     v.perimeter = v.c + (b + v.a);
-    return std::nullopt;
 }
 
-Code SolveCAlphaBeta(const Ctx& x, Values& v) {
+Code CheckCAlphaBeta(const Ctx& x, Values& v) {
     const float c = v.c, alpha = v.alpha, beta = v.beta;
     if (c <= 0) return "ERR c <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.SumCheck(alpha + beta, "β + α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseCAlphaBeta(const Ctx& x, Values& v) {
+    const float c = v.c, alpha = v.alpha, beta = v.beta;
     v.gamma = (x.S() - beta) - alpha;
     v.a = (c * x.SinU(v.gamma)) / x.SinU(beta);
     v.h = x.SinU(alpha) * c;
     v.b = v.h / x.SinU(beta);
     v.area = (v.h * v.a) * 0.5f;
     v.perimeter = c + (v.b + v.a);
-    return std::nullopt;
 }
 
-Code SolveCAlphaGamma(const Ctx& x, Values& v) {
+Code CheckCAlphaGamma(const Ctx& x, Values& v) {
     const float c = v.c, alpha = v.alpha, gamma = v.gamma;
     if (c <= 0) return "ERR c <= 0 ";
     if (auto e = x.AngleCheck(alpha, "α")) return e;
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.SumCheck(alpha + gamma, "γ + α")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseCAlphaGamma(const Ctx& x, Values& v) {
+    const float c = v.c, alpha = v.alpha, gamma = v.gamma;
     v.beta = (x.S() - gamma) - alpha;
     v.a = (c * x.SinU(gamma)) / x.SinU(v.beta);
     v.h = x.SinU(alpha) * c;
     v.b = v.h / x.SinU(v.beta);
     v.area = (v.h * v.a) * 0.5f;
     v.perimeter = c + (v.a + v.b);
-    return std::nullopt;
 }
 
-Code SolveCBetaGamma(const Ctx& x, Values& v) {
+Code CheckCBetaGamma(const Ctx& x, Values& v) {
     const float c = v.c, beta = v.beta, gamma = v.gamma;
     if (c <= 0) return "ERR c <= 0 ";
     if (auto e = x.AngleCheck(gamma, "γ")) return e;
     if (auto e = x.AngleCheck(beta, "β")) return e;
     if (auto e = x.SumCheck(beta + gamma, "β + γ")) return e;
+    return std::nullopt;
+}
+
+void SolveCaseCBetaGamma(const Ctx& x, Values& v) {
+    const float c = v.c, beta = v.beta, gamma = v.gamma;
     v.alpha = (x.S() - gamma) - beta;
     v.a = (x.SinU(gamma) * c) / x.SinU(beta);
     v.h = c * x.SinU(v.alpha);
     v.b = v.h / x.SinU(beta);
     v.area = (v.a * v.h) * 0.5f;
     v.perimeter = c + (v.a + v.b);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -476,30 +552,65 @@ std::vector<Field> Written(Case c) {
     }
 }
 
-std::optional<std::string> Solve(Case c, bool degrees, const Culture& culture, Values& v) {
+std::optional<std::string> Check(Case c, bool degrees, const Culture& culture, Values& v) {
     const Ctx x{degrees, culture};
     switch (c) {
-        case Case::ABC: return SolveABC(x, v);
-        case Case::ABAlpha: return SolveABAlpha(x, v);
-        case Case::ABBeta: return SolveABBeta(x, v);
-        case Case::ABGamma: return SolveABGamma(x, v);
-        case Case::ACAlpha: return SolveACAlpha(x, v);
-        case Case::ACBeta: return SolveACBeta(x, v);
-        case Case::ACGamma: return SolveACGamma(x, v);
-        case Case::BCAlpha: return SolveBCAlpha(x, v);
-        case Case::BCBeta: return SolveBCBeta(x, v);
-        case Case::BCGamma: return SolveBCGamma(x, v);
-        case Case::AAlphaBeta: return SolveAAlphaBeta(x, v);
-        case Case::AAlphaGamma: return SolveAAlphaGamma(x, v);
-        case Case::ABetaGamma: return SolveABetaGamma(x, v);
-        case Case::BAlphaBeta: return SolveBAlphaBeta(x, v);
-        case Case::BAlphaGamma: return SolveBAlphaGamma(x, v);
-        case Case::BBetaGamma: return SolveBBetaGamma(x, v);
-        case Case::CAlphaBeta: return SolveCAlphaBeta(x, v);
-        case Case::CAlphaGamma: return SolveCAlphaGamma(x, v);
-        case Case::CBetaGamma: return SolveCBetaGamma(x, v);
-        default: return SolveWithHeight(c, x, v);
+        case Case::ABC: return CheckABC(x, v);
+        case Case::ABAlpha: return CheckABAlpha(x, v);
+        case Case::ABBeta: return CheckABBeta(x, v);
+        case Case::ABGamma: return CheckABGamma(x, v);
+        case Case::ACAlpha: return CheckACAlpha(x, v);
+        case Case::ACBeta: return CheckACBeta(x, v);
+        case Case::ACGamma: return CheckACGamma(x, v);
+        case Case::BCAlpha: return CheckBCAlpha(x, v);
+        case Case::BCBeta: return CheckBCBeta(x, v);
+        case Case::BCGamma: return CheckBCGamma(x, v);
+        case Case::AAlphaBeta: return CheckAAlphaBeta(x, v);
+        case Case::AAlphaGamma: return CheckAAlphaGamma(x, v);
+        case Case::ABetaGamma: return CheckABetaGamma(x, v);
+        case Case::BAlphaBeta: return CheckBAlphaBeta(x, v);
+        case Case::BAlphaGamma: return CheckBAlphaGamma(x, v);
+        case Case::BBetaGamma: return CheckBBetaGamma(x, v);
+        case Case::CAlphaBeta: return CheckCAlphaBeta(x, v);
+        case Case::CAlphaGamma: return CheckCAlphaGamma(x, v);
+        case Case::CBetaGamma: return CheckCBetaGamma(x, v);
+        default: return CheckWithHeight(c, x, v);
     }
+}
+
+Values Solve(Case c, bool degrees, const Culture& culture, const Values& given) {
+    const Ctx x{degrees, culture};
+    Values v = given;
+    switch (c) {
+        case Case::ABC: SolveCaseABC(x, v); break;
+        case Case::ABAlpha: SolveCaseABAlpha(x, v); break;
+        case Case::ABBeta: SolveCaseABBeta(x, v); break;
+        case Case::ABGamma: SolveCaseABGamma(x, v); break;
+        case Case::ACAlpha: SolveCaseACAlpha(x, v); break;
+        case Case::ACBeta: SolveCaseACBeta(x, v); break;
+        case Case::ACGamma: SolveCaseACGamma(x, v); break;
+        case Case::BCAlpha: SolveCaseBCAlpha(x, v); break;
+        case Case::BCBeta: SolveCaseBCBeta(x, v); break;
+        case Case::BCGamma: SolveCaseBCGamma(x, v); break;
+        case Case::AAlphaBeta: SolveCaseAAlphaBeta(x, v); break;
+        case Case::AAlphaGamma: SolveCaseAAlphaGamma(x, v); break;
+        case Case::ABetaGamma: SolveCaseABetaGamma(x, v); break;
+        case Case::BAlphaBeta: SolveCaseBAlphaBeta(x, v); break;
+        case Case::BAlphaGamma: SolveCaseBAlphaGamma(x, v); break;
+        case Case::BBetaGamma: SolveCaseBBetaGamma(x, v); break;
+        case Case::CAlphaBeta: SolveCaseCAlphaBeta(x, v); break;
+        case Case::CAlphaGamma: SolveCaseCAlphaGamma(x, v); break;
+        case Case::CBetaGamma: SolveCaseCBetaGamma(x, v); break;
+        default: SolveWithHeight(c, x, v); break;
+    }
+    return v;
+}
+
+calc::WritePlan<Field> Plan(Case c, Values v) {
+    calc::WritePlan<Field> plan;
+    for (Field f : Written(c)) plan.before.push_back({f, v.Of(f)});
+    plan.results = {{calc::Result::Area, v.area}, {calc::Result::Perimeter, v.perimeter}, {calc::Result::Height, v.h}};
+    return plan;
 }
 
 bool IsTriangle(const Values& v) {

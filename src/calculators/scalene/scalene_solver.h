@@ -1,13 +1,14 @@
 // The scalene triangle's case table, checks and arithmetic as plain functions
-// over 32-bit floats: which three given inputs make a case, the check that
-// refuses it, and every computed value. Reading fields, writing texts and the
-// order of those writes are the screen's job (CalcularEscaleno).
+// over 32-bit floats: which three given inputs make a case, the checks that
+// refuse it, every computed value and the fields the screen writes back, in
+// order. Reading fields and writing texts are the screen's job (CalcularEscaleno).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calculators/common/write_plan.h"
 #include "platform/culture.h"
 
 namespace orv::scalene {
@@ -53,12 +54,20 @@ struct Values {
     float& Of(Field f);
 };
 
-// Runs the case's checks in order and, when they all pass, computes every
-// value that was not given. `v` holds the parsed given values on entry. On a
-// failed check returns its error code (limit angles written with the culture's
-// number format) and leaves in `v` only what the case stores before or while
-// checking (the limit angle in n, the angle some height cases take first).
-std::optional<std::string> Solve(Case c, bool degrees, const Culture& culture, Values& v);
+// Runs the case's checks in order; the first failing one's error code (limit
+// angles written with the culture's number format), or nullopt. `v` holds the
+// parsed given values; the checks store in it what the screen keeps of them:
+// the limit angle of a refused case in n, and the angle three height cases
+// (BHGamma, CHBeta, CHGamma) take before checking.
+std::optional<std::string> Check(Case c, bool degrees, const Culture& culture, Values& v);
+
+// Every value that was not given, for a case whose checks passed: `given`
+// with the computed values filled in.
+Values Solve(Case c, bool degrees, const Culture& culture, const Values& given);
+
+// The screen's writes after a solve: the fields of Written(c), then area,
+// perimeter and height, each with its value in `v`.
+calc::WritePlan<Field> Plan(Case c, Values v);
 
 // True when every side, the height, the angles, the area and the perimeter
 // are finite and not negative, i.e. the values describe a real triangle.

@@ -6,15 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "calculators/common/angles.h"
 #include "calculators/scalene/scalene_solver.h"
 #include "platform/math32.h"
 #include "platform/numbers.h"
 
 namespace orv::scalene {
 
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kPi = 3.1415927f;
+using angles::kDegToRad;
+using angles::kRadToDeg;
+constexpr float kPi = angles::kHalfTurnRad;
 
 inline float Sq(float x) { return x * x; }
 // 2x·y as one factor: (x + x) · y.
@@ -44,7 +45,9 @@ struct Ctx {
     std::optional<std::string> TwoSidesAndAngle(float theta, float u, float w, const char* code, Values& v) const;
 };
 
-// The twelve cases with the height.
-std::optional<std::string> SolveWithHeight(Case c, const Ctx& x, Values& v);
+// The twelve cases with the height: their checks (which store what a refused
+// case keeps, as Check says) and their arithmetic.
+std::optional<std::string> CheckWithHeight(Case c, const Ctx& x, Values& v);
+void SolveWithHeight(Case c, const Ctx& x, Values& v);
 
 }  // namespace orv::scalene

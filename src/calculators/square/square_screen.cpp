@@ -2,6 +2,7 @@
 
 #include "calculators/common/common.h"
 #include "calculators/common/screen_parts.h"
+#include "calculators/square/square_sheet.h"
 #include "calculators/square/square_solver.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -76,19 +77,16 @@ void Cuadrado::CalcularCuadrado() {
         return;
     }
 
-    const square::Values v = square::Solve(c, givenFloat);
-    ladoAFloat = v.a;
-    ladoDFloat = v.d;
-    perimetroFloat = v.perimeter;
-    areaFloat = v.area;
-    // The derived texts come before the computed field.
-    altura->SetText(NumberText(ladoAFloat));
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
-    if (c == square::Case::A)
-        ladoD->SetText(NumberText(ladoDFloat));
-    else
-        ladoA->SetText(NumberText(ladoAFloat));
+    const square::Solution s = square::Solve(c, givenFloat);
+    ladoAFloat = s.a;
+    ladoDFloat = s.d;
+    perimetroFloat = s.perimeter;
+    areaFloat = s.area;
+    calc::ApplyPlan(
+        s.plan, [this](square::Field f, float v) { (f == square::Field::A ? ladoA : ladoD)->SetText(NumberText(v)); },
+        [this](calc::Result r, float v) {
+            calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
+        });
 
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);

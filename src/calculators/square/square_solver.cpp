@@ -24,8 +24,8 @@ std::optional<std::string> Check(Case c, float given) {
     return std::nullopt;
 }
 
-Values Solve(Case c, float given) {
-    Values v{};
+Solution Solve(Case c, float given) {
+    Solution v{};
     if (c == Case::A) {
         v.a = given;
         v.d = given * kSqrt2;
@@ -38,23 +38,10 @@ Values Solve(Case c, float given) {
         v.perimeter = fourD / kSqrt2;
         v.area = v.a * v.a;
     }
+    v.plan.results = {{calc::Result::Height, v.a}, {calc::Result::Area, v.area},
+                      {calc::Result::Perimeter, v.perimeter}};
+    v.plan.after = {c == Case::A ? calc::Write<Field>{Field::D, v.d} : calc::Write<Field>{Field::A, v.a}};
     return v;
-}
-
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Values& v) {
-    const std::string a = NumberText(v.a), d = NumberText(v.d);
-    if (caseKey == "A") {
-        return std::array<std::string, 3>{"d = a * √2\n\nd = " + a + " * √2\n\nd = " + d,
-                                          "A = a²\n\nA = (" + a + ")²\n\nA = " + NumberText(v.area),
-                                          "P = 4 * a\n\nP = 4 * (" + a + ") \n\nP = " + NumberText(v.perimeter)};
-    }
-    if (caseKey == "D") {
-        return std::array<std::string, 3>{"a = d / √2\n\na = " + d + " / √2\n\na = " + a,
-                                          "A = d²/2\n\nA = (" + d + ")² / 2\n\nA = " + NumberText(v.area),
-                                          "P = 4d / √2\n\nP = 4 * (" + d + ") / √2 \n\nP = " +
-                                              NumberText(v.perimeter)};
-    }
-    return std::nullopt;
 }
 
 }  // namespace orv::square

@@ -1,15 +1,19 @@
-// The square's case table, checks, arithmetic and formula-sheet texts as plain
-// functions over 32-bit floats. Reading and writing fields, and the fixed
-// right-angle text, are the screen's job (Cuadrado).
+// The square's case table, checks and arithmetic as plain functions over
+// 32-bit floats, and the plan of the screen's writes. Reading and writing
+// fields, and the fixed right-angle text, are the screen's job (Cuadrado).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+
+#include "calculators/common/write_plan.h"
 
 namespace orv::square {
 
 enum class Case { A, D };
+
+// The two input fields.
+enum class Field { A, D };
 
 // "A", "D".
 const char* CaseKey(Case c);
@@ -24,11 +28,13 @@ struct Values {
     float a, d, perimeter, area;
 };
 
-// From the given side (case "A") or diagonal (case "D").
-Values Solve(Case c, float given);
+// The solved values and the screen's writes: height (a), area and perimeter,
+// then the field that was not given.
+struct Solution : Values {
+    calc::WritePlan<Field> plan;
+};
 
-// formula1..formula3 for a case key, numbers as number texts; nullopt for any
-// other key (the sheet keeps its lines).
-std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Values& v);
+// From the given side (case "A") or diagonal (case "D").
+Solution Solve(Case c, float given);
 
 }  // namespace orv::square

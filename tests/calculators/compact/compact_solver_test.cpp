@@ -1,8 +1,10 @@
 // The compact right triangle's arithmetic alone: the legs give the hypotenuse,
-// both angles, perimeter and area; the checks of the legs.
+// both angles, perimeter and area; the checks of the legs; the one accepted
+// input and the screen's write plan.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "calculators/compact/compact_solver.h"
 
@@ -22,6 +24,25 @@ TEST(CompactSolver, LegsGiveTheHypotenuseAnglesPerimeterAndArea) {
     EXPECT_EQ(compact::Check(-1, -1), "ERR A < 0 ");
     EXPECT_EQ(compact::Check(1, -1), "ERR B < 0 ");
     EXPECT_EQ(compact::Check(0, 0), std::nullopt) << "zero legs pass";
+}
+
+TEST(CompactSolver, OnlyBothLegsMakeTheCase) {
+    // Fields: a, b, d, α, β.
+    const bool legs[5] = {true, true, false, false, false};
+    EXPECT_EQ(compact::ChooseCase(legs), compact::Case::AB);
+    const bool others[][5] = {{true, false, false, false, false}, {true, true, true, false, false},
+                              {true, true, false, true, false},   {true, true, false, false, true},
+                              {false, true, true, false, false},  {false, false, false, false, false}};
+    for (const auto& filled : others) EXPECT_EQ(compact::ChooseCase(filled), std::nullopt);
+}
+
+TEST(CompactSolver, WritePlanFillsDThenTheAnglesThenTheResults) {
+    using calc::Result;
+    using F = compact::Field;
+    const compact::Solution s = compact::Solve(false, 3, 4);
+    EXPECT_EQ(s.plan.before, (std::vector<calc::Write<F>>{{F::D, s.d}, {F::Beta, s.beta}, {F::Alpha, s.alpha}}));
+    EXPECT_EQ(s.plan.results, (std::vector<calc::Write<Result>>{
+                                  {Result::Height, 3}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}}));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The equilateral triangle's pure functions: the two checks, the arithmetic
-// in its float grouping, and the sheet texts character for character.
+// The equilateral triangle's pure functions: the case choice, the two checks,
+// the arithmetic in its float grouping and the screen's write plan.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculators/equilateral/equilateral_solver.h"
 #include "platform/numbers.h"
@@ -32,6 +33,26 @@ TEST(EquilateralChecks, NegativeSidesAndNonPositiveHeightsAreRefused) {
     }
 }
 
+TEST(EquilateralCases, OneFilledFieldMakesTheCase) {
+    EXPECT_EQ(ChooseCase(true, false).kind, Choice::Kind::Solvable);
+    EXPECT_EQ(ChooseCase(true, false).c, Case::A);
+    EXPECT_EQ(ChooseCase(false, true).c, Case::H);
+    EXPECT_EQ(ChooseCase(true, true).kind, Choice::Kind::TooMany);
+    EXPECT_EQ(ChooseCase(false, false).kind, Choice::Kind::Missing);
+}
+
+// The side field keeps its typed text when the side is given; from the height
+// it is written first. The height field is written in both cases.
+TEST(EquilateralSolve, WritePlanOfBothCases) {
+    using calc::Result;
+    const Solution a = Solve(Case::A, 2);
+    EXPECT_EQ(a.plan.before, (std::vector<calc::Write<Field>>{{Field::H, a.h}}));
+    const Solution h = Solve(Case::H, 3);
+    EXPECT_EQ(h.plan.before, (std::vector<calc::Write<Field>>{{Field::A, h.a}, {Field::H, 3}}));
+    EXPECT_EQ(h.plan.results, (std::vector<calc::Write<Result>>{
+                                  {Result::Height, 3}, {Result::Area, h.area}, {Result::Perimeter, h.perimeter}}));
+}
+
 TEST(EquilateralSolve, SideAndHeightGiveTheSameTriangle) {
     const Solution fromSide = Solve(Case::A, 2);
     EXPECT_EQ(NumberText(fromSide.h), "1.732051");
@@ -50,22 +71,6 @@ TEST(EquilateralSolve, SideAndHeightGiveTheSameTriangle) {
     EXPECT_EQ(zero.h, 0.0f);
     EXPECT_EQ(zero.area, 0.0f);
     EXPECT_EQ(zero.perimeter, 0.0f);
-}
-
-TEST(EquilateralSheet, BothCasesReadExactlyAndOtherKeysWriteNothing) {
-    const auto side = FormulaTexts("A", {2, 1.7320508f, 1.7320508f, 6});
-    ASSERT_TRUE(side);
-    EXPECT_EQ((*side)[0], "h = (a *  √3)/2\n\nh = (2 *  √3)/2 \n\nh = 1.732051");
-    EXPECT_EQ((*side)[1], "A = (a² * √3)/4\n\nA = (2² * √3)/4 \n\nA = 1.732051");
-    EXPECT_EQ((*side)[2], "P = 3 * a\n\nP = 3 * 2 \n\nP = 6");
-
-    const auto height = FormulaTexts("h", {3.464102f, 3, 5.196152f, 10.3923f});
-    ASSERT_TRUE(height);
-    EXPECT_EQ((*height)[0], "a = (2 * h * √3) / 3\n\na = (2 * 3 * √3) / 3 \n\na = 3.464102");
-    EXPECT_EQ((*height)[1], "A = (a² * √3)/4\n\nA = (3.464102² * √3)/4 \n\nA = 5.196152");
-    EXPECT_EQ((*height)[2], "P = 3 * a\n\nP = 3 * 3.464102 \n\nP = 10.3923");
-
-    for (const char* key : {"", "a", "H", "AB"}) EXPECT_FALSE(FormulaTexts(key, {1, 1, 1, 1})) << key;
 }
 
 }  // namespace

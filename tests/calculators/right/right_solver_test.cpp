@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculators/right/right_solver.h"
@@ -264,16 +265,16 @@ TEST(RightTriangleSolve, EveryCaseInBothUnits) {
         EXPECT_NEAR(std::sin(alphaRad) * s.c, s.a, 1e-5f * s.c);
 
         std::vector<Field> order;
-        for (const Write& w : s.writes) order.push_back(w.field);
+        for (const Write& w : s.plan.before) order.push_back(w.target);
         EXPECT_EQ(order, row.writeOrder);
         // The last write of each field carries that field's final value.
-        for (size_t i = 0; i < s.writes.size(); ++i) {
+        for (size_t i = 0; i < s.plan.before.size(); ++i) {
             bool last = true;
-            for (size_t j = i + 1; j < s.writes.size(); ++j) {
-                if (s.writes[j].field == s.writes[i].field) last = false;
+            for (size_t j = i + 1; j < s.plan.before.size(); ++j) {
+                if (s.plan.before[j].target == s.plan.before[i].target) last = false;
             }
             if (last) {
-                EXPECT_EQ(s.writes[i].value, FieldValue(s, s.writes[i].field)) << i;
+                EXPECT_EQ(s.plan.before[i].value, FieldValue(s, s.plan.before[i].target)) << i;
             }
         }
     }
@@ -307,11 +308,26 @@ TEST(RightTriangleSolve, BcWritesBetaInDegreesBeforeItsFinalValue) {
     for (bool degrees : {true, false}) {
         SCOPED_TRACE(degrees ? "degrees" : "radians");
         const Solution s = Solve(Case::BC, degrees, 4, 5);
-        ASSERT_EQ(s.writes.size(), 4u);
-        EXPECT_EQ(s.writes[1].field, F::Beta);
-        EXPECT_EQ(s.writes[1].value, betaDeg);
-        EXPECT_EQ(s.writes[2].field, F::Beta);
-        EXPECT_EQ(s.writes[2].value, degrees ? betaDeg : betaDeg * k);
+        ASSERT_EQ(s.plan.before.size(), 4u);
+        EXPECT_EQ(s.plan.before[1].target, F::Beta);
+        EXPECT_EQ(s.plan.before[1].value, betaDeg);
+        EXPECT_EQ(s.plan.before[2].target, F::Beta);
+        EXPECT_EQ(s.plan.before[2].value, degrees ? betaDeg : betaDeg * k);
+    }
+}
+
+// The legs-only case writes height, area, perimeter; every other case the
+// reverse; the height text is the side a.
+TEST(RightTriangleSolve, ResultTextsInTheirCasesOrder) {
+    using calc::Result;
+    for (Case c : {Case::AB, Case::AC, Case::CBeta}) {
+        SCOPED_TRACE(CaseKey(c));
+        const Solution s = Solve(c, true, 3, c == Case::AB ? 4.0f : c == Case::AC ? 5.0f : 40.0f);
+        std::vector<calc::Write<Result>> expected{
+            {Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}};
+        if (c != Case::AB) std::swap(expected.front(), expected.back());
+        EXPECT_EQ(s.plan.results, expected);
+        EXPECT_TRUE(s.plan.after.empty());
     }
 }
 

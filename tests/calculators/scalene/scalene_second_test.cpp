@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculators/scalene/scalene_second.h"
+#include "calculators/scalene/check_then_solve.h"
 #include "calculators/scalene/scalene_solver.h"
 #include "platform/culture.h"
 
@@ -82,7 +83,7 @@ double InUnit(double rad, bool degrees) { return degrees ? rad * 180 / kPi : rad
 Values SolveFrom(Case c, const Exact& t, bool degrees) {
     Values v;
     for (Field f : Given(c)) v.Of(f) = static_cast<float>(IsAngle(f) ? InUnit(Of(t, f), degrees) : Of(t, f));
-    const auto code = Solve(c, degrees, InvariantCulture(), v);
+    const auto code = CheckThenSolve(c, degrees, InvariantCulture(), v);
     EXPECT_EQ(code, std::nullopt) << *code;
     return v;
 }
@@ -139,7 +140,7 @@ TEST(ScaleneSecondTriangle, AmbiguousDataGiveBothTrianglesInBothUnits) {
 TEST(ScaleneSecondTriangle, TheExampleOfTwoSidesAndAnAcuteAngle) {
     Values v;
     v.a = 2, v.b = 1.5f, v.alpha = 30;
-    ASSERT_EQ(Solve(Case::ABAlpha, true, InvariantCulture(), v), std::nullopt);
+    ASSERT_EQ(CheckThenSolve(Case::ABAlpha, true, InvariantCulture(), v), std::nullopt);
     EXPECT_NEAR(v.gamma, 41.81f, 0.01f);
     EXPECT_NEAR(v.beta, 108.19f, 0.01f);
     EXPECT_NEAR(v.c, 2.85f, 0.01f);
@@ -186,7 +187,7 @@ TEST(ScaleneSecondTriangle, DataThatFitOneTriangleGiveNone) {
     for (const One& row : rows) {
         SCOPED_TRACE(row.name);
         Values v = row.given;
-        ASSERT_EQ(Solve(row.c, row.degrees, InvariantCulture(), v), std::nullopt);
+        ASSERT_EQ(CheckThenSolve(row.c, row.degrees, InvariantCulture(), v), std::nullopt);
         ASSERT_TRUE(IsTriangle(v));
         EXPECT_EQ(SecondTriangle(row.c, row.degrees, v), std::nullopt)
             << "α " << v.alpha << " β " << v.beta << " γ " << v.gamma;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/scalene/check_then_solve.h"
 #include "calculators/scalene/scalene_solver.h"
 #include "platform/culture.h"
 #include "platform/numbers.h"
@@ -169,7 +170,7 @@ TEST(ScaleneSolve, EveryCaseGivesTheTrueTriangleInBothUnits) {
                 SCOPED_TRACE(std::string(kKeys[ci]) + " " + t.name + (degrees ? " degrees" : " radians"));
                 Values v;
                 for (Field f : Given(c)) v.Of(f) = static_cast<float>(Pick(r, f, degrees));
-                const auto code = Solve(c, degrees, kInvariant, v);
+                const auto code = CheckThenSolve(c, degrees, kInvariant, v);
                 ASSERT_EQ(code, std::nullopt) << *code;
                 const double angleTol = degrees ? 0.01 : 0.01 * M_PI / 180.0;
                 for (Field f : {F::A, F::B, F::C, F::H})
@@ -184,6 +185,46 @@ TEST(ScaleneSolve, EveryCaseGivesTheTrueTriangleInBothUnits) {
         }
     }
     EXPECT_GT(solved, 31 * 2 * 3) << "every case met several triangles";
+}
+
+// The checks compute nothing a solve shows: on passing values they leave
+// every value that was not given alone, except the angle three height cases
+// take first; and the solve reaches the same triangle without that angle.
+TEST(ScaleneSolve, ChecksLeaveTheArithmeticToTheSolve) {
+    const Reference r = Build(kTriangles[0]);
+    const std::map<Case, Field> taken = {
+        {Case::BHGamma, F::Beta}, {Case::CHBeta, F::Alpha}, {Case::CHGamma, F::Alpha}};
+    for (int ci = 0; ci < kCaseCount; ++ci) {
+        const auto c = static_cast<Case>(ci);
+        for (bool degrees : {true, false}) {
+            SCOPED_TRACE(std::string(kKeys[ci]) + (degrees ? " degrees" : " radians"));
+            Values given;
+            for (Field f : Given(c)) given.Of(f) = static_cast<float>(Pick(r, f, degrees));
+            Values checked = given;
+            ASSERT_EQ(Check(c, degrees, kInvariant, checked), std::nullopt);
+            for (int fi = 0; fi < kFieldCount; ++fi) {
+                const auto f = static_cast<Field>(fi);
+                const auto t = taken.find(c);
+                if (t != taken.end() && t->second == f) {
+                    EXPECT_NE(checked.Of(f), 0.0f) << fi;
+                } else {
+                    EXPECT_EQ(checked.Of(f), given.Of(f)) << fi;
+                }
+            }
+            EXPECT_EQ(checked.area, 0.0f);
+            EXPECT_EQ(checked.perimeter, 0.0f);
+            EXPECT_EQ(checked.n, 0.0f);
+
+            Values fromChecked = Solve(c, degrees, kInvariant, checked);
+            Values fromGiven = Solve(c, degrees, kInvariant, given);
+            for (int fi = 0; fi < kFieldCount; ++fi) {
+                const auto f = static_cast<Field>(fi);
+                EXPECT_EQ(fromChecked.Of(f), fromGiven.Of(f)) << fi;
+            }
+            EXPECT_EQ(fromChecked.area, fromGiven.area);
+            EXPECT_EQ(fromChecked.perimeter, fromGiven.perimeter);
+        }
+    }
 }
 
 TEST(ScaleneSolve, DocumentedExamples) {
@@ -213,7 +254,7 @@ TEST(ScaleneSolve, DocumentedExamples) {
         SCOPED_TRACE(row.name);
         Values v;
         for (const auto& [f, x] : row.given) v.Of(f) = x;
-        ASSERT_EQ(Solve(row.c, row.degrees, kInvariant, v), std::nullopt);
+        ASSERT_EQ(CheckThenSolve(row.c, row.degrees, kInvariant, v), std::nullopt);
         for (const auto& [f, x] : row.expect) EXPECT_NEAR(v.Of(f), x, row.degrees ? 0.01f : 1e-6f);
     }
 }
@@ -221,14 +262,14 @@ TEST(ScaleneSolve, DocumentedExamples) {
 TEST(ScaleneSolve, AbcKeepsHalfPerimeterAndDegenerateTrianglesGiveStraightAngles) {
     Values v;
     v.a = 3, v.b = 4, v.c = 5;
-    ASSERT_EQ(Solve(Case::ABC, true, kInvariant, v), std::nullopt);
+    ASSERT_EQ(CheckThenSolve(Case::ABC, true, kInvariant, v), std::nullopt);
     EXPECT_EQ(v.n, 6.0f);
     EXPECT_EQ(v.area, 6.0f);
     EXPECT_EQ(v.perimeter, 12.0f);
 
     Values d;
     d.a = 1, d.b = 2, d.c = 3;
-    ASSERT_EQ(Solve(Case::ABC, true, kInvariant, d), std::nullopt);
+    ASSERT_EQ(CheckThenSolve(Case::ABC, true, kInvariant, d), std::nullopt);
     EXPECT_EQ(d.area, 0.0f);
     EXPECT_NEAR(d.alpha, 0.0f, 0.05f);
     EXPECT_NEAR(d.beta, 180.0f, 0.05f);
@@ -252,7 +293,7 @@ TEST(ScaleneSolve, DataThatFitNoTriangleIsNotATriangle) {
         SCOPED_TRACE(row.name);
         Values v;
         for (const auto& [f, x] : row.given) v.Of(f) = x;
-        ASSERT_EQ(Solve(row.c, true, kInvariant, v), std::nullopt) << "passes the checks";
+        ASSERT_EQ(CheckThenSolve(row.c, true, kInvariant, v), std::nullopt) << "passes the checks";
         EXPECT_FALSE(IsTriangle(v));
     }
     Values inf;
@@ -321,7 +362,7 @@ TEST(ScaleneChecks, EachCodeOnceWithItsExactText) {
         SCOPED_TRACE(row.name);
         Values v;
         for (const auto& [f, x] : row.given) v.Of(f) = x;
-        EXPECT_EQ(Solve(row.c, row.degrees, kInvariant, v), std::string(row.code));
+        EXPECT_EQ(CheckThenSolve(row.c, row.degrees, kInvariant, v), std::string(row.code));
     }
 }
 
@@ -355,8 +396,8 @@ TEST(ScaleneChecks, LimitAngleCodesCarryTheLocalNumberTextOfN) {
         SCOPED_TRACE(row.name);
         Values v, w;
         for (const auto& [f, x] : row.given) v.Of(f) = w.Of(f) = x;
-        const auto usCode = Solve(row.c, row.degrees, *us, v);
-        const auto frCode = Solve(row.c, row.degrees, *fr, w);
+        const auto usCode = CheckThenSolve(row.c, row.degrees, *us, v);
+        const auto frCode = CheckThenSolve(row.c, row.degrees, *fr, w);
         ASSERT_TRUE(usCode.has_value() && frCode.has_value());
         EXPECT_NEAR(v.n, row.n, 1e-3f) << "the limit angle is kept in n";
         EXPECT_EQ(*usCode, row.prefix + NumberText(v.n));
@@ -369,20 +410,20 @@ TEST(ScaleneChecks, LimitAngleCodesCarryTheLocalNumberTextOfN) {
     // Just inside the limits the same cases solve.
     Values ok;
     ok.c = 2, ok.h = 1, ok.beta = 149;
-    EXPECT_EQ(Solve(Case::CHBeta, true, *us, ok), std::nullopt);
+    EXPECT_EQ(CheckThenSolve(Case::CHBeta, true, *us, ok), std::nullopt);
     Values ab;
     ab.a = 2, ab.b = 1, ab.alpha = 20;
-    EXPECT_EQ(Solve(Case::ABAlpha, true, *us, ab), std::nullopt);
+    EXPECT_EQ(CheckThenSolve(Case::ABAlpha, true, *us, ab), std::nullopt);
 }
 
 TEST(ScaleneChecks, HeightCasesKeepTheirFirstAngleWhenACheckFails) {
     Values v;
     v.b = 5, v.h = 3, v.gamma = 190;
-    EXPECT_EQ(Solve(Case::BHGamma, true, kInvariant, v), std::string("ERR γ >= 180 "));
+    EXPECT_EQ(CheckThenSolve(Case::BHGamma, true, kInvariant, v), std::string("ERR γ >= 180 "));
     EXPECT_NEAR(v.beta, 36.8699f, 1e-3f);
     Values w;
     w.c = -2, w.h = 1, w.alpha = 77;
-    EXPECT_EQ(Solve(Case::CHBeta, false, kInvariant, w), std::string("ERR c <= 0 "));
+    EXPECT_EQ(CheckThenSolve(Case::CHBeta, false, kInvariant, w), std::string("ERR c <= 0 "));
     EXPECT_NEAR(w.alpha, -0.5235988f, 1e-6f) << "taken from asin(h / c) before the checks";
 }
 

@@ -1,8 +1,9 @@
-// The square's arithmetic alone: the side and diagonal cases, the checks and
-// the case choice.
+// The square's arithmetic alone: the side and diagonal cases, the checks, the
+// case choice and the screen's write plan.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "calculators/square/square_solver.h"
 
@@ -22,6 +23,21 @@ TEST(SquareSolver, SideAndDiagonalCases) {
     EXPECT_EQ(square::Check(square::Case::A, 0), "ERR a = 0 ");
     EXPECT_EQ(square::Check(square::Case::D, -3), "ERR d < 0 ");
     EXPECT_EQ(square::ChooseCase(true, true), std::nullopt);
+}
+
+// Height, area and perimeter come before the field that was not given.
+TEST(SquareSolver, WritePlanEndsWithTheComputedField) {
+    using calc::Result;
+    using W = calc::Write<square::Field>;
+    for (const square::Case c : {square::Case::A, square::Case::D}) {
+        const square::Solution s = square::Solve(c, 3);
+        const std::vector<calc::Write<Result>> results{
+            {Result::Height, s.a}, {Result::Area, s.area}, {Result::Perimeter, s.perimeter}};
+        EXPECT_EQ(s.plan.results, results);
+        const W computed = c == square::Case::A ? W{square::Field::D, s.d} : W{square::Field::A, s.a};
+        EXPECT_TRUE(s.plan.before.empty());
+        EXPECT_EQ(s.plan.after, std::vector<W>{computed});
+    }
 }
 
 }  // namespace
