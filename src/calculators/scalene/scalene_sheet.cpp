@@ -3,6 +3,7 @@
 // Only the angle lines differ between degrees (180) and radians (π).
 #include "calculators/scalene/scalene_sheet.h"
 
+#include "platform/cat.h"
 #include "platform/numbers.h"
 
 namespace orv::scalene {
@@ -14,18 +15,18 @@ using Texts = std::array<std::string, 6>;
 std::string N(float x) { return NumberText(x); }
 
 std::string AreaLine(const Values& v) {
-    return "A = (a * h) / 2\n\nA = (" + N(v.a) + " * " + N(v.h) + ") / 2 \n\nA =  " + N(v.area);
+    return Cat({"A = (a * h) / 2\n\nA = (", N(v.a), " * ", N(v.h), ") / 2 \n\nA =  ", N(v.area)});
 }
 
 std::string PerimeterLine(const Values& v) {
-    return "P = a + b + c\n\nP = " + N(v.a) + " + " + N(v.b) + " + " + N(v.c) + " \n\nP = " + N(v.perimeter);
+    return Cat({"P = a + b + c\n\nP = ", N(v.a), " + ", N(v.b), " + ", N(v.c), " \n\nP = ", N(v.perimeter)});
 }
 
 // "x = 180 - y - z" (or π): the angle x from the two angles y and z.
 std::string AngleLine(bool degrees, const char* x, const char* y, const char* z, float yv, float zv, float xv) {
     const std::string half = degrees ? "180" : "π";
-    return std::string(x) + " = " + half + " - " + y + " - " + z + "\n\n" + x + " = " + half + " - " + N(yv) + " - " +
-           N(zv) + " \n\n" + x + " = " + N(xv);
+    return Cat({std::string(x), " = ", half, " - ", y, " - ", z, "\n\n", x, " = ", half, " - ", N(yv), " - ", N(zv),
+                " \n\n", x, " = ", N(xv)});
 }
 
 std::string AlphaFromBetaGamma(bool d, const Values& v) {
@@ -52,303 +53,324 @@ std::optional<Texts> FormulaTexts(const std::string& key, bool deg, const Values
     const auto L = [&culture](float x) { return LocalNumberText(x, culture); };
     if (key == "ABC")
         return Texts{
-            "A = √(n * (n-a) * (n - b) * (n - c))\n\nn = (a + b + c)/2\n\nn = (" + a + " + " + b + " + " + c +
-                ")/2\n\nn = " + L(v.n) + " \n\nA = √(" + L(v.n) + " * (" + L(v.n) + "- " + a + ") * (" + L(v.n) +
-                " - " + b + ") * (" + L(v.n) + " - " + c + ")) \n\nA = " + ar,
+            Cat({"A = √(n * (n-a) * (n - b) * (n - c))\n\nn = (a + b + c)/2\n\nn = (",
+                 a,
+                 " + ",
+                 b,
+                 " + ",
+                 c,
+                 ")/2\n\nn = ",
+                 L(v.n),
+                 " \n\nA = √(",
+                 L(v.n),
+                 " * (",
+                 L(v.n),
+                 "- ",
+                 a,
+                 ") * (",
+                 L(v.n),
+                 " - ",
+                 b,
+                 ") * (",
+                 L(v.n),
+                 " - ",
+                 c,
+                 ")) \n\nA = ",
+                 ar}),
             PerimeterLine(v),
-            "α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (" + a + "² + " + c + "² - " + b + "²) / (2 * " +
-                a + " * " + c + ") ) \n\nα = " + al,
-            "β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (" + a + "² + " + b + "² - " + c + "²) / (2 * " +
-                a + " * " + b + ") ) \n\nβ = " + be,
-            "γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (" + b + "² + " + c + "² - " + a + "²) / (2 * " +
-                b + " * " + c + ") ) \n\nγ = " + ga,
-            "h = (2 / a) * √(n * (n-a) * (n - b) * (n - c))\n\nh = (2 / " + a + ") * √(" + n + " * (" + n + "- " + a +
-                ") * (" + L(v.n) + " - " + b + ") * (" + n + " - " + c + "))\n\nh = " + h,
+            Cat({"α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (", a, "² + ", c, "² - ", b, "²) / (2 * ",
+                 a, " * ", c, ") ) \n\nα = ", al}),
+            Cat({"β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (", a, "² + ", b, "² - ", c, "²) / (2 * ",
+                 a, " * ", b, ") ) \n\nβ = ", be}),
+            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
+                 b, " * ", c, ") ) \n\nγ = ", ga}),
+            Cat({"h = (2 / a) * √(n * (n-a) * (n - b) * (n - c))\n\nh = (2 / ", a, ") * √(", n, " * (", n, "- ", a,
+                 ") * (", L(v.n), " - ", b, ") * (", n, " - ", c, "))\n\nh = ", h}),
         };
     if (key == "ABH")
         return Texts{
-            "β = arcsin( h / b )\n\nβ = arcsin( " + h + " / " + b + " ) \n\nβ =" + be,
-            "c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( " + a + "² + " + b + "² - (2 * " + a + " * " + b +
-                " * cos(" + be + "))) \n\nc = " + c,
-            "α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (" + a + "² + " + c + "² - " + b + "²) / (2 * " +
-                a + " * " + c + ") ) \n\nα = " + al,
+            Cat({"β = arcsin( h / b )\n\nβ = arcsin( ", h, " / ", b, " ) \n\nβ =", be}),
+            Cat({"c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( ", a, "² + ", b, "² - (2 * ", a, " * ", b, " * cos(",
+                 be, "))) \n\nc = ", c}),
+            Cat({"α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (", a, "² + ", c, "² - ", b, "²) / (2 * ",
+                 a, " * ", c, ") ) \n\nα = ", al}),
             GammaFromAlphaBeta(deg, v),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ABAlpha")
         return Texts{
-            "γ = arcsin((a * sin(α)) / b)\n\nγ = arcsin((" + a + " * sin(" + al + ")) / " + b + ") \n\nγ =" + ga,
+            Cat({"γ = arcsin((a * sin(α)) / b)\n\nγ = arcsin((", a, " * sin(", al, ")) / ", b, ") \n\nγ =", ga}),
             BetaFromAlphaGamma(deg, v),
-            "c = sin(β) * (b / sin(α))\n\nc = sin(" + be + ") * (" + b + " / sin(" + al + ")) \n\nc = " + c,
-            "h = b * sin(β)\n\nh = " + b + " * sin(" + be + ")\n\nh = " + h,
+            Cat({"c = sin(β) * (b / sin(α))\n\nc = sin(", be, ") * (", b, " / sin(", al, ")) \n\nc = ", c}),
+            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ABBeta")
         return Texts{
-            "c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( " + a + "² + " + b + "² - (2 * " + a + " * " + b +
-                " * cos(" + be + "))) \n\nc = " + c,
-            "γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (" + b + "² + " + c + "² - " + a + "²) / (2 * " +
-                b + " * " + c + ") ) \n\nγ = " + ga,
+            Cat({"c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( ", a, "² + ", b, "² - (2 * ", a, " * ", b, " * cos(",
+                 be, "))) \n\nc = ", c}),
+            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
+                 b, " * ", c, ") ) \n\nγ = ", ga}),
             AlphaFromBetaGamma(deg, v),
-            "h = b * sin(β)\n\nh = " + b + " * sin(" + be + ")\n\nh = " + h,
+            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ABGamma")
         return Texts{
-            "α = arcsin((b * sin(γ)) / a)\n\nα = arcsin((" + b + " * sin(" + ga + ")) / " + a + ") \n\nα =" + al,
+            Cat({"α = arcsin((b * sin(γ)) / a)\n\nα = arcsin((", b, " * sin(", ga, ")) / ", a, ") \n\nα =", al}),
             BetaFromAlphaGamma(deg, v),
-            "c = (a * sin(β)) / (sin(γ))\n\nc = (" + a + " * sin(" + be + ")) / (sin(" + L(v.gamma) + ")) \n\nc = " + c,
-            "h = b * sin(β)\n\nh = " + b + " * sin(" + be + ")\n\nh = " + h,
+            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", L(v.gamma), ")) \n\nc = ", c}),
+            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ACH")
         return Texts{
-            "α = arcsin( h / c )\n\nα = arcsin( " + h + " / " + c + " ) \n\nα =" + al,
-            "b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( " + a + "² + " + c + "² - (2 * " + a + " * " + c +
-                " * cos(" + al + "))) \n\nb = " + b,
-            "β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (" + a + "² + " + b + "² - " + c + "²) / (2 * " +
-                a + " * " + b + ") ) \n\nβ = " + be,
+            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
+            Cat({"b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( ", a, "² + ", c, "² - (2 * ", a, " * ", c, " * cos(",
+                 al, "))) \n\nb = ", b}),
+            Cat({"β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (", a, "² + ", b, "² - ", c, "²) / (2 * ",
+                 a, " * ", b, ") ) \n\nβ = ", be}),
             GammaFromAlphaBeta(deg, v),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ACAlpha")
         return Texts{
-            "b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( " + a + "² + " + c + "² - (2 * " + a + " * " + c +
-                " * cos(" + al + "))) \n\nb = " + b,
-            "β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (" + a + "² + " + b + "² - " + c + "²) / (2 * " +
-                a + " * " + b + ") ) \n\nβ = " + be,
+            Cat({"b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( ", a, "² + ", c, "² - (2 * ", a, " * ", c, " * cos(",
+                 al, "))) \n\nb = ", b}),
+            Cat({"β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (", a, "² + ", b, "² - ", c, "²) / (2 * ",
+                 a, " * ", b, ") ) \n\nβ = ", be}),
             GammaFromBetaAlpha(deg, v),
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ACBeta")
         return Texts{
-            "γ = arcsin((a * sin(β)) / c)\n\nγ = arcsin((" + a + " * sin(" + L(v.beta) + ")) / " + c +
-                ") \n\nγ = " + ga,
+            Cat({"γ = arcsin((a * sin(β)) / c)\n\nγ = arcsin((", a, " * sin(", L(v.beta), ")) / ", c,
+                 ") \n\nγ = ", ga}),
             AlphaFromBetaGamma(deg, v),
-            "b = (c * sin(α)) / (sin(β))\n\nb = (" + c + " * sin(" + al + ")) / (sin(" + be + ")) \n\nb = " + b,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"b = (c * sin(α)) / (sin(β))\n\nb = (", c, " * sin(", al, ")) / (sin(", be, ")) \n\nb = ", b}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ACGamma")
         return Texts{
-            "β = arcsin((c * sin(γ)) / a)\n\nβ = arcsin((" + c + " * sin(" + ga + ")) / " + a + ") \n\nβ = " + be,
+            Cat({"β = arcsin((c * sin(γ)) / a)\n\nβ = arcsin((", c, " * sin(", ga, ")) / ", a, ") \n\nβ = ", be}),
             AlphaFromBetaGamma(deg, v),
-            "b = (a * sin(α)) / (sin(γ))\n\nb = (" + a + " * sin(" + al + ")) / (sin(" + ga + ")) \n\nb = " + b,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", ga, ")) \n\nb = ", b}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "AHAlpha")
         return Texts{
-            "c = h / sin(α)\n\nc = " + h + " / sin(" + al + ")\n\nc = " + c,
-            "b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( " + a + "² + " + c + "² - (2 * " + a + " * " + c +
-                " * cos(" + al + "))) \n\nb = " + b,
-            "γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (" + b + "² + " + c + "² - " + a + "²) / (2 * " +
-                b + " * " + c + ") ) \n\nγ = " + ga,
+            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
+            Cat({"b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( ", a, "² + ", c, "² - (2 * ", a, " * ", c, " * cos(",
+                 al, "))) \n\nb = ", b}),
+            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
+                 b, " * ", c, ") ) \n\nγ = ", ga}),
             BetaFromGammaAlpha(deg, v),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "AHBeta")
         return Texts{
-            "b = h / sin(β)\n\nb = " + h + " / sin(" + be + ")\n\nb = " + b,
-            "c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( " + a + "² + " + b + "² - (2 * " + a + " * " + b +
-                " * cos(" + be + "))) \n\nc = " + c,
-            "γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (" + b + "² + " + c + "² - " + a + "²) / (2 * " +
-                b + " * " + c + ") ) \n\nγ = " + ga,
+            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
+            Cat({"c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( ", a, "² + ", b, "² - (2 * ", a, " * ", b, " * cos(",
+                 be, "))) \n\nc = ", c}),
+            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
+                 b, " * ", c, ") ) \n\nγ = ", ga}),
             AlphaFromBetaGamma(deg, v),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BCH")
         return Texts{
-            "α = arcsin( h / c )\n\nα = arcsin( " + h + " / " + c + " ) \n\nα =" + al,
-            "β = arcsin( h / b )\n\nβ = arcsin( " + h + " / " + b + " ) \n\nβ = " + be,
+            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
+            Cat({"β = arcsin( h / b )\n\nβ = arcsin( ", h, " / ", b, " ) \n\nβ = ", be}),
             GammaFromAlphaBeta(deg, v),
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BCAlpha")
         return Texts{
-            "β = arcsin((c * sin(α)) / b)\n\nβ = arcsin((" + c + " * sin(" + al + ")) / " + b + ") \n\nβ = " + be,
+            Cat({"β = arcsin((c * sin(α)) / b)\n\nβ = arcsin((", c, " * sin(", al, ")) / ", b, ") \n\nβ = ", be}),
             GammaFromBetaAlpha(deg, v),
-            "a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( " + b + "² + " + c + "² - (2 * " + b + " * " + c +
-                " * cos(" + ga + ")))\n\na = " + a,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( ", b, "² + ", c, "² - (2 * ", b, " * ", c, " * cos(",
+                 ga, ")))\n\na = ", a}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BCBeta")
         return Texts{
-            "α = arcsin((b * sin(β)) / c)\n\nα = arcsin((" + L(v.b) + " * sin(" + be + ")) / " + c + ") \n\nα = " + al,
+            Cat({"α = arcsin((b * sin(β)) / c)\n\nα = arcsin((", L(v.b), " * sin(", be, ")) / ", c, ") \n\nα = ", al}),
             GammaFromBetaAlpha(deg, v),
-            "a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( " + b + "² + " + c + "² - (2 * " + b + " * " + c +
-                " * cos(" + ga + ")))\n\na = " + a,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( ", b, "² + ", c, "² - (2 * ", b, " * ", c, " * cos(",
+                 ga, ")))\n\na = ", a}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BCGamma")
         return Texts{
-            "a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( " + b + "² + " + c + "² - (2 * " + b + " * " + c +
-                " * cos(" + ga + ")))\n\na = " + a,
-            "α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (" + a + "² + " + c + "² - " + b + "²) / (2 * " +
-                a + " * " + c + ") ) \n\nα = " + al,
+            Cat({"a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( ", b, "² + ", c, "² - (2 * ", b, " * ", c, " * cos(",
+                 ga, ")))\n\na = ", a}),
+            Cat({"α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (", a, "² + ", c, "² - ", b, "²) / (2 * ",
+                 a, " * ", c, ") ) \n\nα = ", al}),
             BetaFromGammaAlpha(deg, v),
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "AAlphaBeta")
         return Texts{
             GammaFromBetaAlpha(deg, v),
-            "b = (a * sin(α)) / (sin(γ))\n\nb = (" + a + " * sin(" + al + ")) / (sin(" + L(v.gamma) + ")) \n\nb = " + b,
-            "c = (a * sin(β)) / (sin(γ))\n\nc = (" + a + " * sin(" + be + ")) / (sin(" + L(v.gamma) + ")) \n\nc = " + c,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", L(v.gamma), ")) \n\nb = ", b}),
+            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", L(v.gamma), ")) \n\nc = ", c}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "AAlphaGamma")
         return Texts{
             BetaFromGammaAlpha(deg, v),
-            "b = (a * sin(α)) / (sin(γ))\n\nb = (" + a + " * sin(" + al + ")) / (sin(" + ga + ")) \n\nb = " + b,
-            "c = (a * sin(β)) / (sin(γ))\n\nc = (" + a + " * sin(" + be + ")) / (sin(" + ga + ")) \n\nc = " + c,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", ga, ")) \n\nb = ", b}),
+            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", ga, ")) \n\nc = ", c}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "ABetaGamma")
         return Texts{
             AlphaFromBetaGamma(deg, v),
-            "b = (a * sin(α)) / (sin(γ))\n\nb = (" + a + " * sin(" + al + ")) / (sin(" + ga + ")) \n\nb = " + b,
-            "c = (a * sin(β)) / (sin(γ))\n\nc = (" + a + " * sin(" + be + ")) / (sin(" + ga + ")) \n\nc = " + c,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", ga, ")) \n\nb = ", b}),
+            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", ga, ")) \n\nc = ", c}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BHAlpha")
         return Texts{
-            "c = h / sin(α)\n\nc = " + h + " / sin(" + al + ")\n\nc = " + c,
-            "β = arcsin((c * sin(α)) / b)\n\nβ = arcsin((" + c + " * sin(" + al + ")) / " + b + ") \n\nβ = " + be,
+            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
+            Cat({"β = arcsin((c * sin(α)) / b)\n\nβ = arcsin((", c, " * sin(", al, ")) / ", b, ") \n\nβ = ", be}),
             GammaFromBetaAlpha(deg, v),
-            "a = b * sin(γ) / sin(α)\n\na = " + b + " * sin(" + ga + ") / sin(" + L(v.alpha) + ") \n\na = " + a,
+            Cat({"a = b * sin(γ) / sin(α)\n\na = ", b, " * sin(", ga, ") / sin(", L(v.alpha), ") \n\na = ", a}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BHGamma")
         return Texts{
-            "β = arcsin( h / b )\n\nβ = arcsin( " + h + " / " + b + " ) \n\nβ = " + be,
+            Cat({"β = arcsin( h / b )\n\nβ = arcsin( ", h, " / ", b, " ) \n\nβ = ", be}),
             AlphaFromBetaGamma(deg, v),
-            "a = b * sin(γ) / sin(α)\n\na = " + b + " * sin(" + ga + ") / sin(" + al + ") \n\na = " + a,
-            "c = (b * sin(β)) / (sin(α))\n\nc = (" + b + " * sin(" + be + ")) / (sin(" + al + ")) \n\nc = " + c,
+            Cat({"a = b * sin(γ) / sin(α)\n\na = ", b, " * sin(", ga, ") / sin(", al, ") \n\na = ", a}),
+            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", al, ")) \n\nc = ", c}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BAlphaBeta")
         return Texts{
             GammaFromBetaAlpha(deg, v),
-            "a = (b * sin(γ)) / (sin(α))\n\na = (" + b + " * sin(" + ga + ")) / (sin(" + L(v.alpha) + ")) \n\na = " + a,
-            "c = (b * sin(β)) / (sin(α))\n\nc = (" + b + " * sin(" + be + ")) / (sin(" + L(v.alpha) + ")) \n\nc = " + c,
-            "h = b * sin(β)\n\nh = " + b + " * sin(" + be + ")\n\nh = " + h,
+            Cat({"a = (b * sin(γ)) / (sin(α))\n\na = (", b, " * sin(", ga, ")) / (sin(", L(v.alpha), ")) \n\na = ", a}),
+            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", L(v.alpha), ")) \n\nc = ", c}),
+            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BAlphaGamma")
         return Texts{
             BetaFromGammaAlpha(deg, v),
-            "a = (b * sin(γ)) / (sin(α))\n\na = (" + b + " * sin(" + ga + ")) / (sin(" + al + ")) \n\na = " + a,
-            "c = (b * sin(β)) / (sin(α))\n\nc = (" + b + " * sin(" + be + ")) / (sin(" + al + ")) \n\nc = " + c,
-            "h = b * sin(β)\n\nh = " + b + " * sin(" + be + ")\n\nh = " + h,
+            Cat({"a = (b * sin(γ)) / (sin(α))\n\na = (", b, " * sin(", ga, ")) / (sin(", al, ")) \n\na = ", a}),
+            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", al, ")) \n\nc = ", c}),
+            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "BBetaGamma")
         return Texts{
             AlphaFromBetaGamma(deg, v),
-            "a = (b * sin(γ)) / (sin(α))\n\na = (" + b + " * sin(" + ga + ")) / (sin(" + al + ")) \n\na = " + a,
-            "c = (b * sin(β)) / (sin(α))\n\nc = (" + b + " * sin(" + be + ")) / (sin(" + al + ")) \n\nc = " + c,
-            "h = b * sin(β)\n\nh = " + b + " * sin(" + be + ")\n\nh = " + h,
+            Cat({"a = (b * sin(γ)) / (sin(α))\n\na = (", b, " * sin(", ga, ")) / (sin(", al, ")) \n\na = ", a}),
+            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", al, ")) \n\nc = ", c}),
+            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "CHBeta")
         return Texts{
-            "α = arcsin( h / c )\n\nα = arcsin( " + h + " / " + c + " ) \n\nα =" + al,
+            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
             GammaFromAlphaBeta(deg, v),
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = c * sin(α) / sin(β)\n\nb = " + c + " * sin(" + al + ") / sin(" + be + ") \n\nb = " + b,
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", be, ") \n\nb = ", b}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "CHGamma")
         return Texts{
-            "α = arcsin( h / c )\n\nα = arcsin( " + h + " / " + c + " ) \n\nα =" + al,
+            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
             BetaFromGammaAlpha(deg, v),
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = c * sin(α) / sin(β)\n\nb = " + c + " * sin(" + al + ") / sin(" + be + ") \n\nb = " + b,
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", be, ") \n\nb = ", b}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "CAlphaBeta")
         return Texts{
             GammaFromBetaAlpha(deg, v),
-            "a = (c * sin(γ)) / (sin(β))\n\na = (" + c + " * sin(" + ga + ")) / (sin(" + be + ")) \n\na = " + a,
-            "b = (c * sin(α)) / (sin(β))\n\nb = (" + c + " * sin(" + al + ")) / (sin(" + be + ")) \n\nb = " + b,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + L(v.alpha) + ")\n\nh = " + h,
+            Cat({"a = (c * sin(γ)) / (sin(β))\n\na = (", c, " * sin(", ga, ")) / (sin(", be, ")) \n\na = ", a}),
+            Cat({"b = (c * sin(α)) / (sin(β))\n\nb = (", c, " * sin(", al, ")) / (sin(", be, ")) \n\nb = ", b}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", L(v.alpha), ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "CAlphaGamma")
         return Texts{
             BetaFromGammaAlpha(deg, v),
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = c * sin(α) / sin(β)\n\nb = " + c + " * sin(" + al + ") / sin(" + L(v.beta) + ") \n\nb = " + b,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", L(v.beta), ") \n\nb = ", b}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "CBetaGamma")
         return Texts{
             AlphaFromBetaGamma(deg, v),
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = c * sin(α) / sin(β)\n\nb = " + c + " * sin(" + al + ") / sin(" + be + ") \n\nb = " + b,
-            "h = c * sin(α)\n\nh = " + c + " * sin(" + al + ")\n\nh = " + h,
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", be, ") \n\nb = ", b}),
+            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "HAlphaBeta")
         return Texts{
             GammaFromBetaAlpha(deg, v),
-            "c = h / sin(α)\n\nc = " + h + " / sin(" + al + ")\n\nc = " + c,
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = h / sin(β)\n\nb = " + h + " / sin(" + be + ")\n\nb = " + b,
+            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "HAlphaGamma")
         return Texts{
             BetaFromGammaAlpha(deg, v),
-            "c = h / sin(α)\n\nc = " + h + " / sin(" + al + ")\n\nc = " + c,
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = h / sin(β)\n\nb = " + h + " / sin(" + be + ")\n\nb = " + b,
+            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
             AreaLine(v),
             PerimeterLine(v),
         };
     if (key == "HBetaGamma")
         return Texts{
             AlphaFromBetaGamma(deg, v),
-            "c = h / sin(α)\n\nc = " + h + " / sin(" + al + ")\n\nc = " + c,
-            "a = c * sin(γ) / sin(β)\n\na = " + c + " * sin(" + ga + ") / sin(" + be + ") \n\na = " + a,
-            "b = h / sin(β)\n\nb = " + h + " / sin(" + be + ")\n\nb = " + b,
+            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
+            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
+            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
             AreaLine(v),
             PerimeterLine(v),
         };
