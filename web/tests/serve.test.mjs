@@ -134,14 +134,18 @@ test('a form left over from before an edit of its file is not sent', async (t) =
   assert.equal(r.body.toString(), edited);
 });
 
-test('every answer carries the safety headers, and dotfiles are never served', async (t) => {
+test('documents and workers carry every safety header, loaded files the ones they use; dotfiles never', async (t) => {
   const root = site(t);
+  fs.writeFileSync(path.join(root, 'index.html'), '<!doctype html><title>x</title>\n');
+  fs.writeFileSync(path.join(root, 'icon.svg'), '<svg xmlns="http://www.w3.org/2000/svg"/>\n');
+  fs.writeFileSync(path.join(root, 'sw.js'), 'self.addEventListener("fetch", () => {});\n');
   fs.writeFileSync(path.join(root, '.env'), 'SECRET=1\n');
   fs.mkdirSync(path.join(root, '.git'));
   fs.writeFileSync(path.join(root, '.git', 'config'), '[core]\n');
   const port = await listen(t, root);
-  for (const [urlPath, status] of [['/app.js', 200], ['/nope.js', 404], ['/.env', 404], ['/.git/config', 404],
-    ['/%2eenv', 404]]) {
+  const documents = [['/', 200], ['/index.html', 200], ['/icon.svg', 200], ['/sw.js', 200], ['/nope.js', 404],
+    ['/.env', 404], ['/.git/config', 404], ['/%2eenv', 404]];
+  for (const [urlPath, status] of documents) {
     const r = await get(port, urlPath);
     assert.equal(r.status, status, urlPath);
     const csp = r.headers['content-security-policy'] || '';
@@ -150,8 +154,17 @@ test('every answer carries the safety headers, and dotfiles are never served', a
     assert.doesNotMatch(csp, /'unsafe-inline'|'unsafe-eval'/, urlPath);
     assert.equal(r.headers['referrer-policy'], 'no-referrer', urlPath);
     assert.equal(r.headers['cross-origin-opener-policy'], 'same-origin', urlPath);
+    assert.equal(r.headers['x-frame-options'], 'DENY', urlPath);
     assert.ok(r.headers['permissions-policy'], urlPath);
+    assert.equal(r.headers['x-content-type-options'], 'nosniff', urlPath);
     assert.ok(!r.body.toString().includes('SECRET'), urlPath);
+  }
+  for (const urlPath of ['/app.js', '/style.css', `/${HASHED_CORE}`]) {
+    const r = await get(port, urlPath, { 'Accept-Encoding': 'br' });
+    assert.equal(r.status, 200, urlPath);
+    assert.equal(r.headers['x-content-type-options'], 'nosniff', urlPath);
+    assert.equal(r.headers['referrer-policy'], 'no-referrer', urlPath);
+    assert.equal(r.headers['content-security-policy'], undefined, urlPath);
   }
 });
 

@@ -69,6 +69,23 @@ export const SECURITY_HEADERS = {
   'X-Frame-Options': 'DENY',
 };
 
+// What a browser reads from the answer for a file a page loads (a script, a
+// style sheet, a font, the core): the policy, the frame and the permission
+// headers act only on documents and workers, so these answers go without
+// them (over half a kilobyte each, some twenty answers on a first visit).
+export const SUBRESOURCE_HEADERS = {
+  'Referrer-Policy': SECURITY_HEADERS['Referrer-Policy'],
+  'X-Content-Type-Options': SECURITY_HEADERS['X-Content-Type-Options'],
+};
+
+// A file that a browser may show as a document (a page, a picture opened on
+// its own, a text) or run as a worker gets every safety header.
+export function safetyHeaders(file) {
+  const ext = path.extname(file).toLowerCase();
+  const document = ext === '.html' || ext === '.svg' || ext === '.txt' || path.basename(file) === 'sw.js';
+  return document ? SECURITY_HEADERS : SUBRESOURCE_HEADERS;
+}
+
 // The response headers for a file: its type, and how long it may be kept.
 export function cacheControl(file) {
   return HASHED.test(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache';
@@ -145,7 +162,7 @@ export function createServer(root) {
           if (e || e2 || (real !== realBase && !real.startsWith(realBase + path.sep))) return notFound(res);
           pickEncoding(real, st, (body, bodySt, encoding, hasForms) => {
             const headers = {
-              ...SECURITY_HEADERS,
+              ...safetyHeaders(file),
               'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
               'Content-Length': bodySt.size,
               'Cache-Control': cacheControl(file),
