@@ -4,7 +4,8 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev \
-         libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time
+         libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time \
+         clang-format
 
 .PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test web-screenshots
 
@@ -19,7 +20,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -68,7 +69,7 @@ web-deps:
 	fi
 
 web-core: deps web-deps
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DORV_WERROR=ON > /dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target orvandel-core
 
 web: web-core
@@ -99,7 +100,7 @@ web-screenshots: web
 ASAN_BUILD   ?= build-asan
 FUZZ_ACTIONS ?= 2000000
 fuzz-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE=ON > /dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE=ON -DORV_WERROR=ON > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target orvandel-fuzz
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/orvandel-fuzz --actions $(FUZZ_ACTIONS) --seed 11
 

@@ -86,7 +86,7 @@ public:
     ExitSignals& operator=(const ExitSignals&) = delete;
 
 private:
-    int pipe_[2] = {-1, -1};
+    [[maybe_unused]] int pipe_[2] = {-1, -1};  // unused in the browser build
     std::thread thread_;
 };
 
