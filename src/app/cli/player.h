@@ -2,11 +2,16 @@
 // protocol (set, select, call, press, get, pref, log, opened, shared, frames,
 // screen, help, quit), one command per line, one frame after each command.
 // Nothing a script does may crash it; bad commands set the exit status to 2.
+// A command that could not run (no such target, an argument that does not
+// convert, a scene that does not load) says "error: ..." on the error stream;
+// a problem of the set-up (an option not used, a store that cannot write)
+// says "warning: ...", as it happens.
 #pragma once
 
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/host.h"
 
@@ -22,8 +27,10 @@ public:
 
     // Runs one command line; writes answers to `out` and "error: ..." to `err`.
     void Run(const std::string& line, std::ostream& out, std::ostream& err);
-    // Runs every line of `in` until quit or end of input; returns the exit status.
+    // Runs every line of `in` until quit or end of input; returns the exit
+    // status. A line longer than kMaxLine ends the run with an error.
     int RunAll(std::istream& in, std::ostream& out, std::ostream& err);
+    static constexpr size_t kMaxLine = 1 << 20;
 
     bool quit() const { return quit_; }
     bool failed() const { return failed_; }
@@ -33,13 +40,20 @@ public:
     static const char* HelpText();
 
 private:
+    void RunLine(const std::string& line, std::ostream& out, std::ostream& err);
     void Dispatch(const std::string& line, std::ostream& out);
+    void Listen();
+    // Writes the problems heard so far to the current error stream.
+    void SayProblems();
 
     std::unique_ptr<Host> ownHost_;
     Host& host_;
     bool quit_ = false;
     bool failed_ = false;
     bool started_ = false;  // a first line has been run
+    std::ostream* err_ = nullptr;  // while a command runs
+    std::vector<std::string> unsaid_;  // problems heard while no stream was at hand
+    std::string lastError_;  // the newest error line of the log
 };
 
 }  // namespace orv

@@ -322,7 +322,7 @@ int RunWindow(const Options& options, const std::string& layoutDump, bool firstF
             std::ifstream script;
             std::string problem;
             if (!OpenScript(*options.script, script, problem)) {
-                std::cerr << "orvandel: " << problem << "\n";
+                std::cerr << "orvandel: error: " << problem << "\n";
                 SDL_Quit();
                 return 2;
             }
