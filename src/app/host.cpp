@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include "app/gui/live_instance.h"
 #include "app/registry.h"
 #include "platform/consent.h"
 #include "platform/prefs.h"
@@ -87,24 +88,9 @@ bool Host::CallbacksPending() { return PlatformsOf(*engine_).simulated.Pending()
 
 Host::~Host() = default;
 
-GameObject* Host::ShownLayoutCopy() {
-    if (!engine_->root()) return nullptr;
-    for (const auto& c : engine_->root()->children())
-        if (c->isLayoutCopy && c->activeSelf()) return c.get();
-    return nullptr;
-}
+GameObject* Host::ShownLayoutCopy() { return gui::ShownLayoutCopy(*engine_); }
 
-Component* Host::LiveInstance(const ClassInfo& info) {
-    if (info.sharedInstance)
-        if (Component* c = info.sharedInstance()) return c;
-    Component* found = nullptr;
-    engine_->ForEachComponent([&](Component& c) {
-        if (found || &c.classInfo() != &info) return;
-        GameObject* copy = c.gameObject().LayoutCopy();
-        if (!copy || copy->activeSelf()) found = &c;
-    });
-    return found;
-}
+Component* Host::LiveInstance(const ClassInfo& info) { return gui::LiveInstance(*engine_, info); }
 
 #ifndef __EMSCRIPTEN__
 

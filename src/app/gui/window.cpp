@@ -18,12 +18,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cli/player.h"
-#include "app/cli/run.h"
 #include "app/gui/draw.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
 #include "app/host.h"
+#include "app/script/player.h"
+#include "app/script/run.h"
 #include "localization/multi_language_manager.h"
 
 namespace orv::gui {

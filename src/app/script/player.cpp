@@ -1,4 +1,4 @@
-#include "app/cli/player.h"
+#include "app/script/player.h"
 
 #include <charconv>
 #include <iostream>
