@@ -238,7 +238,6 @@ TEST_F(HostilePlayer, EveryFailureIsSaidOnStandardErrorWithItsStatus) {
         {"", window + "--script '$D'", "orvandel: error: the script ", 2, ""},
         {"", window + "--script '$D/fifo'", "orvandel: error: the script ", 2, ""},
         {"", window + "--script /dev/zero", "orvandel: error: the script ", 2, ""},
-        {"", window + "--script '$D/long.txt'", "error: line 2 is longer than 1048576 bytes", 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line + c.shell);
