@@ -13,7 +13,7 @@
 
 #include <stdlib.h>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/web/web_app.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"

@@ -15,7 +15,7 @@ set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 add_executable(orvandel-core src/app/web/bindings.cpp)
 # The figures directly: each registers itself, and an archive member that
 # nothing names would be left out.
-target_link_libraries(orvandel-core PRIVATE orv_web orv_figures)
+target_link_libraries(orvandel-core PRIVATE orv_script orv_web orv_figures)
 set_target_properties(orvandel-core PROPERTIES SUFFIX ".js")
 target_link_options(orvandel-core PRIVATE
   --bind

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "platform/ui.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include "app/gui/live_instance.h"
 #include "app/registry.h"
 #include "platform/consent.h"
 #include "platform/prefs.h"
@@ -17,7 +19,8 @@ namespace orv {
 
 Host::Host(const Options& options, Kind kind)
     : log_(kind == Kind::Desktop ? Log::Sink::StdErr : Log::Sink::Buffer) {
-    prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), log_);
+    ListenForProblems();
+    prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), setupLog_);
     services_.log = &log_;
     services_.prefs = prefs_.get();
     if (kind == Kind::Desktop) {
@@ -31,13 +34,14 @@ Host::Host(const Options& options, Kind kind)
     services_.culture = &CultureFromEnvironment();
     if (options.culture) {
         if (const Culture* c = FindCulture(*options.culture)) services_.culture = c;
-        else log_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
+        else setupLog_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
     }
     Start(options);
 }
 
 Host::Host(const Options& options, const OwnServices& own) : log_(Log::Sink::Buffer) {
-    prefs_ = own.makePrefs(log_);
+    ListenForProblems();
+    prefs_ = own.makePrefs(setupLog_);
     services_.log = &log_;
     services_.prefs = prefs_.get();
     services_.urls = own.urls ? own.urls : &recordedUrls_;
@@ -56,7 +60,7 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
         if (auto profile = ConsentProfile::FromFile(*options.consentFile, error))
             PlatformsOf(*engine_).simulated.SetProfile(std::move(*profile));
         else
-            log_.Error("Consent profile not used: " + error);
+            setupLog_.Error("Consent profile not used: " + error);
     }
     if (beforeLoad) beforeLoad(*engine_);
     engine_->LoadSceneNow("main");
@@ -66,28 +70,27 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
     for (int i = 0; i < 16 && CallbacksPending(); ++i) engine_->Frame();
 }
 
+void Host::ListenForProblems() {
+    setupLog_.SetListener([this](const LogLine& line) {
+        if (line.level == LogLevel::Info) return;
+        if (problemListener_) problemListener_(line);
+        else if (earlyProblems_.size() < 64) earlyProblems_.push_back(line);  // no listener may ever come
+    });
+}
+
+void Host::SetProblemListener(Log::Listener listener) {
+    problemListener_ = std::move(listener);
+    if (!problemListener_) return;
+    for (const LogLine& line : std::exchange(earlyProblems_, {})) problemListener_(line);
+}
+
 bool Host::CallbacksPending() { return PlatformsOf(*engine_).simulated.Pending() > 0; }
 
 Host::~Host() = default;
 
-GameObject* Host::ShownLayoutCopy() {
-    if (!engine_->root()) return nullptr;
-    for (const auto& c : engine_->root()->children())
-        if (c->isLayoutCopy && c->activeSelf()) return c.get();
-    return nullptr;
-}
+GameObject* Host::ShownLayoutCopy() { return gui::ShownLayoutCopy(*engine_); }
 
-Component* Host::LiveInstance(const ClassInfo& info) {
-    if (info.sharedInstance)
-        if (Component* c = info.sharedInstance()) return c;
-    Component* found = nullptr;
-    engine_->ForEachComponent([&](Component& c) {
-        if (found || &c.classInfo() != &info) return;
-        GameObject* copy = c.gameObject().LayoutCopy();
-        if (!copy || copy->activeSelf()) found = &c;
-    });
-    return found;
-}
+Component* Host::LiveInstance(const ClassInfo& info) { return gui::LiveInstance(*engine_, info); }
 
 #ifndef __EMSCRIPTEN__
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/options.h"
 #include "platform/engine.h"
@@ -60,10 +61,22 @@ public:
     // The layout copy whose own flag is on, if any.
     GameObject* ShownLayoutCopy();
 
+    // Problems of the set-up, as they happen: an option the host could not
+    // use (an unknown culture, a refused consent profile) and every warning
+    // or error of the preference store (a file it could not read, a write
+    // that failed). They are in the log as well. Those from before a
+    // listener was set are handed to it at once; an empty function removes it.
+    void SetProblemListener(Log::Listener listener);
+
 private:
     void Start(const Options& options, const std::function<void(Engine&)>& beforeLoad = {});
+    void ListenForProblems();
 
     Log log_;
+    // The set-up's and the store's own view of the log: what it hears is a problem.
+    Log setupLog_{log_};
+    Log::Listener problemListener_;
+    std::vector<LogLine> earlyProblems_;
     std::unique_ptr<Prefs> prefs_;
     RecordingUrlOpener recordedUrls_;
     RecordingShareSheet recordedShares_;

@@ -58,6 +58,8 @@ public:
     // Builds a scene from JSON data (tests, tools) and starts it like a file.
     bool LoadSceneJson(const nlohmann::json& scene, const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // A scene load was asked for and waits for the next frame.
+    bool loadPending() const { return !pendingLoad_.empty(); }
 
     // One frame: pending Starts, queued input and callbacks, pending load.
     void Frame();

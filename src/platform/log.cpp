@@ -44,14 +44,22 @@ const char* LogLevelName(LogLevel level) {
 
 Log::Log(Sink sink) : sink_(sink) {}
 
+Log::Log(Log& into) : sink_(Sink::Buffer), into_(&into) {}
+
 void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
 void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
 void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, const std::string& text) {
+    if (into_) {
+        into_->Write(level, text);
+        if (listener_) listener_(LogLine{level, UtcTimestamp(), text});
+        return;
+    }
     std::string timestamp = UtcTimestamp();
     if (sink_ == Sink::StdErr) {
         std::cerr << timestamp << ' ' << LogLevelName(level) << ' ' << text << '\n';
+        if (listener_) listener_(LogLine{level, std::move(timestamp), text});
         return;
     }
     if (pending_.size() >= kMaxBuffered) {
@@ -61,6 +69,7 @@ void Log::Write(LogLevel level, const std::string& text) {
         dropped_ += n;
     }
     pending_.push_back(LogLine{level, std::move(timestamp), text});
+    if (listener_) listener_(LogLine(pending_.back()));  // a copy: the listener may take the lines
 }
 
 std::vector<LogLine> Log::Take() {

@@ -1,5 +1,6 @@
 // The headless player end to end: scripts run through the built orvandel-cli.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -168,6 +169,97 @@ TEST_F(PlayerScript, AScriptThatIsNoRegularFileIsRefused) {
         const int raw = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << path;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What reaches standard error when a command or an option cannot be served,
+// through the programs as a user runs them: the player on a script or on its
+// standard input, and the window's screenshot mode.
+class HostilePlayer : public orv::test::CliRunner {
+protected:
+    HostilePlayer() : CliRunner("orvandel-hostile") {}
+
+    // `command` is run by the shell with $D standing for the test's folder.
+    Outcome Shell(std::string command) {
+        for (size_t at; (at = command.find("$D")) != std::string::npos;) command.replace(at, 2, dir_);
+        Outcome r;
+        const int raw = std::system((command + " >'" + dir_ + "/out' 2>'" + dir_ + "/err'").c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = orv::test::Slurp(dir_ + "/out");
+        r.err = orv::test::Slurp(dir_ + "/err");
+        return r;
+    }
+};
+
+TEST_F(HostilePlayer, EveryFailureIsSaidOnStandardErrorWithItsStatus) {
+    ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);
+    std::ofstream(dir_ + "/file") << "a file where a folder should be\n";
+    std::ofstream(dir_ + "/consent.json") << R"({"formRequired": "yes"})";
+    std::ofstream(dir_ + "/good.txt") << "get CALCULAR.anguloGamma\n";
+    std::ofstream(dir_ + "/press.txt") << "press BotonCalcular\nget CALCULAR.anguloGamma\n";
+    std::ofstream(dir_ + "/long.txt") << "get CALCULAR.anguloGamma\n" << std::string(2 << 20, 'x') << "\nquit\n";
+    const std::string cli = "'" ORV_CLI "' --prefs '' --system-language 10 ";
+    const std::string window = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software timeout 60 '" ORV_GUI
+                               "' --prefs '' --screenshot '$D/shot.png' ";
+    const std::string ran = "\"90\"\n";  // the script's line that could run
+    struct Case {
+        std::string line;   // a script's line, followed by one that can run...
+        std::string shell;  // ...or a command for the shell
+        std::string says;   // how standard error begins ("" for nothing at all)
+        int status;
+        std::string out;    // how standard output begins
+    };
+    const Case cases[] = {
+        // Commands that could not run.
+        {"call MultiLanguageManager.SetLanguage abc", "",
+         "error: MultiLanguageManager.SetLanguage: SetLanguage takes a whole number, not \"abc\"\n", 2, ran},
+        {"call MenuManager.LoadScene nosuch", "", "error: Scene ", 2, ran},
+        // A name the app itself refuses is its own behaviour: in the log only.
+        {"call MenuManager.LoadScene ../main", "", "", 0, ran},
+        {"call MultiLanguageManager.SetLanguage 14", "", "", 0, ran},
+        // Set-up the player could not use, and a store that cannot write.
+        {"", cli + "--culture xx-YY --script '$D/good.txt'",
+         "warning: Unknown culture \"xx-YY\"; using the invariant culture\n", 0, ran},
+        {"", cli + "--consent '$D/consent.json' --script '$D/good.txt'", "warning: Consent profile not used: ", 0, ran},
+        {"", cli + "--prefs '$D/file/prefs.txt' --script '$D/press.txt'", "warning: Could not save preferences to ", 0,
+         ran},
+        {"", "printf 'press BotonCalcular\\nget CALCULAR.anguloGamma\\n' | " + cli + "--prefs '$D/file/prefs.txt'",
+         "warning: Could not save preferences to ", 0, ran},
+        // Scripts that are no file, or whose lines never end.
+        {"", cli + "--script '$D'", "error: the script ", 2, ""},
+        {"", cli + "--script '$D/fifo'", "error: the script ", 2, ""},
+        {"", cli + "--script /dev/zero", "error: the script ", 2, ""},
+        {"", cli + "--script '$D/nothing.txt'", "error: cannot read script ", 2, ""},
+        {"", cli + "< /dev/zero", "error: line 1 is longer than 1048576 bytes", 2, ""},
+        {"", cli + "--script '$D/long.txt'", "error: line 2 is longer than 1048576 bytes", 2, ran},
+        {"", window + "--script '$D'", "orvandel: error: the script ", 2, ""},
+        {"", window + "--script '$D/fifo'", "orvandel: error: the script ", 2, ""},
+        {"", window + "--script /dev/zero", "orvandel: error: the script ", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line + c.shell);
+        const Outcome r = c.shell.empty() ? Play(c.line + "\nget CALCULAR.anguloGamma\n") : Shell(c.shell);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (!c.says.empty()) EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        else EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
+    }
+}
+
+TEST_F(HostilePlayer, TheLogKeepsWhatTheErrorStreamSays) {
+    const Outcome r = Play("call MultiLanguageManager.SetLanguage abc\nlog\n", "--prefs '' --culture xx-YY");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "warning: Unknown culture \"xx-YY\"; using the invariant culture\n"
+              "error: MultiLanguageManager.SetLanguage: SetLanguage takes a whole number, not \"abc\"\n");
+    EXPECT_NE(r.out.find("warning \"Unknown culture \\\"xx-YY\\\"; using the invariant culture\"\n"),
+              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error \"MultiLanguageManager.SetLanguage: SetLanguage takes a whole number, not "
+                         "\\\"abc\\\"\"\n"),
+              std::string::npos) << r.out;
 }
 
 }  // namespace

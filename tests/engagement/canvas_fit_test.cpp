@@ -7,7 +7,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/gui/layout.h"
 #include "support/app_fixture.h"
 

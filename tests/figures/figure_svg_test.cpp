@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/figures/svg.h"
 #include "app/figures/values.h"
 #include "app/host.h"

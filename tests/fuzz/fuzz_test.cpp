@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/registry.h"
 #include "platform/numbers.h"
 #include "platform/scene_loader.h"

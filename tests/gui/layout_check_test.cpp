@@ -11,7 +11,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/figures/values.h"
 #include "app/gui/decor.h"
 #include "app/gui/fonts.h"

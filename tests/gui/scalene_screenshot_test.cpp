@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/gui/layout.h"
 #include "app/host.h"
 #include "platform/ui.h"

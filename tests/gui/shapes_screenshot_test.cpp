@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/gui/layout.h"
 #include "app/host.h"
 #include "support/app_fixture.h"

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "app/registry.h"
 #include "localization/multi_language_text.h"
 #include "platform/engine.h"

@@ -225,11 +225,13 @@ TEST(SceneLanguage, PlayerReadsRecordsAndRunsTheClassWideOperations) {
     EXPECT_EQ(RunCmd(p, "pref Language"), "34") << "only SetLanguage stores";
 
     RunCmd(p, "log");
-    RunCmd(p, "call MultiLanguageManager.SetLanguage French");
+    std::ostringstream out, err;
+    p.Run("call MultiLanguageManager.SetLanguage French", out, err);
+    EXPECT_EQ(err.str().rfind("error: MultiLanguageManager.SetLanguage: ", 0), 0u) << err.str();
     EXPECT_NE(RunCmd(p, "log").find("takes a whole number"), std::string::npos);
     EXPECT_EQ(RunCmd(p, "get MultiLanguageManager.currentLanguage"), "28") << "nothing changed";
 
-    std::ostringstream out, err;
+    err.str("");
     p.Run("call MultiLanguageManager.Nope", out, err);
     EXPECT_EQ(err.str().rfind("error:", 0), 0u) << err.str();
 }

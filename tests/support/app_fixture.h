@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 
 namespace orv::test {
 

@@ -1,7 +1,7 @@
 // orvandel-cli: the headless player on standard input or a script file.
 #include <iostream>
 
-#include "app/cli/run.h"
+#include "app/script/run.h"
 #include "app/host.h"
 
 int main(int argc, char** argv) {

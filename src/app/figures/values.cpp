@@ -4,17 +4,17 @@
 #include <string>
 
 #include "app/gui/layout.h"
-#include "app/host.h"
+#include "app/gui/live_instance.h"
 #include "platform/engine.h"
 
 namespace orv::figures {
 
-DiagramValues ValuesFor(Host& host, const GameObject& o) {
+DiagramValues ValuesFor(Engine& engine, const GameObject& o) {
     DiagramValues dv;
     const std::string solver = gui::StyleText(o, "solver");
     if (solver.empty() || !o.style.contains("values") || !o.style["values"].is_array()) return dv;
-    const ClassInfo* info = host.engine().registry().Find(solver);
-    Component* c = info ? host.LiveInstance(*info) : nullptr;
+    const ClassInfo* info = engine.registry().Find(solver);
+    Component* c = info ? gui::LiveInstance(engine, *info) : nullptr;
     auto floatField = [&](const std::string& name, float& out) {
         const FieldInfo* fi = info ? info->Field(name) : nullptr;
         if (!c || !fi || fi->kind != FieldKind::Float) return false;

@@ -6,8 +6,8 @@
 #include "app/figures/figures.h"
 
 namespace orv {
+class Engine;
 class GameObject;
-class Host;
 }  // namespace orv
 
 namespace orv::figures {
@@ -16,6 +16,11 @@ namespace orv::figures {
 // unsolved (the neutral drawing) when the style names no solver, the solver
 // or a field is missing, the flag is off, or a value is not a finite positive
 // number.
-DiagramValues ValuesFor(Host& host, const GameObject& shapeObject);
+DiagramValues ValuesFor(Engine& engine, const GameObject& shapeObject);
+// The same through whatever holds the engine (the app's host).
+template <class Owner>
+DiagramValues ValuesFor(Owner& owner, const GameObject& shapeObject) {
+    return ValuesFor(owner.engine(), shapeObject);
+}
 
 }  // namespace orv::figures

@@ -18,12 +18,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cli/player.h"
-#include "app/cli/run.h"
 #include "app/gui/draw.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
 #include "app/host.h"
+#include "app/script/player.h"
+#include "app/script/run.h"
 #include "localization/multi_language_manager.h"
 
 namespace orv::gui {
@@ -322,7 +322,7 @@ int RunWindow(const Options& options, const std::string& layoutDump, bool firstF
             std::ifstream script;
             std::string problem;
             if (!OpenScript(*options.script, script, problem)) {
-                std::cerr << "orvandel: " << problem << "\n";
+                std::cerr << "orvandel: error: " << problem << "\n";
                 SDL_Quit();
                 return 2;
             }

@@ -6,7 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "app/cli/run.h"
+#include "app/script/run.h"
 #include "app/web/web_app.h"
 
 namespace orv::web {

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 #include "support/app_fixture.h"
 
 namespace orv {

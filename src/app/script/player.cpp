@@ -1,4 +1,4 @@
-#include "app/cli/player.h"
+#include "app/script/player.h"
 
 #include <charconv>
 #include <iostream>
@@ -10,6 +10,7 @@
 #include "platform/engine_error.h"
 #include "platform/float_chars.h"
 #include "platform/numbers.h"
+#include "platform/reflection.h"
 
 namespace orv {
 
@@ -137,6 +138,34 @@ std::string Shown(const std::string& s) {
     return s.substr(0, cut) + "… (" + std::to_string(s.size()) + " bytes)";
 }
 
+enum class LineRead { Line, End, TooLong };
+
+// One line of `in` into `line`, without its end: LF, CRLF or a lone CR. At
+// most `most` bytes are kept; a longer line reads as TooLong.
+LineRead ReadLine(std::istream& in, std::string& line, size_t most) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return LineRead::End;
+    using Traits = std::char_traits<char>;
+    bool any = false;
+    for (;;) {
+        const Traits::int_type c = buf->sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return any ? LineRead::Line : LineRead::End;
+        }
+        any = true;
+        const char ch = Traits::to_char_type(c);
+        if (ch == '\n') return LineRead::Line;
+        if (ch == '\r') {
+            if (Traits::eq_int_type(buf->sgetc(), Traits::to_int_type('\n'))) buf->sbumpc();
+            return LineRead::Line;
+        }
+        if (line.size() >= most) return LineRead::TooLong;
+        line.push_back(ch);
+    }
+}
+
 void Describe(GameObject& o, int depth, std::ostream& out) {
     if (!o.activeSelf()) return;
     if (o.parent()) {
@@ -163,13 +192,44 @@ const char* Player::HelpText() {
 }
 
 Player::Player(const Options& options)
-    : ownHost_(std::make_unique<Host>(options, Host::Kind::Headless)), host_(*ownHost_) {}
+    : ownHost_(std::make_unique<Host>(options, Host::Kind::Headless)), host_(*ownHost_) {
+    Listen();
+}
 
-Player::Player(Host& host) : host_(host) {}
+Player::Player(Host& host) : host_(host) { Listen(); }
 
-Player::~Player() = default;
+Player::~Player() {
+    host_.SetProblemListener({});
+    host_.log().SetListener({});
+}
+
+void Player::Listen() {
+    host_.log().SetListener([this](const LogLine& line) {
+        if (line.level == LogLevel::Error) lastError_ = line.text;
+    });
+    // A log printed to standard error has said them already.
+    if (host_.log().printsToStdErr()) return;
+    host_.SetProblemListener([this](const LogLine& line) {
+        unsaid_.push_back("warning: " + line.text);
+        SayProblems();
+    });
+}
+
+void Player::SayProblems() {
+    if (!err_) return;
+    for (const std::string& s : unsaid_) *err_ << s << "\n";
+    unsaid_.clear();
+}
 
 void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
+    err_ = &err;
+    SayProblems();
+    RunLine(raw, out, err);
+    SayProblems();
+    err_ = nullptr;
+}
+
+void Player::RunLine(const std::string& raw, std::ostream& out, std::ostream& err) {
     std::string line = raw;
     // A UTF-8 byte-order mark before the first command is no part of it.
     if (!started_ && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
@@ -189,7 +249,18 @@ void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
         failed_ = true;
         return;
     }
-    if (!quit_) host_.engine().Frame();
+    if (quit_) return;
+    Engine& e = host_.engine();
+    // A scene asked for is loaded by this frame; when it cannot be, the old
+    // one stays and the engine has logged why.
+    const bool loading = e.loadPending();
+    const GameObject* before = e.root();
+    lastError_.clear();
+    e.Frame();
+    if (loading && e.root() == before) {
+        err << "error: " << (lastError_.empty() ? "the scene did not load" : lastError_) << "\n";
+        failed_ = true;
+    }
 }
 
 void Player::Dispatch(const std::string& line, std::ostream& out) {
@@ -226,8 +297,20 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
         } else {
             if (!t.handler->takesArgument && !arg.empty()) throw CommandError{name + " takes no argument"};
             const std::string a = Argument(arg);
-            if (t.handler->classWide) e.Guard(name, [&] { t.handler->invokeClass(e, a); });
-            else e.Guard(name, [&] { t.handler->invoke(*t.instance, a); });
+            if (t.handler->classWide) {
+                // A class-wide operation's argument is a whole number. It is
+                // converted inside the guard, so the log says it as before;
+                // one that does not convert means the operation never ran.
+                bool converted = !t.handler->takesArgument;
+                const bool ran = e.Guard(name, [&] {
+                    if (!converted) IntArgument(t.handler->name, a);
+                    converted = true;
+                    t.handler->invokeClass(e, a);
+                });
+                if (!ran && !converted) throw CommandError{lastError_};
+            } else {
+                e.Guard(name, [&] { t.handler->invoke(*t.instance, a); });
+            }
         }
     } else if (cmd == "press") {
         if (rest.empty()) throw CommandError{"press needs a button name"};
@@ -256,19 +339,28 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
 }
 
 int Player::RunAll(std::istream& in, std::ostream& out, std::ostream& err) {
-    // Lines end at LF, CRLF or a lone CR.
+    err_ = &err;
+    SayProblems();
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
-        size_t from = 0;
-        while (!quit_ && from <= line.size()) {
-            const size_t cr = line.find('\r', from);
-            const std::string part = line.substr(from, cr == std::string::npos ? std::string::npos : cr - from);
-            if (cr == std::string::npos || !part.empty() || cr + 1 < line.size()) Run(part, out, err);
-            out.flush();
-            if (cr == std::string::npos) break;
-            from = cr + 1;
+    for (size_t number = 1; !quit_; ++number) {
+        const LineRead read = ReadLine(in, line, kMaxLine);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            // The rest of it may never end (a device, a stream without line
+            // ends): the run stops here.
+            err << "error: line " << number << " is longer than " << kMaxLine << " bytes; the script stops there\n";
+            failed_ = true;
+            break;
         }
+        RunLine(line, out, err);
+        SayProblems();
+        out.flush();
     }
+    // Writes still on their way may fail: heard now, while the stream is at
+    // hand (a store in memory writes nothing).
+    if (!host_.prefs().Path().empty()) host_.prefs().Flush();
+    SayProblems();
+    err_ = nullptr;
     return failed_ ? 2 : 0;
 }
 

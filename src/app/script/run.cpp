@@ -1,10 +1,10 @@
-#include "app/cli/run.h"
+#include "app/script/run.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "app/cli/player.h"
+#include "app/script/player.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-// The headless player as a program: options, script or standard input, exit
+// The command protocol as a program: options, script or standard input, exit
 // status. Shared by orvandel-cli and the browser build's node runner.
 #pragma once
 

@@ -1,0 +1,60 @@
+// The command protocol, run against a host without drawing (the terminal
+// player, the window's --script, the tests): set, select, call, press, get,
+// pref, log, opened, shared, frames, screen, help, quit, one command per
+// line, one frame after each command.
+// Nothing a script does may crash it; bad commands set the exit status to 2.
+// A command that could not run (no such target, an argument that does not
+// convert, a scene that does not load) says "error: ..." on the error stream;
+// a problem of the set-up (an option not used, a store that cannot write)
+// says "warning: ...", as it happens.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace orv {
+
+class Player {
+public:
+    // A headless host of its own, set up from the options.
+    explicit Player(const Options& options);
+    // Commands against a host that a front-end owns.
+    explicit Player(Host& host);
+    ~Player();
+
+    // Runs one command line; writes answers to `out` and "error: ..." to `err`.
+    void Run(const std::string& line, std::ostream& out, std::ostream& err);
+    // Runs every line of `in` until quit or end of input; returns the exit
+    // status. A line longer than kMaxLine ends the run with an error.
+    int RunAll(std::istream& in, std::ostream& out, std::ostream& err);
+    static constexpr size_t kMaxLine = 1 << 20;
+
+    bool quit() const { return quit_; }
+    bool failed() const { return failed_; }
+    Engine& engine() { return host_.engine(); }
+    Log& log() { return host_.log(); }
+
+    static const char* HelpText();
+
+private:
+    void RunLine(const std::string& line, std::ostream& out, std::ostream& err);
+    void Dispatch(const std::string& line, std::ostream& out);
+    void Listen();
+    // Writes the problems heard so far to the current error stream.
+    void SayProblems();
+
+    std::unique_ptr<Host> ownHost_;
+    Host& host_;
+    bool quit_ = false;
+    bool failed_ = false;
+    bool started_ = false;  // a first line has been run
+    std::ostream* err_ = nullptr;  // while a command runs
+    std::vector<std::string> unsaid_;  // problems heard while no stream was at hand
+    std::string lastError_;  // the newest error line of the log
+};
+
+}  // namespace orv
