@@ -45,10 +45,7 @@ void CalcularCirculo::Start() {
 }
 
 void CalcularCirculo::CalculoCirculo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     const auto chosen = circle::ChooseCase(!ladoR->text().empty(), !ladoD->text().empty(), !ladoL->text().empty());
     if (!chosen) {
@@ -76,30 +73,24 @@ void CalcularCirculo::CalculoCirculo() {
         case circle::Case::R:
             ladoD->SetText(NumberText(diametroFloat));
             ladoL->SetText(NumberText(longitudFloat));
-            diametro->SetText(NumberText(diametroFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(longitudFloat));
+            calc::ShowNumbers(*this, calc::Numbers::Invariant,
+                {{&C::diametro, &C::diametroFloat}, {&C::area, &C::areaFloat}, {&C::longitud, &C::longitudFloat}});
             break;
         case circle::Case::D:
             ladoR->SetText(NumberText(ladoRFloat));
             ladoL->SetText(NumberText(longitudFloat));
-            diametro->SetText(NumberText(ladoDFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(longitudFloat));
+            calc::ShowNumbers(*this, calc::Numbers::Invariant,
+                {{&C::diametro, &C::ladoDFloat}, {&C::area, &C::areaFloat}, {&C::longitud, &C::longitudFloat}});
             break;
         case circle::Case::L:
             ladoR->SetText(NumberText(ladoRFloat));
             ladoD->SetText(NumberText(ladoDFloat));
-            diametro->SetText(NumberText(ladoDFloat));
-            area->SetText(NumberText(areaFloat));
-            longitud->SetText(NumberText(ladoLFloat));
+            calc::ShowNumbers(*this, calc::Numbers::Invariant,
+                {{&C::diametro, &C::ladoDFloat}, {&C::area, &C::areaFloat}, {&C::longitud, &C::ladoLFloat}});
             break;
     }
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
+    calc::ShowSolved(*this);
     resultadoR->SetText(ladoR->text());
     resultadoD->SetText(diametro->text());
     resultadoL->SetText(longitud->text());
@@ -123,9 +114,9 @@ void CalcularCirculo::RellenarCanvasConFormulas() {
         formula2->SetText((*texts)[1]);
         formula3->SetText((*texts)[2]);
     }
-    resultadoRFormulas->SetText(ladoR->text());
-    resultadoDFormulas->SetText(ladoD->text());
-    resultadoLFormulas->SetText(ladoL->text());
+    calc::CopyTexts(*this,
+        {{&C::resultadoRFormulas, &C::ladoR}, {&C::resultadoDFormulas, &C::ladoD},
+         {&C::resultadoLFormulas, &C::ladoL}});
 }
 
 void CalcularCirculo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

@@ -98,13 +98,11 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     perimetroFloat = s.perimeter;
     if (c == equi::Case::H) ladoA->SetText(NumberText(ladoAFloat));
     ladoh->SetText(NumberText(ladohfloat));
-    altura->SetText(NumberText(ladohfloat));
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
-    resultadoA->SetText(ladoA->text());
-    resultadoB->SetText(ladoA->text());
-    resultadoC->SetText(ladoA->text());
-    resultadoh->SetText(ladoh->text());
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::altura, &C::ladohfloat}, {&C::area, &C::areaFloat}, {&C::perimetro, &C::perimetroFloat}});
+    calc::CopyTexts(*this,
+        {{&C::resultadoA, &C::ladoA}, {&C::resultadoB, &C::ladoA}, {&C::resultadoC, &C::ladoA},
+         {&C::resultadoh, &C::ladoh}});
 
     if (formatoGrados) {
         for (const Ref<Text>* t : {&resultadoAlpha, &resultadoBeta, &resultadoGamma}) (*t)->SetText("60");

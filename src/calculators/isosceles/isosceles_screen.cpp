@@ -83,10 +83,7 @@ float& calcularIsosceles::FloatOf(int field) {
 }
 
 void calcularIsosceles::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     bool filled[5];
     for (int i = 0; i < 5; ++i) filled[i] = !FieldRef(i)->text().empty();
@@ -116,9 +113,8 @@ void calcularIsosceles::CalcularTriangulo() {
     perimetroFloat = s.perimeter;
     const iso::WritePlan plan = iso::Writes(c);
     for (iso::Field f : plan.before) FieldRef(static_cast<int>(f))->SetText(NumberText(iso::ValueOf(s, f)));
-    perimetro->SetText(NumberText(perimetroFloat));
-    area->SetText(NumberText(areaFloat));
-    altura->SetText(NumberText(ladohFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::perimetro, &C::perimetroFloat}, {&C::area, &C::areaFloat}, {&C::altura, &C::ladohFloat}});
     for (iso::Field f : plan.after) FieldRef(static_cast<int>(f))->SetText(NumberText(iso::ValueOf(s, f)));
 
     textError->SetText("");
@@ -127,10 +123,9 @@ void calcularIsosceles::CalcularTriangulo() {
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(NumberText(ladoBFloat));
     resultadoh->SetText(NumberText(ladohFloat));
-    resultadoA2->SetText(ladoA->text());
-    resultadoAlpha->SetText(anguloAlpha->text());
-    resultadoBeta->SetText(anguloBeta->text());
-    resultadoAlpha2->SetText(anguloAlpha->text());
+    calc::CopyTexts(*this,
+        {{&C::resultadoA2, &C::ladoA}, {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta},
+         {&C::resultadoAlpha2, &C::anguloAlpha}});
     botonFormulas->SetActive(true);
     TipoFormula = iso::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -164,13 +159,11 @@ void calcularIsosceles::RellenarCanvasConFormulas() {
     }
     // The sheet names the triangle generally: A and B the equal sides, C the
     // base, α and γ the base angles, β the apex.
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoBFormulas->SetText(NumberText(ladoAFloat));
-    resultadoCFormulas->SetText(NumberText(ladoBFloat));
-    resultadohFormulas->SetText(NumberText(ladohFloat));
-    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(NumberText(anguloAlphaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoAFloat},
+         {&C::resultadoCFormulas, &C::ladoBFloat}, {&C::resultadohFormulas, &C::ladohFloat},
+         {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+         {&C::resultadoGammaFormulas, &C::anguloAlphaFloat}});
 }
 
 void calcularIsosceles::SumarRating() { calc::SumarRating(engine()); }

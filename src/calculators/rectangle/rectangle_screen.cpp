@@ -65,10 +65,7 @@ void CalcularNoTrianRectangulo::Start() {
 std::string CalcularNoTrianRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularNoTrianRectangulo::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     // Only a and b decide; the d and α fields are not looked at.
     if (ladoA->text().empty() || ladoB->text().empty()) {
@@ -87,18 +84,13 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     const rectangle::Values v = rectangle::Solve(ladoAFloat, ladoBFloat);
     perimetroFloat = v.perimeter;
     areaFloat = v.area;
-    altura->SetText(Local(ladoAFloat));
-    area->SetText(Local(areaFloat));
-    perimetro->SetText(Local(perimetroFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Culture,
+        {{&C::altura, &C::ladoAFloat}, {&C::area, &C::areaFloat}, {&C::perimetro, &C::perimetroFloat}});
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoC->SetText(ladoA->text());
-    resultadoB->SetText(ladoB->text());
-    resultadoD->SetText(ladoB->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this,
+        {{&C::resultadoA, &C::ladoA}, {&C::resultadoC, &C::ladoA}, {&C::resultadoB, &C::ladoB},
+         {&C::resultadoD, &C::ladoB}});
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = "AB";
     RellenarCanvasConFormulas();
@@ -127,10 +119,9 @@ void CalcularNoTrianRectangulo::RellenarCanvasConFormulas() {
         formula1->SetText((*texts)[0]);
         formula2->SetText((*texts)[1]);
     }
-    resultadoAFormulas->SetText(Local(ladoAFloat));
-    resultadoCFormulas->SetText(Local(ladoAFloat));
-    resultadoBFormulas->SetText(Local(ladoBFloat));
-    resultadoDFormulas->SetText(Local(ladoBFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Culture,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoCFormulas, &C::ladoAFloat},
+         {&C::resultadoBFormulas, &C::ladoBFloat}, {&C::resultadoDFormulas, &C::ladoBFloat}});
 }
 
 void CalcularNoTrianRectangulo::SumarRating() { calc::SumarRating(engine()); }

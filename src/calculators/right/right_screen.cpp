@@ -83,10 +83,7 @@ float& CALCULAR::FloatOf(int field) {
 }
 
 void CALCULAR::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     bool filled[5];
     for (int i = 0; i < 5; ++i) filled[i] = !FieldRef(i).operator->()->text().empty();
@@ -117,24 +114,17 @@ void CALCULAR::CalcularTriangulo() {
     perimetroFloat = s.perimeter;
     areaFloat = s.area;
     if (c == right::Case::AB) {
-        altura->SetText(NumberText(ladoAFloat));
-        area->SetText(NumberText(areaFloat));
-        perimetro->SetText(NumberText(perimetroFloat));
+        calc::ShowNumbers(*this, calc::Numbers::Invariant,
+            {{&C::altura, &C::ladoAFloat}, {&C::area, &C::areaFloat}, {&C::perimetro, &C::perimetroFloat}});
     } else {
-        perimetro->SetText(NumberText(perimetroFloat));
-        area->SetText(NumberText(areaFloat));
-        altura->SetText(NumberText(ladoAFloat));
+        calc::ShowNumbers(*this, calc::Numbers::Invariant,
+            {{&C::perimetro, &C::perimetroFloat}, {&C::area, &C::areaFloat}, {&C::altura, &C::ladoAFloat}});
     }
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoB->SetText(ladoB->text());
-    resultadoC->SetText(ladoC->text());
-    resultadoAlpha->SetText(anguloAlpha->text());
-    resultadoBeta->SetText(anguloBeta->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this,
+        {{&C::resultadoA, &C::ladoA}, {&C::resultadoB, &C::ladoB}, {&C::resultadoC, &C::ladoC},
+         {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = right::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -168,12 +158,10 @@ void CALCULAR::RellenarCanvasConFormulas() {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5};
         for (int i = 0; i < 5; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoBFormulas->SetText(NumberText(ladoBFloat));
-    resultadoCFormulas->SetText(NumberText(ladoCFloat));
-    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(NumberText(anguloGammaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
+         {&C::resultadoCFormulas, &C::ladoCFloat}, {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+         {&C::resultadoBetaFormulas, &C::anguloBetaFloat}, {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 void CALCULAR::MostrarTutorial1() {

@@ -140,14 +140,10 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
         const int i = static_cast<int>(f);
         FieldRef(i)->SetText(NumberText(FloatOf(i)));
     }
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
-    altura->SetText(NumberText(ladoHFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::area, &C::areaFloat}, {&C::perimetro, &C::perimetroFloat}, {&C::altura, &C::ladoHFloat}});
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
+    calc::ShowSolved(*this);
     for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText(FieldRef(i)->text());
     TipoFormula = scalene::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -199,13 +195,11 @@ void CalcularEscaleno::RellenarCanvasConFormulas() {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5, &formula6};
         for (int i = 0; i < 6; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoBFormulas->SetText(NumberText(ladoBFloat));
-    resultadoCFormulas->SetText(NumberText(ladoCFloat));
-    resultadoHFormulas->SetText(NumberText(ladoHFloat));
-    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(NumberText(anguloGammaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
+         {&C::resultadoCFormulas, &C::ladoCFloat}, {&C::resultadoHFormulas, &C::ladoHFloat},
+         {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+         {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 void CalcularEscaleno::SumarRating() { calc::SumarRating(engine()); }
@@ -266,9 +260,9 @@ void CalcularEscaleno::WriteSecondTriangle() {
         const bool isGiven = std::find(given.begin(), given.end(), static_cast<scalene::Field>(i)) != given.end();
         SecondResultRef(i)->SetText(isGiven ? ResultRef(i)->text() : NumberText(SecondFloatOf(i)));
     }
-    resultadoSegundoPerimetro->SetText(NumberText(segundoPerimetroFloat));
-    resultadoSegundoArea->SetText(NumberText(segundoAreaFloat));
-    resultadoSegundoAltura->SetText(NumberText(segundoLadoHFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoSegundoPerimetro, &C::segundoPerimetroFloat}, {&C::resultadoSegundoArea, &C::segundoAreaFloat},
+         {&C::resultadoSegundoAltura, &C::segundoLadoHFloat}});
 }
 
 void CalcularEscaleno::ShowDiagram(bool second) {

@@ -56,10 +56,7 @@ void Cuadrado::Start() {
 }
 
 void Cuadrado::CalcularCuadrado() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     const auto chosen = square::ChooseCase(!ladoA->text().empty(), !ladoD->text().empty());
     if (!chosen) {
@@ -82,21 +79,15 @@ void Cuadrado::CalcularCuadrado() {
     perimetroFloat = v.perimeter;
     areaFloat = v.area;
     // The derived texts come before the computed field.
-    altura->SetText(NumberText(ladoAFloat));
-    area->SetText(NumberText(areaFloat));
-    perimetro->SetText(NumberText(perimetroFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::altura, &C::ladoAFloat}, {&C::area, &C::areaFloat}, {&C::perimetro, &C::perimetroFloat}});
     if (c == square::Case::A)
         ladoD->SetText(NumberText(ladoDFloat));
     else
         ladoA->SetText(NumberText(ladoAFloat));
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoA2->SetText(ladoA->text());
-    resultadoD->SetText(ladoD->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this, {{&C::resultadoA, &C::ladoA}, {&C::resultadoA2, &C::ladoA}, {&C::resultadoD, &C::ladoD}});
     resultadoAlpha->SetText(RightAngleText());
     TipoFormula = square::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -123,9 +114,9 @@ void Cuadrado::RellenarCanvasConFormulas() {
         formula2->SetText((*texts)[1]);
         formula3->SetText((*texts)[2]);
     }
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoA2Formulas->SetText(NumberText(ladoAFloat));
-    resultadoDFormulas->SetText(NumberText(ladoDFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoA2Formulas, &C::ladoAFloat},
+         {&C::resultadoDFormulas, &C::ladoDFloat}});
     resultadoAlphaFormulas->SetText(RightAngleText());
 }
 
