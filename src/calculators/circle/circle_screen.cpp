@@ -37,8 +37,6 @@ const ClassInfo& CalcularCirculo::Class() {
     return info;
 }
 
-void CalcularCirculo::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularCirculo::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoR, &C::LimpiadorCambioLadoR}, {&C::ladoD, &C::LimpiadorCambioLadoD},
                                     {&C::ladoL, &C::LimpiadorCambioLadoL}});
@@ -120,7 +118,5 @@ void CalcularCirculo::RellenarCanvasConFormulas() {
 }
 
 void CalcularCirculo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
-
-void CalcularCirculo::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

@@ -136,6 +136,4 @@ void CalcularRectangulo::CerrarFormulasTrianguloRectangulo() {
 
 void CalcularRectangulo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
 
-void CalcularRectangulo::SumarRating() { calc::SumarRating(engine()); }
-
 }  // namespace orv

@@ -61,8 +61,6 @@ const ClassInfo& calcularIsosceles::Class() {
     return info;
 }
 
-void calcularIsosceles::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void calcularIsosceles::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoh, &C::LimpiadorCambioLadoh},
@@ -165,7 +163,5 @@ void calcularIsosceles::RellenarCanvasConFormulas() {
          {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
          {&C::resultadoGammaFormulas, &C::anguloAlphaFloat}});
 }
-
-void calcularIsosceles::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

@@ -51,8 +51,6 @@ const ClassInfo& CalcularNoTrianRectangulo::Class() {
     return info;
 }
 
-void CalcularNoTrianRectangulo::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularNoTrianRectangulo::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoD, &C::LimpiadorCambioLadoD}});
@@ -123,7 +121,5 @@ void CalcularNoTrianRectangulo::RellenarCanvasConFormulas() {
         {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoCFormulas, &C::ladoAFloat},
          {&C::resultadoBFormulas, &C::ladoBFloat}, {&C::resultadoDFormulas, &C::ladoBFloat}});
 }
-
-void CalcularNoTrianRectangulo::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

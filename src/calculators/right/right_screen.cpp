@@ -57,8 +57,6 @@ const ClassInfo& CALCULAR::Class() {
     return info;
 }
 
-void CALCULAR::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CALCULAR::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
                                     {&C::ladoB, &C::LimpiadorCambioLadoB},
@@ -170,7 +168,5 @@ void CALCULAR::MostrarTutorial1() {
 }
 
 void CALCULAR::QuitarTutorialFinal() { panelTutorial->SetActive(false); }
-
-void CALCULAR::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

@@ -68,8 +68,6 @@ const ClassInfo& CalcularEscaleno::Class() {
     return info;
 }
 
-void CalcularEscaleno::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularEscaleno::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoC, &C::LimpiadorCambioLadoC}, {&C::ladoH, &C::LimpiadorCambioLadoH},
@@ -201,8 +199,6 @@ void CalcularEscaleno::RellenarCanvasConFormulas() {
          {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
          {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
-
-void CalcularEscaleno::SumarRating() { calc::SumarRating(engine()); }
 
 float& CalcularEscaleno::SecondFloatOf(int field) {
     float* floats[] = {&segundoLadoAFloat,       &segundoLadoBFloat,      &segundoLadoCFloat,

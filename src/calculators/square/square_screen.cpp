@@ -45,8 +45,6 @@ const ClassInfo& Cuadrado::Class() {
     return info;
 }
 
-void Cuadrado::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void Cuadrado::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoD, &C::LimpiadorCambioLadoD}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
@@ -121,7 +119,5 @@ void Cuadrado::RellenarCanvasConFormulas() {
 }
 
 void Cuadrado::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
-
-void Cuadrado::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv
