@@ -17,11 +17,8 @@ struct AdsState {
 const ClassInfo& Gdpr::Class() {
     static const ClassInfo info = ClassBuilder<Gdpr>("Gdpr")
         .ClassField("_isInitialized", &Gdpr::IsInitialized)
-        .Field("_privacyButton", &Gdpr::_privacyButton)
-        .Handler("ActivarBotonGPDR", &Gdpr::ActivarBotonGPDR)
-        .Handler("ShowPrivacyOptionsForm", &Gdpr::ShowPrivacyOptionsForm)
-        .Handler("EnviarMail", &Gdpr::EnviarMail)
-        .Handler("PedirATT", &Gdpr::PedirATT)
+        ORV_FIELDS(Gdpr, _privacyButton)
+        ORV_HANDLERS(Gdpr, ActivarBotonGPDR, ShowPrivacyOptionsForm, EnviarMail, PedirATT)
         .Build();
     return info;
 }

@@ -10,14 +10,8 @@ namespace orv {
 const ClassInfo& compartir::Class() {
     using C = compartir;
     static const ClassInfo info = ClassBuilder<C>("compartir")
-        .Handler("Compartir", &C::Compartir)
-        .Handler("RatearApp", &C::RatearApp)
-        .Handler("NoRatear", &C::NoRatear)
-        .Handler("RatearMasTarde", &C::RatearMasTarde)
-        .Handler("AbrirPromocion1", &C::AbrirPromocion1)
-        .Handler("AbrirPromocion2", &C::AbrirPromocion2)
-        .Handler("AbrirPromocion3", &C::AbrirPromocion3)
-        .Handler("AbrirPromocion4", &C::AbrirPromocion4)
+        ORV_HANDLERS(C, Compartir, RatearApp, NoRatear, RatearMasTarde, AbrirPromocion1, AbrirPromocion2,
+            AbrirPromocion3, AbrirPromocion4)
         .Build();
     return info;
 }

@@ -10,8 +10,7 @@ namespace orv {
 const ClassInfo& MultiLanguageText::Class() {
     using M = MultiLanguageText;
     static const ClassInfo info = ClassBuilder<M>("MultiLanguageText")
-        .Field("currentTraduction", &M::currentTraduction)
-        .Field("otherTraductions", &M::otherTraductions)
+        ORV_FIELDS(M, currentTraduction, otherTraductions)
         .Build();
     return info;
 }

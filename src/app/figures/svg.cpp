@@ -106,10 +106,7 @@ void SvgSketch::StrokePolygon(std::span<const Point> points, Color c, float widt
     if (points.size() < 2) return;
     out_ += "<polygon";
     Points(points);
-    out_ += " fill=\"none\"";
-    Paint("stroke", c);
-    Attr("stroke-width", width);
-    out_ += "/>";
+    EndOutline(c, width);
 }
 
 void SvgSketch::Line(Point from, Point to, Color c, float width) {
@@ -132,6 +129,13 @@ void SvgSketch::Rect(Point min, Point max, float rounding) {
     if (rounding > 0) Attr("rx", rounding);
 }
 
+void SvgSketch::EndOutline(Color c, float width) {
+    out_ += " fill=\"none\"";
+    Paint("stroke", c);
+    Attr("stroke-width", width);
+    out_ += "/>";
+}
+
 void SvgSketch::FillRect(Point min, Point max, Color c, float rounding) {
     Rect(min, max, rounding);
     Paint("fill", c);
@@ -140,10 +144,7 @@ void SvgSketch::FillRect(Point min, Point max, Color c, float rounding) {
 
 void SvgSketch::StrokeRect(Point min, Point max, Color c, float width, float rounding) {
     Rect(min, max, rounding);
-    out_ += " fill=\"none\"";
-    Paint("stroke", c);
-    Attr("stroke-width", width);
-    out_ += "/>";
+    EndOutline(c, width);
 }
 
 void SvgSketch::FillCircle(Point centre, float radius, Color c) {
@@ -160,10 +161,7 @@ void SvgSketch::StrokeCircle(Point centre, float radius, Color c, float width) {
     Attr("cx", centre.x);
     Attr("cy", centre.y);
     Attr("r", radius);
-    out_ += " fill=\"none\"";
-    Paint("stroke", c);
-    Attr("stroke-width", width);
-    out_ += "/>";
+    EndOutline(c, width);
 }
 
 void SvgSketch::Text(const std::string& text, Point centre, float px, Color c) {

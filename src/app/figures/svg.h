@@ -30,6 +30,7 @@ private:
     void Paint(const char* what, Color c);  // fill="#rrggbb" (+ opacity) or stroke=...
     void Points(std::span<const Point> points);
     void Rect(Point min, Point max, float rounding);
+    void EndOutline(Color c, float width);  // closes the open element as an unfilled outline
 
     std::string out_;
 };

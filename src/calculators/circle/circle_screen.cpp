@@ -38,18 +38,13 @@ const ClassInfo& CalcularCirculo::Class() {
     return info;
 }
 
-void CalcularCirculo::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularCirculo::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoR, &C::LimpiadorCambioLadoR}, {&C::ladoD, &C::LimpiadorCambioLadoD},
                                     {&C::ladoL, &C::LimpiadorCambioLadoL}});
 }
 
 void CalcularCirculo::CalculoCirculo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     const auto chosen = circle::ChooseCase(!ladoR->text().empty(), !ladoD->text().empty(), !ladoL->text().empty());
     if (!chosen) {
@@ -84,10 +79,7 @@ void CalcularCirculo::CalculoCirculo() {
             texts[r]->SetText(NumberText(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
+    calc::ShowSolved(*this);
     resultadoR->SetText(ladoR->text());
     resultadoD->SetText(diametro->text());
     resultadoL->SetText(longitud->text());
@@ -111,13 +103,11 @@ void CalcularCirculo::RellenarCanvasConFormulas() {
         formula2->SetText((*texts)[1]);
         formula3->SetText((*texts)[2]);
     }
-    resultadoRFormulas->SetText(ladoR->text());
-    resultadoDFormulas->SetText(ladoD->text());
-    resultadoLFormulas->SetText(ladoL->text());
+    calc::CopyTexts(*this,
+        {{&C::resultadoRFormulas, &C::ladoR}, {&C::resultadoDFormulas, &C::ladoD},
+         {&C::resultadoLFormulas, &C::ladoL}});
 }
 
 void CalcularCirculo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
-
-void CalcularCirculo::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

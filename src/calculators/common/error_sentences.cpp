@@ -1,8 +1,11 @@
 #include "calculators/common/error_sentences.h"
 
+#include <deque>
+#include <map>
 #include <sstream>
 
-#include "calculators/common/error_tables.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/system.h"
 
 namespace orv::calc {
@@ -45,10 +48,47 @@ std::string Fill(const char* pattern, const std::function<std::string(const std:
 
 }  // namespace
 
+// assets/i18n/errors.json, compiled in by the build.
+extern const char kErrorRows[];
+
+namespace {
+
+// Every screen's rows, read from the table once; the texts they point into
+// live as long as the program.
+class Tables {
+public:
+    Tables() {
+        const nlohmann::json table = nlohmann::json::parse(kErrorRows);
+        for (const auto& [screen, rows] : table.items()) {
+            std::vector<ErrorSentence>& out = screens_[screen];
+            for (const nlohmann::json& row : rows)
+                out.push_back({Keep(row, "code"), Keep(row, "fields"), Keep(row, "en"), Keep(row, "fr"),
+                               Keep(row, "pt"), Keep(row, "es")});
+        }
+    }
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
+
+    std::span<const ErrorSentence> Of(std::string_view screen) const {
+        const auto it = screens_.find(screen);
+        if (it == screens_.end()) return {};
+        return it->second;
+    }
+
+private:
+    const char* Keep(const nlohmann::json& row, const char* key) {
+        return texts_.emplace_back(row.at(key).get<std::string>()).c_str();
+    }
+
+    std::deque<std::string> texts_;  // a deque: adding a text moves none of the others
+    std::map<std::string, std::vector<ErrorSentence>, std::less<>> screens_;
+};
+
+}  // namespace
+
 std::span<const ErrorSentence> SentencesFor(std::string_view screen) {
-    for (const ScreenSentences& s : kScreenSentences)
-        if (screen == s.screen) return s.rows();
-    return {};
+    static const Tables tables;
+    return tables.Of(screen);
 }
 
 std::optional<Explanation> Explain(std::string_view screen, const std::string& errorLine, int language,

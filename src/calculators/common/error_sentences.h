@@ -1,7 +1,8 @@
 // What an error code on a calculator screen means, in words: a table per
 // screen of the codes the screen writes in its error line, each with one
-// sentence in every language and the fields the broken rule is about. Pure
-// data and text; the screen's own error line keeps its code as it is.
+// sentence in every language and the fields the broken rule is about. The
+// tables are data (assets/i18n/errors.json, compiled in); the screen's own
+// error line keeps its code as it is.
 #pragma once
 
 #include <functional>

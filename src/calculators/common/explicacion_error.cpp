@@ -12,10 +12,7 @@ namespace orv {
 const ClassInfo& ExplicacionError::Class() {
     using C = ExplicacionError;
     static const ClassInfo info = ClassBuilder<C>("ExplicacionError")
-        .Field("pantalla", &C::pantalla)
-        .Field("calculadora", &C::calculadora)
-        .Field("textError", &C::textError)
-        .Field("explicacion", &C::explicacion)
+        ORV_FIELDS(C, pantalla, calculadora, textError, explicacion)
         .Build();
     return info;
 }

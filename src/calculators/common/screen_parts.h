@@ -5,11 +5,12 @@
 // objects, in which order) and its handlers call these in one line; what a
 // screen does apart from the others is a row or a constant of its own tables.
 //
-// A screen class C has the public members these read: `bool calculado`, and
-// for the unit switch `Ref<Dropdown> gradosORadianes`, `bool formatoGrados`
-// and `void RellenarCanvasConFormulas()`.
+// A screen class C has the public members these read: those of
+// ORV_SCREEN_HANDLERS and ORV_SCREEN_PARTS (screen_class.h), and for the unit
+// switch `bool formatoGrados`.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +160,50 @@ std::optional<int> SwitchUnit(C& screen, const AngleParts<C>& parts) {
         if (row.refillSheet && holdsText) screen.RellenarCanvasConFormulas();
     }
     return converted;
+}
+
+// The start of a Calculate press: the error line and the missing-data text
+// cleared and the press counted for the rating. True when the screen is
+// solved already: then the press does nothing more.
+template <class C>
+bool StartCalculate(C& screen) {
+    screen.textError->SetText("");
+    screen.textErrorFaltaDatos->SetActive(false);
+    screen.SumarRating();
+    return screen.calculado;
+}
+
+// A solve that went through: no error showing, the solved flag up, the
+// formula-sheet button shown.
+template <class C>
+void ShowSolved(C& screen) {
+    screen.textError->SetText("");
+    screen.textErrorFaltaDatos->SetActive(false);
+    screen.calculado = true;
+    screen.botonFormulas->SetActive(true);
+}
+
+// Texts that show a float as a number text, written in the listed order.
+template <class C>
+struct NumberShown {
+    Ref<Text> C::*text;
+    float C::*value;
+};
+template <class C>
+void ShowNumbers(C& screen, Numbers numbers, std::initializer_list<NumberShown<C>> rows) {
+    for (const NumberShown<C>& row : rows)
+        (screen.*row.text)->SetText(WriteNumber(numbers, screen.engine(), screen.*row.value));
+}
+
+// Result texts that repeat a field's text as it stands, in the listed order.
+template <class C>
+struct TextCopy {
+    Ref<Text> C::*result;
+    Ref<InputField> C::*field;
+};
+template <class C>
+void CopyTexts(C& screen, std::initializer_list<TextCopy<C>> rows) {
+    for (const TextCopy<C>& row : rows) (screen.*row.result)->SetText((screen.*row.field)->text());
 }
 
 // Shows the formula sheet in place of the figure's canvas, or the canvas

@@ -66,10 +66,7 @@ void CalcularRectangulo::Start() {
 std::string CalcularRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularRectangulo::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     // The one accepted input: both legs, nothing else.
     const bool filled[5] = {!ladoA->text().empty(), !ladoB->text().empty(), !ladoD->text().empty(),
@@ -105,15 +102,10 @@ void CalcularRectangulo::CalcularTriangulo() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(Local(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoB->SetText(ladoB->text());
-    resultadoD->SetText(ladoD->text());
-    resultadoAlpha->SetText(anguloAlpha->text());
-    resultadoBeta->SetText(anguloBeta->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this,
+        {{&C::resultadoA, &C::ladoA}, {&C::resultadoB, &C::ladoB}, {&C::resultadoD, &C::ladoD},
+         {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = compact::CaseKey(*chosen);
     RellenarCanvasConFormulas();
@@ -132,12 +124,10 @@ void CalcularRectangulo::RevisarGradosORadianes() {
 }
 
 void CalcularRectangulo::RellenarCanvasConFormulas() {
-    resultadoAFormulas->SetText(Local(ladoAFloat));
-    resultadoBFormulas->SetText(Local(ladoBFloat));
-    resultadoDFormulas->SetText(Local(ladoDFloat));
-    resultadoAlphaFormulas->SetText(Local(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(Local(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(Local(anguloGammaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Culture,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
+         {&C::resultadoDFormulas, &C::ladoDFloat}, {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+         {&C::resultadoBetaFormulas, &C::anguloBetaFloat}, {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 // The figure panel goes with the canvas, ahead of it.
@@ -151,7 +141,5 @@ void CalcularRectangulo::CerrarFormulasTrianguloRectangulo() {
 }
 
 void CalcularRectangulo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
-
-void CalcularRectangulo::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

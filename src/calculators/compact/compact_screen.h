@@ -5,51 +5,40 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 
-#include "platform/reflection.h"
+#include "calculators/common/screen_class.h"
 
 namespace orv {
 
 class CalcularRectangulo : public Component {
 public:
     static const ClassInfo& Class();
-
-    void Start() override;
+    ORV_SCREEN_HANDLERS;
+    ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void Limpiar();
     void LimpiadorCambioLadoA();
     void LimpiadorCambioLadoB();
     void LimpiadorCambioLadoC();
     void LimpiadorCambioAnguloAlpha();
     void LimpiadorCambioAnguloBeta();
     void RevisarGradosORadianes();
-    void RellenarCanvasConFormulas();
     void MostrarFormulasTrianguloRectangulo();
     void CerrarFormulasTrianguloRectangulo();
     void ActivarPanelArea();
-    void SumarRating();
 
     Ref<InputField> ladoA, ladoB, ladoD, anguloAlpha, anguloBeta;
     float ladoAFloat = 0, ladoBFloat = 0, ladoDFloat = 0, anguloAlphaFloat = 0, anguloBetaFloat = 0;
     float anguloGammaFloat = 0, areaFloat = 0, alturaFloat = 0, perimetroFloat = 0;
-    Ref<Text> textError;
     Ref<Text> resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma;
     Ref<Text> perimetro, area, altura, anguloGamma;
     Ref<Text> formula1, formula2, formula3, formula4, formula5;  // never written: scene content
     Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas,
         resultadoBetaFormulas, resultadoGammaFormulas;
-    Ref<GameObject> textErrorFaltaDatos;
     Ref<GameObject> canvasFormulasTrianguloRectangulo;
     Ref<GameObject> panelFiguras;
     Ref<GameObject> canvasTrianguloRectangulo;
-    Ref<GameObject> botonFormulas;
-    Ref<GameObject> panelAreaDiam;
-    std::string TipoFormula;
-    bool calculado = false;
     bool formatoGrados = true;
-    Ref<Dropdown> gradosORadianes;
 
 private:
     std::string Local(float v);

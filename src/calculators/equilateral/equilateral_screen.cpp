@@ -57,8 +57,6 @@ const ClassInfo& CalcularTrianguloEquilatero::Class() {
     return info;
 }
 
-void CalcularTrianguloEquilatero::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularTrianguloEquilatero::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoAEquilatero},
                                     {&C::ladoh, &C::LimpiadorCambioLadohEquilatero}});
@@ -157,7 +155,5 @@ void CalcularTrianguloEquilatero::RellenarCanvasConFormulas() {
     resultadoBetaFormulas->SetText(gamma);
     resultadoGammaFormulas->SetText(gamma);
 }
-
-void CalcularTrianguloEquilatero::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

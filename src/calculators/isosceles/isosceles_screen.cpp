@@ -61,8 +61,6 @@ const ClassInfo& calcularIsosceles::Class() {
     return info;
 }
 
-void calcularIsosceles::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void calcularIsosceles::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoh, &C::LimpiadorCambioLadoh},
@@ -83,10 +81,7 @@ float& calcularIsosceles::FloatOf(int field) {
 }
 
 void calcularIsosceles::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     bool filled[5];
     for (int i = 0; i < 5; ++i) filled[i] = !FieldRef(i)->text().empty();
@@ -126,10 +121,9 @@ void calcularIsosceles::CalcularTriangulo() {
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(NumberText(ladoBFloat));
     resultadoh->SetText(NumberText(ladohFloat));
-    resultadoA2->SetText(ladoA->text());
-    resultadoAlpha->SetText(anguloAlpha->text());
-    resultadoBeta->SetText(anguloBeta->text());
-    resultadoAlpha2->SetText(anguloAlpha->text());
+    calc::CopyTexts(*this,
+        {{&C::resultadoA2, &C::ladoA}, {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta},
+         {&C::resultadoAlpha2, &C::anguloAlpha}});
     botonFormulas->SetActive(true);
     TipoFormula = iso::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -163,15 +157,11 @@ void calcularIsosceles::RellenarCanvasConFormulas() {
     }
     // The sheet names the triangle generally: A and B the equal sides, C the
     // base, α and γ the base angles, β the apex.
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoBFormulas->SetText(NumberText(ladoAFloat));
-    resultadoCFormulas->SetText(NumberText(ladoBFloat));
-    resultadohFormulas->SetText(NumberText(ladohFloat));
-    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(NumberText(anguloAlphaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoAFloat},
+         {&C::resultadoCFormulas, &C::ladoBFloat}, {&C::resultadohFormulas, &C::ladohFloat},
+         {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+         {&C::resultadoGammaFormulas, &C::anguloAlphaFloat}});
 }
-
-void calcularIsosceles::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

@@ -4,23 +4,17 @@
 // screen's fixed order, and keeps the solved flag that guards re-entrant edits.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "platform/reflection.h"
+#include "calculators/common/screen_class.h"
 
 namespace orv {
 
 class calcularIsosceles : public Component {
 public:
-    static const ClassInfo& Class();
-    static std::weak_ptr<calcularIsosceles> sharedInstance;
-
-    void Awake() override;
-    void Start() override;
+    ORV_SCREEN_RECORD(calcularIsosceles);
+    ORV_SCREEN_HANDLERS;
+    ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void Limpiar();
     void LimpiadorCambioLadoA();
     void LimpiadorCambioLadoB();
     void LimpiadorCambioLadoh();
@@ -30,27 +24,18 @@ public:
     void MostrarFormulasTrianguloIsosceles();
     void CerrarFormulasTrianguloIsosceles();
     void ActivarPanelArea();
-    void RellenarCanvasConFormulas();
-    void SumarRating();
 
     Ref<InputField> ladoA, ladoB, ladoh, anguloAlpha, anguloBeta;
     float ladoAFloat = 0, ladoBFloat = 0, ladohFloat = 0, anguloAlphaFloat = 0, anguloBetaFloat = 0;
     float areaFloat = 0, alturaFloat = 0, perimetroFloat = 0;
-    Ref<Text> textError;
     Ref<Text> resultadoA, resultadoB, resultadoA2, resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2;
     Ref<Text> perimetro, area, altura;
     Ref<Text> formula1, formula2, formula3, formula4, formula5;
     Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
         resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas;
-    Ref<GameObject> textErrorFaltaDatos;
     Ref<GameObject> canvasFormulasTrianguloIsosceles;
     Ref<GameObject> canvasTrianguloIsosceles;
-    Ref<GameObject> botonFormulas;
-    Ref<GameObject> panelAreaDiam;
-    bool calculado = false;
     bool formatoGrados = true;
-    std::string TipoFormula;
-    Ref<Dropdown> gradosORadianes;
 
 private:
     const Ref<InputField>& FieldRef(int field) const;

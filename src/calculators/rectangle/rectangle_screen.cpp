@@ -52,8 +52,6 @@ const ClassInfo& CalcularNoTrianRectangulo::Class() {
     return info;
 }
 
-void CalcularNoTrianRectangulo::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularNoTrianRectangulo::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoD, &C::LimpiadorCambioLadoD}});
@@ -66,10 +64,7 @@ void CalcularNoTrianRectangulo::Start() {
 std::string CalcularNoTrianRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularNoTrianRectangulo::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     const auto chosen = rectangle::ChooseCase(!ladoA->text().empty(), !ladoB->text().empty());
     if (!chosen) {
@@ -97,14 +92,10 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(Local(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoC->SetText(ladoA->text());
-    resultadoB->SetText(ladoB->text());
-    resultadoD->SetText(ladoB->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this,
+        {{&C::resultadoA, &C::ladoA}, {&C::resultadoC, &C::ladoA}, {&C::resultadoB, &C::ladoB},
+         {&C::resultadoD, &C::ladoB}});
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = rectangle::CaseKey(*chosen);
     RellenarCanvasConFormulas();
@@ -133,12 +124,9 @@ void CalcularNoTrianRectangulo::RellenarCanvasConFormulas() {
         formula1->SetText((*texts)[0]);
         formula2->SetText((*texts)[1]);
     }
-    resultadoAFormulas->SetText(Local(ladoAFloat));
-    resultadoCFormulas->SetText(Local(ladoAFloat));
-    resultadoBFormulas->SetText(Local(ladoBFloat));
-    resultadoDFormulas->SetText(Local(ladoBFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Culture,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoCFormulas, &C::ladoAFloat},
+         {&C::resultadoBFormulas, &C::ladoBFloat}, {&C::resultadoDFormulas, &C::ladoBFloat}});
 }
-
-void CalcularNoTrianRectangulo::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

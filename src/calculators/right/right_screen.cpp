@@ -57,8 +57,6 @@ const ClassInfo& CALCULAR::Class() {
     return info;
 }
 
-void CALCULAR::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CALCULAR::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
                                     {&C::ladoB, &C::LimpiadorCambioLadoB},
@@ -83,10 +81,7 @@ float& CALCULAR::FloatOf(int field) {
 }
 
 void CALCULAR::CalcularTriangulo() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     bool filled[5];
     for (int i = 0; i < 5; ++i) filled[i] = !FieldRef(i).operator->()->text().empty();
@@ -122,15 +117,10 @@ void CALCULAR::CalcularTriangulo() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoB->SetText(ladoB->text());
-    resultadoC->SetText(ladoC->text());
-    resultadoAlpha->SetText(anguloAlpha->text());
-    resultadoBeta->SetText(anguloBeta->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this,
+        {{&C::resultadoA, &C::ladoA}, {&C::resultadoB, &C::ladoB}, {&C::resultadoC, &C::ladoC},
+         {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = right::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -164,12 +154,10 @@ void CALCULAR::RellenarCanvasConFormulas() {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5};
         for (int i = 0; i < 5; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoBFormulas->SetText(NumberText(ladoBFloat));
-    resultadoCFormulas->SetText(NumberText(ladoCFloat));
-    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(NumberText(anguloGammaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
+         {&C::resultadoCFormulas, &C::ladoCFloat}, {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+         {&C::resultadoBetaFormulas, &C::anguloBetaFloat}, {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 void CALCULAR::MostrarTutorial1() {
@@ -178,7 +166,5 @@ void CALCULAR::MostrarTutorial1() {
 }
 
 void CALCULAR::QuitarTutorialFinal() { panelTutorial->SetActive(false); }
-
-void CALCULAR::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

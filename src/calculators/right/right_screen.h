@@ -4,23 +4,17 @@
 // the solved flag that guards the fields' re-entrant value-changed events.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "platform/reflection.h"
+#include "calculators/common/screen_class.h"
 
 namespace orv {
 
 class CALCULAR : public Component {
 public:
-    static const ClassInfo& Class();
-    static std::weak_ptr<CALCULAR> sharedInstance;
-
-    void Awake() override;
-    void Start() override;
+    ORV_SCREEN_RECORD(CALCULAR);
+    ORV_SCREEN_HANDLERS;
+    ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void Limpiar();
     void LimpiadorCambioLadoA();
     void LimpiadorCambioLadoB();
     void LimpiadorCambioLadoC();
@@ -30,30 +24,21 @@ public:
     void MostrarFormulasTrianguloRectangulo();
     void CerrarFormulasTrianguloRectangulo();
     void ActivarPanelArea();
-    void RellenarCanvasConFormulas();
     void MostrarTutorial1();
     void QuitarTutorialFinal();
-    void SumarRating();
 
     Ref<InputField> ladoA, ladoB, ladoC, anguloAlpha, anguloBeta;
     float ladoAFloat = 0, ladoBFloat = 0, ladoCFloat = 0, anguloAlphaFloat = 0, anguloBetaFloat = 0;
     float anguloGammaFloat = 0, areaFloat = 0, alturaFloat = 0, perimetroFloat = 0;
-    Ref<Text> textError;
     Ref<Text> resultadoA, resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma;
     Ref<Text> perimetro, area, altura, anguloGamma;
     Ref<Text> formula1, formula2, formula3, formula4, formula5;
     Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoAlphaFormulas,
         resultadoBetaFormulas, resultadoGammaFormulas;
-    Ref<GameObject> textErrorFaltaDatos;
     Ref<GameObject> canvasFormulasTrianguloRectangulo;
     Ref<GameObject> canvasTrianguloRectangulo;
-    Ref<GameObject> botonFormulas;
-    Ref<GameObject> panelAreaDiam;
     Ref<GameObject> panelTutorial;
-    std::string TipoFormula;
-    bool calculado = false;
     bool formatoGrados = true;
-    Ref<Dropdown> gradosORadianes;
 
 private:
     const Ref<InputField>& FieldRef(int field) const;

@@ -68,8 +68,6 @@ const ClassInfo& CalcularEscaleno::Class() {
     return info;
 }
 
-void CalcularEscaleno::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void CalcularEscaleno::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoC, &C::LimpiadorCambioLadoC}, {&C::ladoH, &C::LimpiadorCambioLadoH},
@@ -144,10 +142,7 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(value));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
+    calc::ShowSolved(*this);
     for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText(FieldRef(i)->text());
     TipoFormula = scalene::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -199,16 +194,12 @@ void CalcularEscaleno::RellenarCanvasConFormulas() {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5, &formula6};
         for (int i = 0; i < 6; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoBFormulas->SetText(NumberText(ladoBFloat));
-    resultadoCFormulas->SetText(NumberText(ladoCFloat));
-    resultadoHFormulas->SetText(NumberText(ladoHFloat));
-    resultadoAlphaFormulas->SetText(NumberText(anguloAlphaFloat));
-    resultadoBetaFormulas->SetText(NumberText(anguloBetaFloat));
-    resultadoGammaFormulas->SetText(NumberText(anguloGammaFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
+         {&C::resultadoCFormulas, &C::ladoCFloat}, {&C::resultadoHFormulas, &C::ladoHFloat},
+         {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+         {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
-
-void CalcularEscaleno::SumarRating() { calc::SumarRating(engine()); }
 
 float& CalcularEscaleno::SecondFloatOf(int field) {
     float* floats[] = {&segundoLadoAFloat,       &segundoLadoBFloat,      &segundoLadoCFloat,
@@ -266,9 +257,9 @@ void CalcularEscaleno::WriteSecondTriangle() {
         const bool isGiven = std::find(given.begin(), given.end(), static_cast<scalene::Field>(i)) != given.end();
         SecondResultRef(i)->SetText(isGiven ? ResultRef(i)->text() : NumberText(SecondFloatOf(i)));
     }
-    resultadoSegundoPerimetro->SetText(NumberText(segundoPerimetroFloat));
-    resultadoSegundoArea->SetText(NumberText(segundoAreaFloat));
-    resultadoSegundoAltura->SetText(NumberText(segundoLadoHFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoSegundoPerimetro, &C::segundoPerimetroFloat}, {&C::resultadoSegundoArea, &C::segundoAreaFloat},
+         {&C::resultadoSegundoAltura, &C::segundoLadoHFloat}});
 }
 
 void CalcularEscaleno::ShowDiagram(bool second) {

@@ -7,23 +7,17 @@
 // and cells of perimeter, area and height in the same places.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "platform/reflection.h"
+#include "calculators/common/screen_class.h"
 
 namespace orv {
 
 class CalcularEscaleno : public Component {
 public:
-    static const ClassInfo& Class();
-    static std::weak_ptr<CalcularEscaleno> sharedInstance;
-
-    void Awake() override;
-    void Start() override;
+    ORV_SCREEN_RECORD(CalcularEscaleno);
+    ORV_SCREEN_HANDLERS;
+    ORV_SCREEN_PARTS;
 
     void CalcularTrianguloEscaleno();
-    void Limpiar();
     void LimpiadorCambioLadoA();
     void LimpiadorCambioLadoB();
     void LimpiadorCambioLadoC();
@@ -35,8 +29,6 @@ public:
     void MostrarFormulasTrianguloEscaleno();
     void CerrarFormulasTrianguloEscaleno();
     void ActivarPanelArea();
-    void RellenarCanvasConFormulas();
-    void SumarRating();
     // The switch: shows the second triangle in place of the first, the first
     // again, or the other one of the two. Each does nothing without a second
     // triangle; showing the one already shown changes nothing.
@@ -49,22 +41,15 @@ public:
     float anguloAlphaFloat = 0, anguloBetaFloat = 0, anguloGammaFloat = 0;
     float areaFloat = 0, alturaFloat = 0, perimetroFloat = 0;
     float n = 0;
-    Ref<Text> textError;
     Ref<Text> resultadoA, resultadoB, resultadoC, resultadoH, resultadoAlpha, resultadoBeta, resultadoGamma;
     Ref<Text> perimetro, area, altura;
     Ref<Text> formula1, formula2, formula3, formula4, formula5, formula6;
     Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoHFormulas, resultadoAlphaFormulas,
         resultadoBetaFormulas, resultadoGammaFormulas;
-    Ref<GameObject> textErrorFaltaDatos;
     Ref<GameObject> canvasFormulasTrianguloEscaleno;
     Ref<GameObject> canvasTrianguloEscaleno;
-    Ref<GameObject> botonFormulas;
     Ref<GameObject> textErrorIrresoluble;
-    Ref<GameObject> panelAreaDiam;
-    std::string TipoFormula;
-    bool calculado = false;
     bool formatoGrados = true;
-    Ref<Dropdown> gradosORadianes;
 
     // The second triangle of ambiguous data: the switch (panelSegundoTriangulo),
     // its values (angles in the current unit) and the objects each view

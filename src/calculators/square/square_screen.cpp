@@ -46,8 +46,6 @@ const ClassInfo& Cuadrado::Class() {
     return info;
 }
 
-void Cuadrado::Awake() { ClaimSharedInstance(sharedInstance, this); }
-
 void Cuadrado::Start() {
     calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoD, &C::LimpiadorCambioLadoD}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
@@ -57,10 +55,7 @@ void Cuadrado::Start() {
 }
 
 void Cuadrado::CalcularCuadrado() {
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this)) return;
 
     const auto chosen = square::ChooseCase(!ladoA->text().empty(), !ladoD->text().empty());
     if (!chosen) {
@@ -88,13 +83,8 @@ void Cuadrado::CalcularCuadrado() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
-    botonFormulas->SetActive(true);
-    resultadoA->SetText(ladoA->text());
-    resultadoA2->SetText(ladoA->text());
-    resultadoD->SetText(ladoD->text());
+    calc::ShowSolved(*this);
+    calc::CopyTexts(*this, {{&C::resultadoA, &C::ladoA}, {&C::resultadoA2, &C::ladoA}, {&C::resultadoD, &C::ladoD}});
     resultadoAlpha->SetText(RightAngleText());
     TipoFormula = square::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -121,14 +111,12 @@ void Cuadrado::RellenarCanvasConFormulas() {
         formula2->SetText((*texts)[1]);
         formula3->SetText((*texts)[2]);
     }
-    resultadoAFormulas->SetText(NumberText(ladoAFloat));
-    resultadoA2Formulas->SetText(NumberText(ladoAFloat));
-    resultadoDFormulas->SetText(NumberText(ladoDFloat));
+    calc::ShowNumbers(*this, calc::Numbers::Invariant,
+        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoA2Formulas, &C::ladoAFloat},
+         {&C::resultadoDFormulas, &C::ladoDFloat}});
     resultadoAlphaFormulas->SetText(RightAngleText());
 }
 
 void Cuadrado::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
-
-void Cuadrado::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

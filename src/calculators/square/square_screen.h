@@ -3,48 +3,33 @@
 // fixed right-angle text that follows the unit dropdown; nothing converts.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "platform/reflection.h"
+#include "calculators/common/screen_class.h"
 
 namespace orv {
 
 class Cuadrado : public Component {
 public:
-    static const ClassInfo& Class();
-    static std::weak_ptr<Cuadrado> sharedInstance;
-
-    void Awake() override;
-    void Start() override;
+    ORV_SCREEN_RECORD(Cuadrado);
+    ORV_SCREEN_HANDLERS;
+    ORV_SCREEN_PARTS;
 
     void CalcularCuadrado();
-    void Limpiar();
     void LimpiadorCambioLadoA();
     void LimpiadorCambioLadoD();
     void RevisarGradosORadianes();
     void MostrarFormulasCuadrado();
     void CerrarFormulasCuadrado();
-    void RellenarCanvasConFormulas();
     void ActivarPanelArea();
-    void SumarRating();
 
     Ref<InputField> ladoA, ladoD;
     float ladoAFloat = 0, ladoDFloat = 0, anguloAlphaFloat = 0, areaFloat = 0, perimetroFloat = 0;
-    Ref<Text> textError;
     Ref<Text> resultadoA, resultadoA2, resultadoD, resultadoAlpha;
     Ref<Text> perimetro, area, altura;
     Ref<Text> formula1, formula2, formula3;
     Ref<Text> resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas;
-    Ref<GameObject> textErrorFaltaDatos;
     Ref<GameObject> canvasFormulasCuadrado;
     Ref<GameObject> canvasCuadrado;
-    Ref<GameObject> botonFormulas;
-    Ref<GameObject> panelAreaDiam;
-    std::string TipoFormula;
-    bool calculado = false;
     bool formatoGrados = true;
-    Ref<Dropdown> gradosORadianes;
 
 private:
     const char* RightAngleText() const { return formatoGrados ? "90" : "1.5708"; }

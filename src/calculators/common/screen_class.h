@@ -1,0 +1,37 @@
+// The declarations every calculator screen class has alike, written once.
+// Each macro stands under `public:` in the screen's class; the screen's
+// reflection table (ORV_FIELDS, ORV_HANDLERS) still names every member.
+//
+// ORV_SCREEN_RECORD(C): the class record, and the single-instance record
+// that Awake claims. ORV_SCREEN_HANDLERS: the start and the handlers every
+// screen has by the same name; SumarRating, which counts a Calculate press
+// for the rating prompt, is the same on every screen. ORV_SCREEN_PARTS: the
+// error line and its missing-data text, the formula-sheet button, the area
+// panel, the case key of the sheet, the solved flag and the unit dropdown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "calculators/common/common.h"
+#include "platform/reflection.h"
+
+#define ORV_SCREEN_RECORD(C)                                          \
+    static std::weak_ptr<C> sharedInstance;                          \
+    void Awake() override { ClaimSharedInstance(sharedInstance, this); } \
+    static const ClassInfo& Class()
+
+#define ORV_SCREEN_HANDLERS                                  \
+    void SumarRating() { calc::SumarRating(engine()); }     \
+    void Start() override;                                   \
+    void Limpiar();                                          \
+    void RellenarCanvasConFormulas()
+
+#define ORV_SCREEN_PARTS                    \
+    Ref<Text> textError;                    \
+    Ref<GameObject> textErrorFaltaDatos;    \
+    Ref<GameObject> botonFormulas;          \
+    Ref<GameObject> panelAreaDiam;          \
+    std::string TipoFormula;                \
+    bool calculado = false;                 \
+    Ref<Dropdown> gradosORadianes
