@@ -17,6 +17,15 @@ std::span<const ErrorSentence> RectangleErrors();
 std::span<const ErrorSentence> SquareErrors();
 std::span<const ErrorSentence> CircleErrors();
 
+}  // namespace orv::calc
+
+// The ellipse keeps its rows beside its solver (ellipse_errors.cpp).
+namespace orv::ellipse {
+std::span<const calc::ErrorSentence> Errors();
+}  // namespace orv::ellipse
+
+namespace orv::calc {
+
 struct ScreenSentences {
     const char* screen;
     std::span<const ErrorSentence> (*rows)();
@@ -25,7 +34,7 @@ struct ScreenSentences {
 inline constexpr ScreenSentences kScreenSentences[] = {
     {"right", &RightErrors},         {"compact", &CompactErrors},     {"equilateral", &EquilateralErrors},
     {"isosceles", &IsoscelesErrors}, {"scalene", &ScaleneErrors},     {"rectangle", &RectangleErrors},
-    {"square", &SquareErrors},       {"circle", &CircleErrors},
+    {"square", &SquareErrors},       {"circle", &CircleErrors},       {"ellipse", &ellipse::Errors},
 };
 
 }  // namespace orv::calc

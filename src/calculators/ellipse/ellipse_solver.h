@@ -41,7 +41,8 @@ enum class Quantity { A, B, C, E, Area, Perimeter };
 constexpr int kQuantityCount = 6;
 
 // The screen's input field of each value, as its class names them (the error
-// rows name these): "ladoA", "ladoB", "ladoC", "ladoE", "ladoArea", "ladoP".
+// rows name these): "semiejeA", "semiejeB", "distanciaFocal", "excentricidad",
+// "areaElipse", "perimetroElipse".
 const char* FieldName(Quantity q);
 
 // The 15 pairs, in table order.
