@@ -4,6 +4,7 @@
 #include "calculators/scalene/scalene_screen.h"
 #include "calculators/isosceles/isosceles_screen.h"
 #include "calculators/circle/circle_screen.h"
+#include "calculators/ellipse/ellipse_screen.h"
 #include "calculators/rectangle/rectangle_screen.h"
 #include "calculators/compact/compact_screen.h"
 #include "calculators/equilateral/equilateral_screen.h"
@@ -30,6 +31,7 @@ const Registry& AppRegistry() {
         r.Add(CALCULAR::Class());
         r.Add(CalcularEscaleno::Class());
         r.Add(CalcularCirculo::Class());
+        r.Add(CalcularElipse::Class());
         r.Add(Cuadrado::Class());
         r.Add(CalcularNoTrianRectangulo::Class());
         r.Add(CalcularRectangulo::Class());

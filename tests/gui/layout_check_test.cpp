@@ -103,7 +103,13 @@ std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
     w.push_back({"circle", CalculatorSteps("CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo",
                                            "BotonLimpiarCirculo", "botonFormulasCirculo", "BotonCerrarFormulasCirculo",
                                            {"ladoR 2.75"}, {"ladoR -1"})});
-    w.push_back({"ellipse", {{"empty", {"call GestorCanvas.ActivarCanvasElipse"}}}});
+    auto ellipse = CalculatorSteps("CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse", "BotonLimpiarElipse",
+                                   "botonFormulasElipse", "BotonCerrarFormulasElipse",
+                                   {"semiejeA 5", "semiejeB 3"}, {"semiejeA 3", "semiejeB 4"});
+    ellipse.push_back({"too much data",
+                       {"set CalcularElipse.semiejeA 5", "set CalcularElipse.semiejeB 3",
+                        "set CalcularElipse.distanciaFocal 4", "press BotonCalcularElipse"}});
+    w.push_back({"ellipse", ellipse});
     w.push_back({"menu",
                  {{"open", {"call GestorCanvas.ActivarCanvasMenu"}},
                   {"options panel", {"call GestorCanvas.AbrirPanelOpciones"}},

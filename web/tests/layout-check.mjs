@@ -11,8 +11,8 @@
 // their diagram, and each box's corners and parts (its lines, a tile's icon,
 // the menu's bars, a list's arrow) where the core's view put them. Prints each fault once, where it was first seen, with how
 // often (the first 60), and exits 1 on any.
-// --screenshots DIR keeps pictures of the solved right triangle and compact
-// screens in French and Spanish; --report FILE writes every fault; --only
+// --screenshots DIR keeps pictures of the solved right triangle, compact and
+// ellipse screens and of the ellipse's sheet in French and Spanish; --report FILE writes every fault; --only
 // TEXT keeps the runs whose name ("fr-FR 390x844 dark") holds TEXT.
 
 import fs from 'node:fs';
@@ -69,7 +69,7 @@ function calculator(screen, c) {
     { state: `${screen}, empty`, actions: [press('BotonFiguras'), press(c.tile)], until: [shown(c.canvas), gone('CanvasFiguras')] },
     { state: `${screen}, missing data`, actions: [press(c.calc)], until: [said('textErrorFaltaDatos')] },
     { state: `${screen}, solved`, actions: [...fields(c.solve), press(c.calc)], until: [shown(c.sheet)], shot: c.shot },
-    { state: `${screen}, formula sheet`, actions: [press(c.sheet)], until: [shown(c.close)] },
+    { state: `${screen}, formula sheet`, actions: [press(c.sheet)], until: [shown(c.close)], shot: c.sheetShot },
     {
       state: `${screen}, error`,
       actions: [press(c.close), press(c.clear), ...fields(c.wrong), press(c.calc)],
@@ -130,7 +130,17 @@ const WALK = [
     clear: 'BotonLimpiarCirculo', sheet: 'botonFormulasCirculo', close: 'BotonCerrarFormulasCirculo',
     solve: { ladoR: '2.75' }, wrong: { ladoR: '-1' },
   }),
-  { state: 'ellipse, empty', actions: [press('BotonFiguras'), press('BotonFiguraElipse')], until: [shown('CanvasElipse'), gone('CanvasFiguras')] },
+  ...calculator('ellipse', {
+    canvas: 'CanvasElipse', tile: 'BotonFiguraElipse', calc: 'BotonCalcularElipse',
+    clear: 'BotonLimpiarElipse', sheet: 'botonFormulasElipse', close: 'BotonCerrarFormulasElipse',
+    solve: { semiejeA: '5', semiejeB: '3' }, wrong: { semiejeA: '3', semiejeB: '4' }, shot: 'ellipse',
+    sheetShot: 'ellipse-sheet',
+  }),
+  {
+    state: 'ellipse, too much data',
+    actions: [fill('semiejeA', '5'), fill('semiejeB', '3'), fill('distanciaFocal', '4'), press('BotonCalcularElipse')],
+    until: [said('textoErrorDemasiadosDatos')],
+  },
   { state: 'menu, open', actions: [press('BotonMenu')], until: [shown('CanvasMenu')] },
   { state: 'menu, options panel', actions: [press('BotonOpciones')], until: [shown('BotonCerrarOpciones')] },
   { state: 'menu, info panel', actions: [press('BotonCerrarOpciones'), press('BotonInfo')], until: [shown('BotonCerrarInfo')] },

@@ -29,7 +29,7 @@ struct ErrorSentence {
 };
 
 // The rows of one screen ("right", "compact", "equilateral", "isosceles",
-// "scalene", "rectangle", "square", "circle"); empty for any other name.
+// "scalene", "rectangle", "square", "circle", "ellipse"); empty for any other name.
 std::span<const ErrorSentence> SentencesFor(std::string_view screen);
 
 struct Explanation {

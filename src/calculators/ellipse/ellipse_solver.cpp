@@ -168,7 +168,8 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
 }  // namespace
 
 const char* FieldName(Quantity q) {
-    static const char* const kNames[] = {"ladoA", "ladoB", "ladoC", "ladoE", "ladoArea", "ladoP"};
+    static const char* const kNames[] = {"semiejeA",      "semiejeB",   "distanciaFocal",
+                                         "excentricidad", "areaElipse", "perimetroElipse"};
     return kNames[static_cast<int>(q)];
 }
 

@@ -29,10 +29,7 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
-
-#include "calculators/common/error_sentences.h"
 
 namespace orv::ellipse {
 
@@ -41,7 +38,8 @@ enum class Quantity { A, B, C, E, Area, Perimeter };
 constexpr int kQuantityCount = 6;
 
 // The screen's input field of each value, as its class names them (the error
-// rows name these): "ladoA", "ladoB", "ladoC", "ladoE", "ladoArea", "ladoP".
+// rows name these): "semiejeA", "semiejeB", "distanciaFocal", "excentricidad",
+// "areaElipse", "perimetroElipse".
 const char* FieldName(Quantity q);
 
 // The 15 pairs, in table order.
@@ -83,8 +81,5 @@ double CompleteE(double e);
 
 // The perimeter of the ellipse of semi-axes a and b (either order), a, b >= 0.
 double Perimeter(double a, double b);
-
-// The screen's error codes in words (the rows ErrorSentence describes).
-std::span<const calc::ErrorSentence> Errors();
 
 }  // namespace orv::ellipse

@@ -19,6 +19,7 @@
 
 #include "calculators/right/right_screen.h"
 #include "calculators/circle/circle_screen.h"
+#include "calculators/ellipse/ellipse_screen.h"
 #include "calculators/scalene/scalene_screen.h"
 #include "calculators/isosceles/isosceles_screen.h"
 #include "calculators/rectangle/rectangle_screen.h"
@@ -69,6 +70,8 @@ const std::vector<Screen>& Screens() {
          "BotonLimpiarCuadrado", {"square/square_screen.cpp", "square/square_solver.cpp"}},
         {"circle", &CalcularCirculo::Class, {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"},
          "BotonLimpiarCirculo", {"circle/circle_screen.cpp", "circle/circle_solver.cpp"}},
+        {"ellipse", &CalcularElipse::Class, {"CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse"},
+         "BotonLimpiarElipse", {"ellipse/ellipse_screen.cpp", "ellipse/ellipse_solver.cpp"}},
     };
     return screens;
 }
@@ -250,6 +253,57 @@ const std::vector<Refused>& Cases() {
         {"circle", false, {{"ladoD", "0"}}, "ERR d = 0 ", "ERR d = 0", "", "ladoD"},
         {"circle", false, {{"ladoL", "-1"}}, "ERR L < 0 ", "ERR L < 0", "", "ladoL"},
         {"circle", false, {{"ladoL", "0"}}, "ERR L = 0 ", "ERR L = 0", "", "ladoL"},
+
+        // The ellipse: each value on its own, a value that is not finite (typed
+        // or a result), then the pairs that fit no ellipse.
+        {"ellipse", false, {{"semiejeA", "0"}, {"semiejeB", "1"}}, "ERR a <= 0 ", "ERR a <= 0", "",
+         "semiejeA"},
+        {"ellipse", false, {{"semiejeA", "5"}, {"semiejeB", "0"}}, "ERR b <= 0 ", "ERR b <= 0", "",
+         "semiejeB"},
+        {"ellipse", false, {{"semiejeA", "5"}, {"distanciaFocal", "-1"}}, "ERR c < 0 ", "ERR c < 0", "",
+         "distanciaFocal"},
+        {"ellipse", false, {{"semiejeA", "5"}, {"excentricidad", "-0.1"}}, "ERR e < 0 ", "ERR e < 0", "",
+         "excentricidad"},
+        {"ellipse", false, {{"semiejeA", "5"}, {"excentricidad", "1"}}, "ERR e >= 1 ", "ERR e >= 1", "",
+         "excentricidad"},
+        {"ellipse", false, {{"excentricidad", "0.5"}, {"areaElipse", "0"}}, "ERR A <= 0 ", "ERR A <= 0", "",
+         "areaElipse"},
+        {"ellipse", false, {{"distanciaFocal", "1"}, {"perimetroElipse", "-4"}}, "ERR P <= 0 ", "ERR P <= 0", "",
+         "perimetroElipse"},
+        {"ellipse", false, {{"semiejeA", "NaN"}, {"semiejeB", "1"}}, "ERR a ∞ ", "ERR a ∞", "",
+         "semiejeA"},
+        {"ellipse", false, {{"semiejeB", "Infinity"}, {"distanciaFocal", "1"}}, "ERR b ∞ ", "ERR b ∞", "",
+         "semiejeB"},
+        {"ellipse", false, {{"semiejeB", "1"}, {"distanciaFocal", "Infinity"}}, "ERR c ∞ ", "ERR c ∞", "",
+         "distanciaFocal"},
+        {"ellipse", false, {{"excentricidad", "NaN"}, {"perimetroElipse", "2"}}, "ERR e ∞ ", "ERR e ∞", "",
+         "excentricidad"},
+        {"ellipse", false, {{"areaElipse", "Infinity"}, {"perimetroElipse", "2"}}, "ERR A ∞ ", "ERR A ∞", "",
+         "areaElipse"},
+        {"ellipse", false, {{"excentricidad", "0.5"}, {"perimetroElipse", "-Infinity"}}, "ERR P ∞ ", "ERR P ∞", "",
+         "perimetroElipse"},
+        {"ellipse", false, {{"semiejeA", "3"}, {"semiejeB", "4"}}, "ERR b > a ", "ERR b > a", "",
+         "semiejeB semiejeA"},
+        {"ellipse", false, {{"semiejeA", "3"}, {"distanciaFocal", "3"}}, "ERR c >= a ", "ERR c >= a", "",
+         "distanciaFocal semiejeA"},
+        {"ellipse", false, {{"distanciaFocal", "0"}, {"excentricidad", "0.5"}}, "ERR c = 0 ", "ERR c = 0", "",
+         "distanciaFocal excentricidad"},
+        {"ellipse", false, {{"distanciaFocal", "2"}, {"excentricidad", "0"}}, "ERR e = 0 ", "ERR e = 0", "",
+         "excentricidad distanciaFocal"},
+        {"ellipse", false, {{"semiejeA", "1"}, {"areaElipse", "3.15"}}, "ERR A > πa² ", "ERR A > πa²", "",
+         "areaElipse semiejeA"},
+        {"ellipse", false, {{"semiejeB", "1"}, {"areaElipse", "3.13"}}, "ERR A < πb² ", "ERR A < πb²", "",
+         "areaElipse semiejeB"},
+        {"ellipse", false, {{"semiejeA", "1"}, {"perimetroElipse", "4"}}, "ERR P <= 4a ", "ERR P <= 4a", "",
+         "perimetroElipse semiejeA"},
+        {"ellipse", false, {{"semiejeA", "1"}, {"perimetroElipse", "6.29"}}, "ERR P > 2πa ", "ERR P > 2πa", "",
+         "perimetroElipse semiejeA"},
+        {"ellipse", false, {{"semiejeB", "1"}, {"perimetroElipse", "6.28"}}, "ERR P < 2πb ", "ERR P < 2πb", "",
+         "perimetroElipse semiejeB"},
+        {"ellipse", false, {{"distanciaFocal", "1"}, {"perimetroElipse", "4"}}, "ERR P <= 4c ", "ERR P <= 4c", "",
+         "perimetroElipse distanciaFocal"},
+        {"ellipse", false, {{"areaElipse", "1"}, {"perimetroElipse", "3.54"}}, "ERR P < 2√(πA) ", "ERR P < 2√(πA)", "",
+         "perimetroElipse areaElipse"},
     };
     return cases;
 }
@@ -365,7 +419,7 @@ TEST(ErrorSentences, EverySentenceNamesItsFieldsAndNothingElse) {
             }
         }
     }
-    EXPECT_TRUE(calc::SentencesFor("ellipse").empty());
+    EXPECT_TRUE(calc::SentencesFor("hexagon").empty());
 }
 
 TEST(ErrorSentences, ExplainPutsTheLabelsAndTheLimitIn) {

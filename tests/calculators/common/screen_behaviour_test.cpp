@@ -1,4 +1,4 @@
-// What every calculator screen does alike, run over all eight through the real
+// What every calculator screen does alike, run over all nine through the real
 // scene: clear, clear on edit, the unit switch, the rating counter, the
 // missing-data notice and the decimal comma rule; then one test for each place
 // where a screen does it its own way.
@@ -52,6 +52,8 @@ const Screen kScreens[] = {
      {{"ladoA", "2"}}, "ladoD", "resultadoD", "", 0, false},
     {"circle", {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"}, "BotonLimpiarCirculo",
      {{"ladoR", "1"}}, "ladoD", "resultadoD", "", 0, false},
+    {"ellipse", {"CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse"}, "BotonLimpiarElipse",
+     {{"semiejeA", "5"}, {"semiejeB", "3"}}, "distanciaFocal", "resultadoC", "", 0, false},
 };
 
 class EveryScreen : public ::testing::TestWithParam<Screen> {
@@ -222,13 +224,14 @@ TEST(ScreenDepartures, TheRightScreensBetaEditAloneHidesTheButtonFirst) {
 }
 
 // Which screens' edits reset the floats (the others keep the solve's).
-TEST(ScreenDepartures, EditsOfCircleEquilateralAndIsoscelesResetTheFloats) {
+TEST(ScreenDepartures, EditsOfCircleEllipseEquilateralAndIsoscelesResetTheFloats) {
     const struct {
         const char* screen;
         const char* floatName;
         bool reset;
-    } rows[] = {{"circle", "diametroFloat", true},     {"equilateral", "ladohfloat", true},
-                {"isosceles", "ladohFloat", true},  {"right", "ladoCFloat", false},
+    } rows[] = {{"circle", "diametroFloat", true},     {"ellipse", "distanciaFocalFloat", true},
+                {"equilateral", "ladohfloat", true}, {"isosceles", "ladohFloat", true},
+                {"right", "ladoCFloat", false},
                 {"compact", "ladoDFloat", false},   {"square", "ladoDFloat", false},
                 {"rectangle", "areaFloat", false},  {"scalene", "anguloGammaFloat", false}};
     for (const auto& row : rows) {

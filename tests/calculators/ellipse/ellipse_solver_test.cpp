@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/common/error_sentences.h"
 #include "platform/numbers.h"
 
 namespace orv::ellipse {
@@ -246,7 +247,7 @@ std::string Trim(std::string s) {
 
 TEST(EllipseErrors, EachCodeHasOneRowAndEveryRowIsReached) {
     std::set<std::string> rows, reached, written;
-    for (const calc::ErrorSentence& row : Errors())
+    for (const calc::ErrorSentence& row : calc::SentencesFor("ellipse"))
         EXPECT_TRUE(rows.insert(Trim(row.code)).second) << "two rows for " << row.code;
     for (const Refused& r : kRefused) reached.insert(Trim(r.code));
     EXPECT_EQ(reached, rows) << "the refused pairs reach every row, and no code lacks one";
@@ -263,7 +264,7 @@ TEST(EllipseErrors, EverySentenceNamesItsFieldsAndNothingElse) {
     std::set<std::string> inputs;
     for (int i = 0; i < kQuantityCount; ++i) inputs.insert(FieldName(static_cast<Quantity>(i)));
     const std::regex placeholder("\\{([^{}]*)\\}");
-    for (const calc::ErrorSentence& row : Errors()) {
+    for (const calc::ErrorSentence& row : calc::SentencesFor("ellipse")) {
         SCOPED_TRACE(row.code);
         std::istringstream names(row.fields);
         std::set<std::string> fields;

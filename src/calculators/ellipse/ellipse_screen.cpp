@@ -1,0 +1,153 @@
+#include "calculators/ellipse/ellipse_screen.h"
+
+#include <array>
+
+#include "calculators/common/common.h"
+#include "calculators/common/screen_parts.h"
+#include "calculators/ellipse/ellipse_sheet.h"
+#include "calculators/ellipse/ellipse_solver.h"
+#include "platform/engine.h"
+#include "platform/numbers.h"
+
+namespace orv {
+
+std::weak_ptr<CalcularElipse> CalcularElipse::sharedInstance;
+
+namespace {
+using C = CalcularElipse;
+using ellipse::Quantity;
+
+// Each value's parts, in the solver's order of quantities: its field, its
+// float, the result beside the field and its value on the sheet.
+struct Part {
+    Ref<InputField> C::*field;
+    float C::*value;
+    Ref<Text> C::*result;
+    Ref<Text> C::*sheet;
+};
+const std::array<Part, ellipse::kQuantityCount> kParts{{
+    {&C::semiejeA, &C::semiejeAFloat, &C::resultadoA, &C::resultadoAFormulas},
+    {&C::semiejeB, &C::semiejeBFloat, &C::resultadoB, &C::resultadoBFormulas},
+    {&C::distanciaFocal, &C::distanciaFocalFloat, &C::resultadoC, &C::resultadoCFormulas},
+    {&C::excentricidad, &C::excentricidadFloat, &C::resultadoE, &C::resultadoEFormulas},
+    {&C::areaElipse, &C::areaElipseFloat, &C::resultadoArea, &C::resultadoAreaFormulas},
+    {&C::perimetroElipse, &C::perimetroElipseFloat, &C::resultadoP, &C::resultadoPFormulas},
+}};
+
+const Part& PartOf(Quantity q) { return kParts[static_cast<size_t>(q)]; }
+
+// Clear and clear-on-edit empty the same texts, hide both notices and reset
+// every float.
+const calc::ClearParts<C> kClear{
+    {&C::semiejeA, &C::semiejeB, &C::distanciaFocal, &C::excentricidad, &C::areaElipse, &C::perimetroElipse},
+    {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::resultadoE, &C::resultadoArea, &C::resultadoP, &C::area,
+     &C::perimetro, &C::textError},
+    {&C::textErrorFaltaDatos, &C::textoErrorDemasiadosDatos, &C::botonFormulas, &C::panelAreaDiam},
+    {&C::semiejeAFloat, &C::semiejeBFloat, &C::distanciaFocalFloat, &C::excentricidadFloat, &C::areaElipseFloat,
+     &C::perimetroElipseFloat}};
+const calc::ClearParts<C> kEdit = kClear;
+}  // namespace
+
+const ClassInfo& CalcularElipse::Class() {
+    static const ClassInfo info = ClassBuilder<C>("CalcularElipse")
+        ORV_FIELDS(C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
+            semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat, textError,
+            resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area, perimetro, formula1,
+            formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
+            resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas, textErrorFaltaDatos,
+            textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse, botonFormulas, panelAreaDiam, TipoFormula,
+            calculado)
+        ORV_HANDLERS(C, CalculoElipse, Limpiar, LimpiadorCambioSemiejeA, LimpiadorCambioSemiejeB,
+            LimpiadorCambioDistanciaFocal, LimpiadorCambioExcentricidad, LimpiadorCambioArea, LimpiadorCambioPerimetro,
+            MostrarFormulasElipse, CerrarFormulasElipse, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
+        .Shared(&C::sharedInstance)
+        .Build();
+    return info;
+}
+
+void CalcularElipse::Awake() { ClaimSharedInstance(sharedInstance, this); }
+
+void CalcularElipse::Start() {
+    calc::ListenForEdits<C>(*this, {{&C::semiejeA, &C::LimpiadorCambioSemiejeA},
+                                    {&C::semiejeB, &C::LimpiadorCambioSemiejeB},
+                                    {&C::distanciaFocal, &C::LimpiadorCambioDistanciaFocal},
+                                    {&C::excentricidad, &C::LimpiadorCambioExcentricidad},
+                                    {&C::areaElipse, &C::LimpiadorCambioArea},
+                                    {&C::perimetroElipse, &C::LimpiadorCambioPerimetro}});
+}
+
+void CalcularElipse::CalculoElipse() {
+    textError->SetText("");
+    textErrorFaltaDatos->SetActive(false);
+    textoErrorDemasiadosDatos->SetActive(false);
+    SumarRating();
+    if (calculado) return;
+
+    bool filled[ellipse::kQuantityCount];
+    int count = 0;
+    for (size_t i = 0; i < kParts.size(); ++i) {
+        filled[i] = !(this->*kParts[i].field)->text().empty();
+        count += filled[i];
+    }
+    const auto chosen = ellipse::ChooseCase(filled);
+    if (!chosen) {
+        (count > 2 ? textoErrorDemasiadosDatos : textErrorFaltaDatos)->SetActive(true);
+        return;
+    }
+
+    // Both given values are read before anything is solved: a text that is
+    // no number ends the press with the fields as typed.
+    ellipse::Values v;
+    for (Quantity q : ellipse::Given(*chosen)) {
+        const Ref<InputField>& field = this->*PartOf(q).field;
+        calc::ApplyDecimalComma(field);
+        v.Of(q) = calc::ParseField(field);
+    }
+    if (auto code = ellipse::Solve(*chosen, v)) {
+        textError->SetText(*code);
+        return;
+    }
+
+    const auto given = ellipse::Given(*chosen);
+    for (size_t i = 0; i < kParts.size(); ++i) {
+        const auto q = static_cast<Quantity>(i);
+        this->*kParts[i].value = v.Of(q);
+        if (q != given[0] && q != given[1]) (this->*kParts[i].field)->SetText(NumberText(v.Of(q)));
+    }
+    for (const Part& p : kParts) (this->*p.result)->SetText((this->*p.field)->text());
+    area->SetText(areaElipse->text());
+    perimetro->SetText(perimetroElipse->text());
+
+    calculado = true;
+    botonFormulas->SetActive(true);
+    TipoFormula = ellipse::CaseKey(*chosen);
+    RellenarCanvasConFormulas();
+    ActivarPanelArea();
+}
+
+void CalcularElipse::Limpiar() { calc::ClearAll(*this, kClear); }
+void CalcularElipse::LimpiadorCambioSemiejeA() { calc::ClearOnEdit(*this, kEdit, &C::semiejeA); }
+void CalcularElipse::LimpiadorCambioSemiejeB() { calc::ClearOnEdit(*this, kEdit, &C::semiejeB); }
+void CalcularElipse::LimpiadorCambioDistanciaFocal() { calc::ClearOnEdit(*this, kEdit, &C::distanciaFocal); }
+void CalcularElipse::LimpiadorCambioExcentricidad() { calc::ClearOnEdit(*this, kEdit, &C::excentricidad); }
+void CalcularElipse::LimpiadorCambioArea() { calc::ClearOnEdit(*this, kEdit, &C::areaElipse); }
+void CalcularElipse::LimpiadorCambioPerimetro() { calc::ClearOnEdit(*this, kEdit, &C::perimetroElipse); }
+
+void CalcularElipse::MostrarFormulasElipse() { calc::ShowSheet(canvasElipse, canvasFormulasElipse, true); }
+void CalcularElipse::CerrarFormulasElipse() { calc::ShowSheet(canvasElipse, canvasFormulasElipse, false); }
+
+void CalcularElipse::RellenarCanvasConFormulas() {
+    ellipse::Values v;
+    for (size_t i = 0; i < kParts.size(); ++i) v.Of(static_cast<Quantity>(i)) = this->*kParts[i].value;
+    if (auto texts = ellipse::FormulaTexts(TipoFormula, v, engine().culture())) {
+        const Ref<Text>* cards[] = {&formula1, &formula2, &formula3, &formula4};
+        for (size_t i = 0; i < texts->size(); ++i) (*cards[i])->SetText((*texts)[i]);
+    }
+    for (const Part& p : kParts) (this->*p.sheet)->SetText((this->*p.field)->text());
+}
+
+void CalcularElipse::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
+
+void CalcularElipse::SumarRating() { calc::SumarRating(engine()); }
+
+}  // namespace orv
