@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "app/figures/values.h"
+#include "app/gui/layout.h"
 #include "calculators/calcular.h"
 #include "calculators/calcular_escaleno.h"
 #include "calculators/calcular_isosceles.h"
@@ -42,6 +44,8 @@ const Registry& AppRegistry() {
         r.Add(compartir::Class());
         r.Add(Gdpr::Class());
         r.Add(ConsentForm::Class());
+        r.AddStyleCheck([](const nlohmann::json& style, const Registry&) { return gui::RoleError(style); });
+        r.AddStyleCheck(figures::DiagramStyleError);
         return r;
     }();
     return registry;

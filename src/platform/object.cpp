@@ -1,8 +1,14 @@
 #include "platform/object.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace orv {
+
+bool IsObjectKind(std::string_view kind) {
+    return std::find(std::begin(kObjectKinds), std::end(kObjectKinds), kind) != std::end(kObjectKinds);
+}
 
 Engine& Component::engine() const { return object_->engine(); }
 

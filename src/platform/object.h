@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,11 @@ namespace orv {
 class Engine;
 class GameObject;
 struct ClassInfo;
+
+// What an object is to the front-ends: a scene may name no other kind.
+inline constexpr std::string_view kObjectKinds[] = {"canvas", "panel", "text",  "input",
+                                                    "dropdown", "button", "shape", "group"};
+bool IsObjectKind(std::string_view kind);
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -76,7 +82,7 @@ public:
     GameObject* LayoutCopy();
 
     // Presentation data from the scene, kept for the front-ends.
-    std::string kind = "group";   // canvas, panel, text, input, dropdown, button, shape, group
+    std::string kind = "group";   // one of kObjectKinds
     nlohmann::json rect;          // layout: as the scene gives it
     nlohmann::json style;         // look: as the scene gives it
     bool isLayoutCopy = false;    // root of one instance of the interface template

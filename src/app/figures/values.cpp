@@ -16,8 +16,8 @@ DiagramValues ValuesFor(Host& host, const GameObject& o) {
     const ClassInfo* info = host.engine().registry().Find(solver);
     Component* c = info ? host.LiveInstance(*info) : nullptr;
     auto floatField = [&](const std::string& name, float& out) {
-        const FieldInfo* fi = info ? info->Field(name) : nullptr;
-        if (!c || !fi || fi->kind != FieldKind::Float) return false;
+        const FieldInfo* fi = DiagramValueField(info, name);
+        if (!c || !fi) return false;
         out = *static_cast<float*>(fi->address(c));
         return true;
     };
