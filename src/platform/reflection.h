@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
@@ -166,7 +167,8 @@ struct Codec<std::vector<int>> {
         list.reserve(v.size());
         for (const auto& e : v) {
             int n = 0;
-            if (std::string why = IntProblem(e, n); !why.empty()) return "must be an array of integers: " + why;
+            if (!IntProblem(e, n).empty())
+                return "must be an array of integers that fit in 32 bits, not " + ShownJson(e);
             list.push_back(n);
         }
         m = std::move(list);

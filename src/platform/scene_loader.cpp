@@ -52,13 +52,20 @@ std::string Shown(std::string_view name) {
     return quoted.substr(1, quoted.size() > 2 && quoted.back() == '"' ? quoted.size() - 2 : std::string::npos);
 }
 
-// Spelled from the top down in one pass, so a deep place costs its length.
+// Spelled from the top down in one pass, so a deep place costs its length;
+// a very deep one keeps its first and last steps.
 std::string Spell(const Place* p) {
     std::vector<const Place*> chain;
     for (; p; p = p->up) chain.push_back(p);
+    constexpr std::size_t kHead = 4, kTail = 8;
     std::string out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Place& s = **it;
+    for (std::size_t n = 0; n < chain.size(); ++n) {
+        if (chain.size() > kHead + kTail + 1 && n == kHead) {
+            out += " > …";
+            n = chain.size() - kTail - 1;
+            continue;
+        }
+        const Place& s = *chain[chain.size() - 1 - n];
         const std::string i = std::to_string(s.index);
         switch (s.step) {
             case Place::Step::Objects: out += "objects[" + i + "]"; break;
