@@ -63,6 +63,8 @@ std::string Spell(const Place* p) {
         if (chain.size() > kHead + kTail + 1 && n == kHead) {
             out += " > …";
             n = chain.size() - kTail - 1;
+            // Resume at a step into an object, not at its name.
+            if (chain[chain.size() - 1 - (n + 1)]->step == Place::Step::Named) --n;
             continue;
         }
         const Place& s = *chain[chain.size() - 1 - n];

@@ -9,12 +9,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "app/gui/layout.h"
+#include "app/options.h"
 #include "app/registry.h"
 #include "localization/traduction.h"
 #include "platform/engine.h"
@@ -305,6 +308,115 @@ TEST(CheckedBindings, EveryClassOfTheAppRegistersCleanly) {
     const auto all = app->All();
     EXPECT_GE(all.size(), 18u);
     for (const ClassInfo* c : all) EXPECT_EQ(app->Find(c->name), c);
+}
+
+// The app's own scenes, built with the app's registry: every layout copy.
+class RealScenes : public ::testing::Test {
+protected:
+    static void CopyScenes(const SceneDir& to) {
+        for (const auto& e : std::filesystem::directory_iterator(ScenesDir()))
+            std::filesystem::copy_file(e.path(), to.File(e.path().filename().string()));
+    }
+    static void Visit(GameObject& o, const std::function<void(GameObject&)>& f) {
+        f(o);
+        for (const auto& c : o.children()) Visit(*c, f);
+    }
+};
+
+TEST_F(RealScenes, EveryLayoutCopyLoadsWithEveryNameResolved) {
+    SceneLoad load(ScenesDir(), &AppRegistry());
+    std::string error;
+    auto root = BuildSceneFromFile(load.engine(), ScenesDir() + "/main.json", error);
+    ASSERT_NE(root, nullptr) << error;
+    // References the scene leaves empty on purpose: the circle has no angles,
+    // and no code reads the layout selector's fields for per-device canvases.
+    const std::set<std::string> emptyOnPurpose = {"CalcularCirculo.gradosORadianes", "ControladorCanvas.canvasIpads",
+                                                  "ControladorCanvas.canvasIphones5to8",
+                                                  "ControladorCanvas.canvasIphonesNuevos"};
+    std::vector<std::string> unset, unbound;
+    int copies = 0;
+    Visit(*root, [&](GameObject& o) {
+        copies += o.isLayoutCopy;
+        for (const auto& c : o.components()) {
+            if (auto* b = dynamic_cast<Button*>(c.get()); b && !b->binding.empty() && !b->onClick) unbound.push_back(o.Path());
+            for (const FieldInfo& f : c->classInfo().fields)
+                if (f.kind == FieldKind::Ref && !f.classWide && !static_cast<RefBase*>(f.address(c.get()))->isSet() &&
+                    !emptyOnPurpose.count(c->classInfo().name + "." + f.name))
+                    unset.push_back(o.Path() + " " + c->classInfo().name + "." + f.name);
+        }
+    });
+    std::ifstream in(ScenesDir() + "/main.json");
+    const json main = json::parse(in);
+    int instances = 0;
+    for (const auto& o : main["objects"]) instances += o.contains("instance");
+    EXPECT_GE(instances, 2);
+    EXPECT_EQ(copies, instances);
+    EXPECT_TRUE(unbound.empty()) << unbound.front();
+    for (const auto& u : unset) ADD_FAILURE() << "unset: " << u;
+}
+
+// Mends the first value `pick` accepts, depth first; false when none does.
+bool MendFirst(json& j, const std::function<bool(json&)>& pick) {
+    if (pick(j)) return true;
+    if (j.is_structured())
+        for (auto& e : j)
+            if (MendFirst(e, pick)) return true;
+    return false;
+}
+
+TEST_F(RealScenes, AMisspeltNameInAnySceneFileFailsTheLoad) {
+    const auto member = [](const char* key, const std::function<void(json&)>& mend) {
+        return [key, mend](json& j) {
+            if (!j.is_object() || !j.contains(key)) return false;
+            mend(j[key]);
+            return true;
+        };
+    };
+    const auto append = [](json& v) { v = v.get<std::string>() + "x"; };
+    const struct {
+        const char* file;
+        std::function<bool(json&)> mend;
+        const char* expected;
+    } cases[] = {
+        {"ui-escaleno.json", member("role", [](json& v) { v = "valeu"; }), "unknown role \"valeu\""},
+        {"ui-menu.json",
+         [](json& j) {
+             if (!j.is_object() || j.value("kind", "") != "button") return false;
+             j["kind"] = "buton";
+             return true;
+         },
+         "unknown kind \"buton\""},
+        {"ui-circulo.json", member("onClick", append), "onClick names no handler"},
+        {"ui-circulo.json", member("values", [](json& v) { v[0] = v[0].get<std::string>() + "x"; }),
+         "is no float field of CalcularCirculo"},
+        {"ui-rectangulo.json", member("solver", append), "is no class"},
+        {"ui-cuadrado.json", member("solved", append), "is no true/false field"},
+        {"ui-isosceles.json",
+         [](json& j) {
+             if (!j.is_string() || j.get<std::string>().find('/') == std::string::npos) return false;
+             j = j.get<std::string>() + "x";
+             return true;
+         },
+         "no object at"},
+        {"ui-equilatero.json", member("class", append), "unknown class"},
+        {"main.json", member("instance", append), "unknown template"},
+    };
+    for (const auto& c : cases) {
+        SceneDir dir;
+        CopyScenes(dir);
+        json scene;
+        {
+            std::ifstream in(dir.File(c.file));
+            scene = json::parse(in);
+        }
+        ASSERT_TRUE(MendFirst(scene, c.mend)) << c.file << ": nothing to misspell";
+        dir.Write(c.file, scene.dump(1));
+        SceneLoad load(dir.path(), &AppRegistry());
+        const Loaded r = load.Build(dir.File("main.json"));
+        EXPECT_FALSE(r.ok) << c.file << " " << c.expected;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.file), std::string::npos) << r.error;
+    }
 }
 
 }  // namespace
