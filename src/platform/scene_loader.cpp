@@ -169,22 +169,25 @@ private:
     }
 
     // "$name" strings inside rect/style take the layout copy's metric: one
-    // copy of the subtree, then the names replaced in place.
-    static void SubstituteInPlace(json& j, const json& metrics) {
+    // copy of the subtree, then the names replaced in place. Metrics are
+    // numbers; a larger value put in many places would multiply the file.
+    static void SubstituteInPlace(json& j, const json& metrics, const Place* where) {
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
             if (s.size() > 1 && s[0] == '$' && metrics.is_object()) {
                 const auto it = metrics.find(s.substr(1));
-                if (it != metrics.end()) j = *it;
+                if (it == metrics.end()) return;
+                if (!it->is_number()) throw SceneError{Spell(where), ShownJson(s) + " names a metric that is no number"};
+                j = *it;
             }
             return;
         }
         if (j.is_array() || j.is_object())
-            for (auto& e : j) SubstituteInPlace(e, metrics);
+            for (auto& e : j) SubstituteInPlace(e, metrics, where);
     }
-    static json Substituted(const json& j, const json* metrics) {
+    static json Substituted(const json& j, const json* metrics, const Place* where) {
         json out = j;
-        if (metrics) SubstituteInPlace(out, *metrics);
+        if (metrics) SubstituteInPlace(out, *metrics, where);
         return out;
     }
 
@@ -240,9 +243,9 @@ private:
             metrics = &*it;
             o->metrics = *metrics;
         }
-        if (const auto it = j.find("rect"); it != end) o->rect = Substituted(*it, metrics);
+        if (const auto it = j.find("rect"); it != end) o->rect = Substituted(*it, metrics, here);
         if (const auto it = j.find("style"); it != end) {
-            o->style = Substituted(*it, metrics);
+            o->style = Substituted(*it, metrics, here);
             for (const auto& check : engine_.registry().styleChecks())
                 if (std::string why = check(o->style, engine_.registry()); !why.empty())
                     throw SceneError{Spell(here), why};

@@ -196,6 +196,10 @@ TEST(HostileSceneFiles, EachIsRefusedWithOneLineNamingFileAndPlace) {
          {{"main.json", R"({"templates": {"t": [{"include": "part"}]}, "objects": [{"name": "R", "instance": "t"}]})"},
           {"part.json", R"({"objects": [{"name": "again", "instance": "t"}]})"}},
          "template \"t\" instances itself", "part.json"},
+        {"a metric that is no number",
+         {{"main.json", R"({"templates": {"t": [{"name": "R", "style": {"w": ["$big", "$big"]}}]},
+                           "objects": [{"name": "C", "metrics": {"big": [1, 2, 3]}, "instance": "t"}]})"}},
+         R"(objects[0] "C" > templates.t[0] "R": "$big" names a metric that is no number)"},
         {"a sound file loads", {{"main.json", gauge}}, nullptr},
     };
     for (const auto& c : cases) {
