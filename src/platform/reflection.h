@@ -106,6 +106,7 @@ std::string JsonText(const nlohmann::json& v);
 // Shortest text that reads back as the same 32-bit float; NaN and the
 // infinities by name.
 std::string FloatText(float v);
+// What the player shows of a set reference (see FieldInfo::show).
 std::string ShowReferenced(const RefBase& ref, bool isObject, const char* type);
 // Why scene data is no int / no finite float in float range ("" when it is).
 std::string IntProblem(const nlohmann::json& v, int& out);
