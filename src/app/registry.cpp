@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "app/figures/values.h"
+#include "app/gui/layout.h"
 #include "calculators/right/right_screen.h"
 #include "calculators/scalene/scalene_screen.h"
 #include "calculators/isosceles/isosceles_screen.h"
@@ -44,6 +46,8 @@ const Registry& AppRegistry() {
         r.Add(compartir::Class());
         r.Add(Gdpr::Class());
         r.Add(ConsentForm::Class());
+        r.AddStyleCheck([](const nlohmann::json& style, const Registry&) { return gui::RoleError(style); });
+        r.AddStyleCheck(figures::DiagramStyleError);
         return r;
     }();
     return registry;

@@ -1,5 +1,9 @@
 #include "localization/traduction.h"
 
+#include <limits>
+
+#include "platform/json_text.h"
+
 namespace orv {
 
 void to_json(nlohmann::json& j, const Traduction& t) { j = {{"language", t.language}, {"text", t.text}}; }
@@ -12,9 +16,11 @@ void from_json(const nlohmann::json& j, Traduction& t) {
             throw json::out_of_range::create(403, "a translation has no key \"" + it.key() + "\"", &j);
     Traduction r;
     if (j.contains("language")) {
-        if (!j["language"].is_number_integer())
+        // Read at full width: 4294967296 is no language, not English (0).
+        const auto n = WholeNumber(j["language"]);
+        if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
             throw json::type_error::create(302, "\"language\" must be a language number", &j);
-        r.language = j["language"].get<int>();
+        r.language = static_cast<int>(*n);
     }
     if (j.contains("text")) {
         if (!j["text"].is_string()) throw json::type_error::create(302, "\"text\" must be a string", &j);

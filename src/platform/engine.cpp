@@ -124,11 +124,8 @@ Engine::SyncList& Engine::AcquireList() {
 
 void Engine::SetActive(GameObject& o, bool active) {
     if (o.active_ == active) return;
-    if (active && o.pendingBuild_) {
-        const GameObject::PendingBuild build = std::move(o.pendingBuild_);
-        o.pendingBuild_ = nullptr;
-        if (const std::string error = build(o); !error.empty()) log().Error(error);
-    }
+    if (active)
+        if (const std::string error = o.BuildPending(); !error.empty()) log().Error(error);
     o.active_ = active;
     ++activity_;
     Sync(o);

@@ -39,10 +39,10 @@ std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t 
 
 namespace {
 
-// The deepest nesting of arrays and objects in JSON text, strings skipped;
-// stops counting past `most`.
-int Depth(const std::string& text, int most) {
-    int depth = 0, deepest = 0;
+// Where JSON text first nests arrays and objects deeper than `most` levels
+// (strings skipped), or npos.
+std::size_t TooDeepAt(const std::string& text, int most) {
+    int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -53,20 +53,19 @@ int Depth(const std::string& text, int most) {
         }
         if (c == '"') inString = true;
         else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > most) return deepest;
+            if (++depth > most) return i;
         } else if (c == ']' || c == '}') {
             --depth;
         }
     }
-    return deepest;
+    return std::string::npos;
 }
 
 }  // namespace
 
 std::optional<json> ParseCheckedJson(const std::string& text, std::string& error) {
-    if (Depth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    if (const std::size_t at = TooDeepAt(text, kMaxJsonDepth); at != std::string::npos) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at + 1);
         return std::nullopt;
     }
     std::vector<std::set<std::string>> keys;
@@ -80,9 +79,14 @@ std::optional<json> ParseCheckedJson(const std::string& text, std::string& error
         }
         return true;
     };
-    json j = json::parse(text, watch, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
+    json j;
+    try {
+        j = json::parse(text, watch);
+    } catch (const json::parse_error& e) {
+        error = "not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return std::nullopt;
+    } catch (const json::exception& e) {  // a number beyond a double, ...
+        error = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }
     if (!repeated.empty()) {

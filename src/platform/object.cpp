@@ -1,8 +1,14 @@
 #include "platform/object.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace orv {
+
+bool IsObjectKind(std::string_view kind) {
+    return std::find(std::begin(kObjectKinds), std::end(kObjectKinds), kind) != std::end(kObjectKinds);
+}
 
 Engine& Component::engine() const { return object_->engine(); }
 
@@ -13,6 +19,13 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::SetActive(bool active) { engine_->SetActive(*this, active); }
+
+std::string GameObject::BuildPending() {
+    if (!pendingBuild_) return {};
+    const PendingBuild build = std::move(pendingBuild_);
+    pendingBuild_ = nullptr;
+    return build(*this);
+}
 
 GameObject* GameObject::Find(const std::string& path) {
     GameObject* cur = this;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,11 @@ namespace orv {
 class Engine;
 class GameObject;
 struct ClassInfo;
+
+// What an object is to the front-ends: a scene may name no other kind.
+inline constexpr std::string_view kObjectKinds[] = {"canvas", "panel", "text",  "input",
+                                                    "dropdown", "button", "shape", "group"};
+bool IsObjectKind(std::string_view kind);
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -77,7 +83,7 @@ public:
     GameObject* LayoutCopy();
 
     // Presentation data from the scene, kept for the front-ends.
-    std::string kind = "group";   // canvas, panel, text, input, dropdown, button, shape, group
+    std::string kind = "group";   // one of kObjectKinds
     nlohmann::json rect;          // layout: as the scene gives it
     nlohmann::json style;         // look: as the scene gives it
     bool isLayoutCopy = false;    // root of one instance of the interface template
@@ -94,6 +100,10 @@ public:
     using PendingBuild = std::function<std::string(GameObject&)>;
     void SetPendingBuild(PendingBuild build) { pendingBuild_ = std::move(build); }
     bool buildPending() const { return static_cast<bool>(pendingBuild_); }
+    // Builds the children now if their build is pending (Engine::SetActive
+    // does so before showing the object): the error text, empty when the
+    // build went well or there was none.
+    std::string BuildPending();
 
 private:
     friend class Engine;

@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
@@ -33,10 +35,13 @@ struct FieldInfo {
     // Class-wide fields: the address of the state as seen by this engine (a
     // class may set its state up on first use by an engine).
     std::function<void*(Engine&)> classAddress;
-    // Json fields: read from scene data (throws nlohmann::json::exception on
-    // bad data) and write back.
-    std::function<void(void*, const nlohmann::json&)> fromJson;
-    std::function<nlohmann::json(const void*)> toJson;
+    // Every kind but Ref: stores scene data in the member at `addr`, giving
+    // "" or why the data does not fit the member (left unchanged then).
+    std::string (*write)(void* addr, const nlohmann::json& v) = nullptr;
+    // The member's value as JSON text; nullopt for a reference that is not
+    // set. A reference shows its object's text, field text or choice when it
+    // refers to one, else whether the object is shown.
+    std::optional<std::string> (*show)(const void* addr) = nullptr;
     // Ref fields: the component of the referenced type on an object, or the
     // object itself for scene-object references; nullptr when it has none.
     std::function<Component*(GameObject&)> pick;
@@ -96,32 +101,131 @@ concept JsonConvertible = requires(const T& value, T& out, const nlohmann::json&
     j.get_to(out);
 };
 
+// The JSON text of a string or any JSON value, bad UTF-8 replaced.
+std::string JsonText(const nlohmann::json& v);
+// Shortest text that reads back as the same 32-bit float; NaN and the
+// infinities by name.
+std::string FloatText(float v);
+// What the player shows of a set reference (see FieldInfo::show).
+std::string ShowReferenced(const RefBase& ref, bool isObject, const char* type);
+// Why scene data is no int / no finite float in float range ("" when it is).
+std::string IntProblem(const nlohmann::json& v, int& out);
+std::string FloatProblem(const nlohmann::json& v, float& out);
+
+// How each kind of member is read from scene data and shown: one routine
+// per kind, used by the scene loader and the headless player alike.
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<float> {
+    static constexpr FieldKind kind = FieldKind::Float;
+    static std::string Write(float& m, const nlohmann::json& v) { return FloatProblem(v, m); }
+    static std::string Show(const float& m) { return FloatText(m); }
+};
+template <>
+struct Codec<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+    static std::string Write(bool& m, const nlohmann::json& v) {
+        if (!v.is_boolean()) return "must be true or false";
+        m = v.get<bool>();
+        return {};
+    }
+    static std::string Show(const bool& m) { return m ? "true" : "false"; }
+};
+template <>
+struct Codec<std::string> {
+    static constexpr FieldKind kind = FieldKind::String;
+    static std::string Write(std::string& m, const nlohmann::json& v) {
+        if (!v.is_string()) return "must be a string";
+        m = v.get_ref<const std::string&>();
+        return {};
+    }
+    static std::string Show(const std::string& m) { return JsonText(m); }
+};
+template <>
+struct Codec<int> {
+    static constexpr FieldKind kind = FieldKind::Int;
+    static std::string Write(int& m, const nlohmann::json& v) { return IntProblem(v, m); }
+    static std::string Show(const int& m) { return std::to_string(m); }
+};
+template <>
+struct Codec<std::optional<bool>> {
+    static constexpr FieldKind kind = FieldKind::NullableBool;
+    static std::string Write(std::optional<bool>& m, const nlohmann::json& v) {
+        if (!v.is_null() && !v.is_boolean()) return "must be true, false or null";
+        m = v.is_null() ? std::optional<bool>() : std::optional<bool>(v.get<bool>());
+        return {};
+    }
+    static std::string Show(const std::optional<bool>& m) { return !m ? "null" : (*m ? "true" : "false"); }
+};
+template <>
+struct Codec<std::vector<int>> {
+    static constexpr FieldKind kind = FieldKind::IntList;
+    static std::string Write(std::vector<int>& m, const nlohmann::json& v) {
+        if (!v.is_array()) return "must be an array of integers";
+        std::vector<int> list;
+        list.reserve(v.size());
+        for (const auto& e : v) {
+            int n = 0;
+            if (!IntProblem(e, n).empty())
+                return "must be an array of integers that fit in 32 bits, not " + ShownJson(e);
+            list.push_back(n);
+        }
+        m = std::move(list);
+        return {};
+    }
+    static std::string Show(const std::vector<int>& m) { return nlohmann::json(m).dump(); }
+};
+template <class T>
+struct Codec<Ref<T>> {
+    static constexpr FieldKind kind = FieldKind::Ref;
+    static std::optional<std::string> Show(const Ref<T>& m) {
+        if (!m.isSet()) return std::nullopt;
+        return ShowReferenced(m, std::is_same_v<T, GameObject>, TypeName<T>());
+    }
+};
+template <JsonConvertible T>
+struct Codec<T> {
+    static constexpr FieldKind kind = FieldKind::Json;
+    static std::string Write(T& m, const nlohmann::json& v) {
+        try {
+            v.get_to(m);
+        } catch (const nlohmann::json::exception& e) {
+            // Without the library's "[json.exception.x.n] " prefix.
+            std::string what = e.what();
+            if (!what.empty() && what[0] == '[' && what.find("] ") != std::string::npos)
+                what.erase(0, what.find("] ") + 2);
+            return what;
+        }
+        return {};
+    }
+    static std::string Show(const T& m) { return JsonText(nlohmann::json(m)); }
+};
+
+template <class T>
+concept HasCodec = requires { Codec<T>::kind; };
+
 template <class T>
 void Describe(FieldInfo& f) {
-    if constexpr (std::is_same_v<T, float>) f.kind = FieldKind::Float;
-    else if constexpr (std::is_same_v<T, bool>) f.kind = FieldKind::Bool;
-    else if constexpr (std::is_same_v<T, std::string>) f.kind = FieldKind::String;
-    else if constexpr (std::is_same_v<T, int>) f.kind = FieldKind::Int;
-    else if constexpr (std::is_same_v<T, std::optional<bool>>) f.kind = FieldKind::NullableBool;
-    else if constexpr (std::is_same_v<T, std::vector<int>>) f.kind = FieldKind::IntList;
-    else if constexpr (RefTarget<T>::isRef) {
+    static_assert(HasCodec<T>, "field type without a reflection kind");
+    f.kind = Codec<T>::kind;
+    f.show = [](const void* addr) -> std::optional<std::string> { return Codec<T>::Show(*static_cast<const T*>(addr)); };
+    if constexpr (RefTarget<T>::isRef) {
         using Target = typename RefTarget<T>::type;
-        f.kind = FieldKind::Ref;
         f.refType = TypeName<Target>();
         if constexpr (std::is_same_v<Target, GameObject>) {
             f.refIsObject = true;
         } else {
             f.pick = [](GameObject& o) -> Component* { return o.Get<Target>(); };
         }
-    } else if constexpr (JsonConvertible<T>) {
-        f.kind = FieldKind::Json;
-        f.fromJson = [](void* addr, const nlohmann::json& j) { j.get_to(*static_cast<T*>(addr)); };
-        f.toJson = [](const void* addr) { return nlohmann::json(*static_cast<const T*>(addr)); };
     } else {
-        static_assert(sizeof(T) == 0, "field type without a reflection kind");
+        f.write = [](void* addr, const nlohmann::json& v) { return Codec<T>::Write(*static_cast<T*>(addr), v); };
     }
 }
 }  // namespace detail
+
+void CheckUniqueNames(const ClassInfo& info);
 
 // One short declaration per class:
 //   ClassBuilder<CALCULAR>("CALCULAR").Field("ladoA", &CALCULAR::ladoA)
@@ -203,7 +307,12 @@ public:
         return *this;
     }
 
-    ClassInfo Build() { return std::move(info_); }
+    // Throws std::logic_error for a field or handler name given twice: the
+    // scene and the player reach members by name alone.
+    ClassInfo Build() {
+        CheckUniqueNames(info_);
+        return std::move(info_);
+    }
 
 private:
     ClassInfo info_;
@@ -229,11 +338,21 @@ private:
 #define ORV_REFLECT_EXPAND1(...) ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(__VA_ARGS__))))
 #define ORV_REFLECT_EXPAND0(...) __VA_ARGS__
 
-// Every component class the scene may name, by class name.
+// Every component class the scene may name, by class name, and the checks
+// the app makes of each object's style when a scene loads.
 class Registry {
 public:
-    void Add(const ClassInfo& info) { classes_[info.name] = &info; }
+    // Why a style does not fit the app (an unknown role, a diagram value the
+    // solver lacks, ...); "" when it fits.
+    using StyleCheck = std::function<std::string(const nlohmann::json& style, const Registry& registry)>;
+
+    // Throws std::logic_error when a class of the same name is registered.
+    void Add(const ClassInfo& info);
     const ClassInfo* Find(const std::string& name) const;
+    std::vector<const ClassInfo*> All() const;
+
+    void AddStyleCheck(StyleCheck check) { styleChecks_.push_back(std::move(check)); }
+    const std::vector<StyleCheck>& styleChecks() const { return styleChecks_; }
 
     // The engine's own classes: Text, InputField, Dropdown, Button.
     static const ClassInfo& TextClass();
@@ -243,6 +362,7 @@ public:
 
 private:
     std::map<std::string, const ClassInfo*> classes_;
+    std::vector<StyleCheck> styleChecks_;
 };
 
 }  // namespace orv

@@ -1,14 +1,16 @@
 #include "platform/scene_loader.h"
 
+#include <algorithm>
 #include <deque>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/engine.h"
 #include "platform/engine_error.h"
+#include "platform/json_text.h"
 #include "platform/reflection.h"
 #include "platform/ui.h"
 
@@ -17,6 +19,12 @@ namespace orv {
 namespace {
 
 using nlohmann::json;
+
+// Scene files come from the app's assets, but a build of the app may load
+// any folder: each file is read, parsed and built within these bounds.
+constexpr std::size_t kMaxSceneFile = 16 * 1024 * 1024;
+constexpr int kMaxObjectDepth = 64;  // objects inside objects, through templates and includes
+constexpr std::size_t kMaxObjects = 200000;
 
 // A scene file error; `where` says which object and which key.
 struct SceneError {
@@ -34,20 +42,46 @@ struct Place {
     std::size_t index;
 };
 
+// A name as it stands in a place: plain names as they are, others (long,
+// or with quotes or line breaks) quoted and cut so the error stays one line.
+std::string Shown(std::string_view name) {
+    const bool plain = name.size() <= 80 && std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"';
+    });
+    if (plain) return std::string(name);
+    const std::string quoted = ShownJson(json(std::string(name)));
+    return quoted.substr(1, quoted.size() > 2 && quoted.back() == '"' ? quoted.size() - 2 : std::string::npos);
+}
+
+// Spelled from the top down in one pass, so a deep place costs its length;
+// a very deep one keeps its first and last steps.
 std::string Spell(const Place* p) {
-    if (!p) return {};
-    const std::string i = std::to_string(p->index);
-    switch (p->step) {
-        case Place::Step::Objects: return "objects[" + i + "]";
-        case Place::Step::Included: return std::string(p->text) + ".json objects[" + i + "]";
-        case Place::Step::Named: return Spell(p->up) + " \"" + std::string(p->text) + "\"";
-        case Place::Step::Child: return Spell(p->up) + " > children[" + i + "]";
-        case Place::Step::Template: return Spell(p->up) + " > templates." + std::string(p->text) + "[" + i + "]";
-        case Place::Step::Component: return Spell(p->up) + " components[" + i + "]";
-        case Place::Step::Class: return Spell(p->up) + " " + std::string(p->text);
-        case Place::Step::Spelled: return std::string(p->text);
+    std::vector<const Place*> chain;
+    for (; p; p = p->up) chain.push_back(p);
+    constexpr std::size_t kHead = 4, kTail = 8;
+    std::string out;
+    for (std::size_t n = 0; n < chain.size(); ++n) {
+        if (chain.size() > kHead + kTail + 1 && n == kHead) {
+            out += " > …";
+            n = chain.size() - kTail - 1;
+            // Resume at a step into an object, not at its name.
+            if (chain[chain.size() - 1 - (n + 1)]->step == Place::Step::Named) --n;
+            continue;
+        }
+        const Place& s = *chain[chain.size() - 1 - n];
+        const std::string i = std::to_string(s.index);
+        switch (s.step) {
+            case Place::Step::Objects: out += "objects[" + i + "]"; break;
+            case Place::Step::Included: out += Shown(s.text) + ".json objects[" + i + "]"; break;
+            case Place::Step::Named: out += " \"" + Shown(s.text) + "\""; break;
+            case Place::Step::Child: out += " > children[" + i + "]"; break;
+            case Place::Step::Template: out += " > templates." + Shown(s.text) + "[" + i + "]"; break;
+            case Place::Step::Component: out += " components[" + i + "]"; break;
+            case Place::Step::Class: out += " " + Shown(s.text); break;
+            case Place::Step::Spelled: out += s.text; break;  // a place spelled earlier
+        }
     }
-    return {};
+    return out;
 }
 
 struct PendingComponent {
@@ -77,15 +111,27 @@ std::string SceneErrorText(const std::string& fileName, const std::string& where
     return "Scene " + fileName + ": " + where + ": " + what;
 }
 
-// The whole file, read in large blocks; false when it cannot be opened. (A
-// folder opens and reads as empty, which then fails to parse.)
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.clear();
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) out.append(block, static_cast<std::size_t>(in.gcount()));
-    return true;
+// A scene file's JSON, or nullopt with `error` saying what is wrong with it
+// (the file's name is left to the caller).
+std::optional<json> ReadSceneFile(const std::string& path, std::string& error) {
+    const auto text = ReadLimitedFile(path, kMaxSceneFile, error);
+    if (!text) {
+        // "cannot read P", "P is not a regular file", "P is larger than ..."
+        if (error.rfind(path + " ", 0) == 0) error.erase(0, path.size() + 1);
+        else error = "cannot be read";
+        return std::nullopt;
+    }
+    return ParseCheckedJson(*text, error);
+}
+
+// Whether arrays and objects in `j` nest deeper than `most` levels; looks no
+// deeper than that.
+bool NestsDeeper(const json& j, int most) {
+    if (!j.is_structured()) return false;
+    if (most == 0) return true;
+    for (const auto& e : j)
+        if (NestsDeeper(e, most - 1)) return true;
+    return false;
 }
 
 class Builder {
@@ -104,13 +150,24 @@ public:
         return root;
     }
 
-    // The children of a layout copy whose build waited until it was shown.
-    void BuildCopy(GameObject& copy, const json& tpl, const json* metrics, std::string_view name,
-                   const std::string& at) {
+    // A layout copy whose build waited until it was shown: where it stands,
+    // how deep, and the templates being instanced around it.
+    struct Later {
+        const json* tpl;
+        const json* metrics;
+        std::string_view name;
+        std::string at;
+        int depth;
+        std::vector<std::string_view> instancing;
+    };
+
+    void BuildCopy(GameObject& copy, const Later& later) {
         FindTemplates();
-        const Place* here = At(nullptr, Place::Step::Spelled, at, 0);
-        for (size_t i = 0; i < tpl.size(); ++i)
-            AddObject(copy, tpl[i], At(here, Place::Step::Template, name, i), metrics);
+        depth_ = later.depth;
+        instancing_ = later.instancing;
+        const Place* here = At(nullptr, Place::Step::Spelled, later.at, 0);
+        for (size_t i = 0; i < later.tpl->size(); ++i)
+            AddObject(copy, (*later.tpl)[i], At(here, Place::Step::Template, later.name, i), later.metrics);
         GameObject* root = &copy;
         while (root->parent()) root = root->parent();
         Finish(*root);
@@ -154,22 +211,25 @@ private:
     }
 
     // "$name" strings inside rect/style take the layout copy's metric: one
-    // copy of the subtree, then the names replaced in place.
-    static void SubstituteInPlace(json& j, const json& metrics) {
+    // copy of the subtree, then the names replaced in place. Metrics are
+    // numbers; a larger value put in many places would multiply the file.
+    static void SubstituteInPlace(json& j, const json& metrics, const Place* where) {
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
             if (s.size() > 1 && s[0] == '$' && metrics.is_object()) {
                 const auto it = metrics.find(s.substr(1));
-                if (it != metrics.end()) j = *it;
+                if (it == metrics.end()) return;
+                if (!it->is_number()) throw SceneError{Spell(where), ShownJson(s) + " names a metric that is no number"};
+                j = *it;
             }
             return;
         }
         if (j.is_array() || j.is_object())
-            for (auto& e : j) SubstituteInPlace(e, metrics);
+            for (auto& e : j) SubstituteInPlace(e, metrics, where);
     }
-    static json Substituted(const json& j, const json* metrics) {
+    static json Substituted(const json& j, const json* metrics, const Place* where) {
         json out = j;
-        if (metrics) SubstituteInPlace(out, *metrics);
+        if (metrics) SubstituteInPlace(out, *metrics, where);
         return out;
     }
 
@@ -184,14 +244,13 @@ private:
         // Each layout copy includes the same files: read and parse each once.
         auto cached = included_.find(name);
         if (cached == included_.end()) {
-            std::string text;
-            // Parsing from memory is several times faster than from the stream.
-            if (!ReadFile(file, text)) throw SceneError{Spell(where), "cannot read " + file};
-            try {
-                cached = included_.emplace(name, json::parse(text)).first;
-            } catch (const json::parse_error& e) {
-                throw SceneError{file, std::string("not valid JSON: ") + e.what()};
+            std::string error;
+            auto parsed = ReadSceneFile(file, error);
+            if (!parsed) {
+                if (error == "cannot be read") throw SceneError{Spell(where), "cannot read " + file};
+                throw SceneError{file, error};
             }
+            cached = included_.emplace(name, std::move(*parsed)).first;
         }
         const json& objects = Member(cached->second, "objects", file);
         if (!objects.is_array()) throw SceneError{file, "\"objects\" must be an array"};
@@ -207,6 +266,10 @@ private:
         const std::string& name = StrOr(j, "name", where);
         if (name.empty()) throw SceneError{Spell(where), "an object needs a non-empty \"name\""};
         if (name.find('/') != std::string::npos) throw SceneError{Spell(where), "an object name may not contain '/'"};
+        if (depth_ >= kMaxObjectDepth)
+            throw SceneError{Spell(where), "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
+        if (++objectCount_ > kMaxObjects)
+            throw SceneError{Spell(where), "more than " + std::to_string(kMaxObjects) + " objects in the scene"};
         const Place* here = At(where, Place::Step::Named, name, 0);
         GameObject* o = parent.AddChild(engine_.NewObject(name));
         const auto end = j.end();
@@ -214,13 +277,21 @@ private:
             if (!it->is_boolean()) throw SceneError{Spell(here), "\"active\" must be true or false"};
             o->InitActive(it->get<bool>());
         }
-        if (const std::string* kind = Str(j, "kind", here)) o->kind = *kind;
+        if (const std::string* kind = Str(j, "kind", here)) {
+            if (!IsObjectKind(*kind)) throw SceneError{Spell(here), "unknown kind " + ShownJson(*kind)};
+            o->kind = *kind;
+        }
         if (const auto it = j.find("metrics"); it != end) {
             metrics = &*it;
             o->metrics = *metrics;
         }
-        if (const auto it = j.find("rect"); it != end) o->rect = Substituted(*it, metrics);
-        if (const auto it = j.find("style"); it != end) o->style = Substituted(*it, metrics);
+        if (const auto it = j.find("rect"); it != end) o->rect = Substituted(*it, metrics, here);
+        if (const auto it = j.find("style"); it != end) {
+            o->style = Substituted(*it, metrics, here);
+            for (const auto& check : engine_.registry().styleChecks())
+                if (std::string why = check(o->style, engine_.registry()); !why.empty())
+                    throw SceneError{Spell(here), why};
+        }
         // Script components first, so that a listed text label (a Text
         // subclass) can stand in for the plain label of a "text" object.
         struct Listed {
@@ -263,17 +334,26 @@ private:
             const auto tplIt = templates_ ? templates_->find(t) : json::const_iterator();
             if (!templates_ || tplIt == templates_->end()) throw SceneError{Spell(here), "unknown template \"" + t + "\""};
             const json& tpl = *tplIt;
-            if (!tpl.is_array()) throw SceneError{"templates." + t, "a template must be an array of objects"};
+            if (!tpl.is_array()) throw SceneError{"templates." + Shown(t), "a template must be an array of objects"};
+            // A template reached again while it is being instanced would
+            // instance itself without end.
+            if (const auto seen = std::find(instancing_.begin(), instancing_.end(), t); seen != instancing_.end()) {
+                std::string chain;
+                for (auto s = seen; s != instancing_.end(); ++s) chain += Shown(*s) + " > ";
+                throw SceneError{Spell(here), "template \"" + Shown(t) + "\" instances itself (" + chain + Shown(t) + ")"};
+            }
             o->isLayoutCopy = true;
+            instancing_.push_back(tplIt.key());
+            ++depth_;
             // The first copy of a template is built now, so that a fault in
             // it is found at load and handlers outside the copies find their
             // instances; a hidden later copy is built when it is first shown
             // (a screen shows one copy, so the others are mostly never built).
             if (!o->activeSelf() && !firstCopies_.insert(&tpl).second) {
-                o->SetPendingBuild([source = source_, tpl = &tpl, metrics, name = std::string_view(t),
-                                    at = Spell(here)](GameObject& copy) -> std::string {
+                o->SetPendingBuild([source = source_, later = Later{&tpl, metrics, tplIt.key(), Spell(here), depth_,
+                                                                    instancing_}](GameObject& copy) -> std::string {
                     try {
-                        Builder(copy.engine(), source).BuildCopy(copy, *tpl, metrics, name, at);
+                        Builder(copy.engine(), source).BuildCopy(copy, later);
                     } catch (const SceneError& e) {
                         return SceneErrorText(source->fileName, e.where, e.what);
                     } catch (const json::exception& e) {
@@ -283,13 +363,17 @@ private:
                 });
             } else {
                 for (size_t i = 0; i < tpl.size(); ++i)
-                    AddObject(*o, tpl[i], At(here, Place::Step::Template, t, i), metrics);
+                    AddObject(*o, tpl[i], At(here, Place::Step::Template, tplIt.key(), i), metrics);
             }
+            --depth_;
+            instancing_.pop_back();
         }
         if (const auto it = j.find("children"); it != end) {
             const json& kids = *it;
             if (!kids.is_array()) throw SceneError{Spell(here), "\"children\" must be an array"};
+            ++depth_;
             for (size_t i = 0; i < kids.size(); ++i) AddObject(*o, kids[i], At(here, Place::Step::Child, {}, i), metrics);
+            --depth_;
         }
     }
 
@@ -322,8 +406,10 @@ private:
                 }
             }
             if (const auto it = j.find("value"); it != j.end()) {
-                if (!it->is_number_integer()) throw SceneError{Spell(where), "\"value\" must be an integer"};
-                d->InitValue(it->get<int>());
+                int value = 0;
+                if (std::string why = detail::IntProblem(*it, value); !why.empty())
+                    throw SceneError{Spell(where), "\"value\" " + why};
+                d->InitValue(value);
             }
             o.AddComponent(std::move(d), Registry::DropdownClass());
         } else if (o.kind == "button") {
@@ -372,65 +458,21 @@ private:
             const auto found = fields.find(f.name);
             if (found == fields.end()) continue;
             const json& v = *found;
-            switch (f.kind) {
-                case FieldKind::Ref: {
-                    if (v.is_null()) break;
-                    if (!v.is_string()) throw SceneError{fw(), "a reference is an object path or null"};
-                    const std::string& path = v.get_ref<const std::string&>();
-                    GameObject* target = Resolve(root, p.component->gameObject(), path);
-                    if (!target) throw SceneError{fw(), "no object at \"" + path + "\""};
-                    Component* c = nullptr;
-                    if (!f.refIsObject) {
-                        c = f.pick(*target);
-                        if (!c) throw SceneError{fw(), "\"" + path + "\" has no " + f.refType};
-                    }
-                    RefAccess::Set(*static_cast<RefBase*>(addr), target, c);
-                    break;
-                }
-                case FieldKind::Float:
-                    if (!v.is_number()) throw SceneError{fw(), "must be a number"};
-                    *static_cast<float*>(addr) = v.get<float>();
-                    break;
-                case FieldKind::Bool:
-                    if (!v.is_boolean()) throw SceneError{fw(), "must be true or false"};
-                    *static_cast<bool*>(addr) = v.get<bool>();
-                    break;
-                case FieldKind::String:
-                    if (!v.is_string()) throw SceneError{fw(), "must be a string"};
-                    *static_cast<std::string*>(addr) = v.get_ref<const std::string&>();
-                    break;
-                case FieldKind::Int:
-                    if (!v.is_number_integer()) throw SceneError{fw(), "must be an integer"};
-                    *static_cast<int*>(addr) = v.get<int>();
-                    break;
-                case FieldKind::NullableBool:
-                    if (!v.is_null() && !v.is_boolean()) throw SceneError{fw(), "must be true, false or null"};
-                    *static_cast<std::optional<bool>*>(addr) =
-                        v.is_null() ? std::optional<bool>() : std::optional<bool>(v.get<bool>());
-                    break;
-                case FieldKind::IntList: {
-                    if (!v.is_array()) throw SceneError{fw(), "must be an array of integers"};
-                    auto& list = *static_cast<std::vector<int>*>(addr);
-                    list.clear();
-                    list.reserve(v.size());
-                    for (const auto& e : v) {
-                        if (!e.is_number_integer()) throw SceneError{fw(), "must be an array of integers"};
-                        list.push_back(e.get<int>());
-                    }
-                    break;
-                }
-                case FieldKind::Json:
-                    try {
-                        f.fromJson(addr, v);
-                    } catch (const json::exception& e) {
-                        // Without the library's "[json.exception.x.n] " prefix.
-                        std::string what = e.what();
-                        if (!what.empty() && what[0] == '[' && what.find("] ") != std::string::npos)
-                            what.erase(0, what.find("] ") + 2);
-                        throw SceneError{fw(), what};
-                    }
-                    break;
+            if (f.kind != FieldKind::Ref) {
+                if (std::string why = f.write(addr, v); !why.empty()) throw SceneError{fw(), why};
+                continue;
             }
+            if (v.is_null()) continue;
+            if (!v.is_string()) throw SceneError{fw(), "a reference is an object path or null"};
+            const std::string& path = v.get_ref<const std::string&>();
+            GameObject* target = Resolve(root, p.component->gameObject(), path);
+            if (!target) throw SceneError{fw(), "no object at \"" + path + "\""};
+            Component* c = nullptr;
+            if (!f.refIsObject) {
+                c = f.pick(*target);
+                if (!c) throw SceneError{fw(), "\"" + path + "\" has no " + f.refType};
+            }
+            RefAccess::Set(*static_cast<RefBase*>(addr), target, c);
         }
     }
 
@@ -484,6 +526,9 @@ private:
     std::set<const json*> firstCopies_;  // templates with a copy built at load
     std::map<std::pair<GameObject*, const ClassInfo*>, Component*> instances_;
     int includeDepth_ = 0;
+    int depth_ = 0;  // of the object being added, below the scene's top level
+    std::size_t objectCount_ = 0;
+    std::vector<std::string_view> instancing_;  // templates being instanced, outermost first
     std::deque<Place> places_;  // stable: pending components and buttons point here
     std::unordered_map<GameObject*, std::unordered_map<std::string, GameObject*>> resolved_;
     std::vector<PendingComponent> components_;
@@ -510,6 +555,12 @@ std::unique_ptr<GameObject> Build(Engine& engine, std::shared_ptr<SceneSource> s
 
 std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
                                        std::string& error) {
+    // Parsed files are bounded when read; a scene built in memory is checked
+    // here, before anything copies or walks it.
+    if (NestsDeeper(scene, kMaxJsonDepth)) {
+        error = SceneErrorText(fileName, "top level", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
     auto source = std::make_shared<SceneSource>();
     source->fileName = fileName;
     source->scene = scene;
@@ -517,19 +568,14 @@ std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& sce
 }
 
 std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string& path, std::string& error) {
-    std::string text;
-    if (!ReadFile(path, text)) {
-        error = "Scene " + path + ": cannot be read";
+    auto scene = ReadSceneFile(path, error);
+    if (!scene) {
+        error = "Scene " + path + ": " + error;
         return nullptr;
     }
     auto source = std::make_shared<SceneSource>();
     source->fileName = path;
-    try {
-        source->scene = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = "Scene " + path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return nullptr;
-    }
+    source->scene = std::move(*scene);
     return Build(engine, std::move(source), error);
 }
 

@@ -176,7 +176,7 @@ TEST(PrefsDurability, ADamagedStoreIsKeptAsideAndTheAppStartsWithItsGoodValues) 
     const DamagedFile cases[] = {
         {"empty", "", "1\n"},
         {"truncated", "orvandel-prefs 1\nRating=1\nTutorialMos", "2\n"},  // cut in the middle of a key
-        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 14), "1\n"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12), "1\n"},
         {"wrong header", "prefs 2\nRating=3\n", "1\n"},
     };
     for (const auto& c : cases) {

@@ -3,8 +3,6 @@
 // same, object for object and value for value.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -24,27 +22,15 @@ using nlohmann::json;
 
 const char* const kCopies[] = {"canvas1coma3", "canvas1coma6", "canvas1coma8", "canvas2coma07"};
 
-// One field of a component as text: numbers by their bits, references by the
-// path of what they name.
+// One field of a component as text: references by the path of what they
+// name, the rest as the player shows them.
 std::string FieldText(Component& c, const FieldInfo& f) {
     void* at = f.address(&c);
-    switch (f.kind) {
-        case FieldKind::Ref: {
-            const GameObject* o = static_cast<RefBase*>(at)->object();
-            return o ? o->Path() : "null";
-        }
-        case FieldKind::Float: return std::to_string(std::bit_cast<std::uint32_t>(*static_cast<float*>(at)));
-        case FieldKind::Bool: return *static_cast<bool*>(at) ? "true" : "false";
-        case FieldKind::String: return json(*static_cast<std::string*>(at)).dump();
-        case FieldKind::Int: return std::to_string(*static_cast<int*>(at));
-        case FieldKind::NullableBool: {
-            const auto& v = *static_cast<std::optional<bool>*>(at);
-            return v ? (*v ? "true" : "false") : "null";
-        }
-        case FieldKind::IntList: return json(*static_cast<std::vector<int>*>(at)).dump();
-        case FieldKind::Json: return f.toJson(at).dump();
+    if (f.kind == FieldKind::Ref) {
+        const GameObject* o = static_cast<RefBase*>(at)->object();
+        return o ? o->Path() : "null";
     }
-    return "?";
+    return f.show(at).value_or("unset");
 }
 
 // Everything a copy holds, one line per object and component.

@@ -16,8 +16,8 @@ DiagramValues ValuesFor(Engine& engine, const GameObject& o) {
     const ClassInfo* info = engine.registry().Find(solver);
     Component* c = info ? gui::LiveInstance(engine, *info) : nullptr;
     auto floatField = [&](const std::string& name, float& out) {
-        const FieldInfo* fi = info ? info->Field(name) : nullptr;
-        if (!c || !fi || fi->kind != FieldKind::Float) return false;
+        const FieldInfo* fi = DiagramValueField(info, name);
+        if (!c || !fi) return false;
         out = *static_cast<float*>(fi->address(c));
         return true;
     };

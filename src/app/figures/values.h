@@ -3,7 +3,13 @@
 // ("values") and its solved flag ("solved").
 #pragma once
 
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "app/figures/figures.h"
+#include "platform/json_text.h"
+#include "platform/reflection.h"
 
 namespace orv {
 class Engine;
@@ -21,6 +27,35 @@ DiagramValues ValuesFor(Engine& engine, const GameObject& shapeObject);
 template <class Owner>
 DiagramValues ValuesFor(Owner& owner, const GameObject& shapeObject) {
     return ValuesFor(owner.engine(), shapeObject);
+}
+
+// The solver's member that a diagram value names: a float field of each
+// instance; nullptr for any other name.
+inline const FieldInfo* DiagramValueField(const ClassInfo* solver, const std::string& name) {
+    const FieldInfo* f = solver ? solver->Field(name) : nullptr;
+    return f && !f->classWide && f->kind == FieldKind::Float ? f : nullptr;
+}
+
+// "" when a style names its diagram's solver, values and solved flag as the
+// registry knows them (or names no diagram), else why it is refused: a
+// misspelt name would draw the neutral figure for good.
+inline std::string DiagramStyleError(const nlohmann::json& style, const Registry& registry) {
+    if (!style.is_object() || (!style.contains("solver") && !style.contains("values"))) return {};
+    const auto solverIt = style.find("solver");
+    if (solverIt == style.end() || !solverIt->is_string()) return "a diagram's \"solver\" must be a class name";
+    const ClassInfo* solver = registry.Find(solverIt->get_ref<const std::string&>());
+    if (!solver) return "the diagram's solver " + ShownJson(*solverIt) + " is no class";
+    const auto values = style.find("values");
+    if (values == style.end() || !values->is_array()) return "a diagram's \"values\" must be an array of field names";
+    for (const auto& v : *values)
+        if (!v.is_string() || !DiagramValueField(solver, v.get_ref<const std::string&>()))
+            return "diagram value " + ShownJson(v) + " is no float field of " + solver->name;
+    if (const auto flag = style.find("solved"); flag != style.end()) {
+        const FieldInfo* f = flag->is_string() ? solver->Field(flag->get_ref<const std::string&>()) : nullptr;
+        if (!f || f->classWide || f->kind != FieldKind::Bool)
+            return "the diagram's \"solved\" " + ShownJson(*flag) + " is no true/false field of " + solver->name;
+    }
+    return {};
 }
 
 }  // namespace orv::figures

@@ -4,11 +4,14 @@
 // so the window and the tests share it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/json_text.h"
 #include "platform/object.h"
 
 namespace orv::gui {
@@ -94,6 +97,24 @@ constexpr float kTouchDp = 48;
 // The font size in pixels for a text object, by its style role.
 float FontPx(const GameObject& o, const Metrics& m);
 const std::string& Role(const GameObject& o);
+
+// Every role the window and the page know, read from a style's "role". A
+// "caption" text and a "secondary" button keep the plain look; they name
+// what the scene means. The scene loader refuses any other role.
+inline constexpr std::string_view kRoles[] = {
+    "caption", "card", "error", "formula", "grid", "header", "hint",  "icon",  "item",  "label",
+    "notice",  "overlay", "primary", "results", "row", "secondary", "small", "tile", "title", "value"};
+
+// "" when a style's role is absent or known, else why it is refused.
+inline std::string RoleError(const nlohmann::json& style) {
+    if (!style.is_object()) return {};
+    const auto it = style.find("role");
+    if (it == style.end()) return {};
+    if (it->is_string() &&
+        std::find(std::begin(kRoles), std::end(kRoles), it->get_ref<const std::string&>()) != std::end(kRoles))
+        return {};
+    return "unknown role " + ShownJson(*it);
+}
 
 // Style readers: a text key ("" when absent or not text), a flag (false
 // when absent), whether the object sits in a header band, and a text's

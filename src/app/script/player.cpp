@@ -25,13 +25,6 @@ std::string Json(const std::string& s) {
     return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Shortest text that reads back as the same 32-bit float.
-std::string FloatJson(float v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    return ShortestText(v);
-}
-
 struct Target {
     const ClassInfo* info = nullptr;
     Component* instance = nullptr;  // nullptr for class-wide fields
@@ -94,30 +87,9 @@ int ParseCount(const std::string& s, const char* what) {
 
 std::string GetValue(Engine& engine, const Target& t) {
     void* addr = t.field->classWide ? t.field->classAddress(engine) : t.field->address(t.instance);
-    switch (t.field->kind) {
-        case FieldKind::Float: return FloatJson(*static_cast<float*>(addr));
-        case FieldKind::Bool: return *static_cast<bool*>(addr) ? "true" : "false";
-        case FieldKind::String: return Json(*static_cast<std::string*>(addr));
-        case FieldKind::Int: return std::to_string(*static_cast<int*>(addr));
-        case FieldKind::NullableBool: {
-            auto& v = *static_cast<std::optional<bool>*>(addr);
-            return !v ? "null" : (*v ? "true" : "false");
-        }
-        case FieldKind::IntList: return nlohmann::json(*static_cast<std::vector<int>*>(addr)).dump();
-        case FieldKind::Json:
-            return t.field->toJson(addr).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        case FieldKind::Ref: {
-            auto& ref = *static_cast<RefBase*>(addr);
-            if (!ref.isSet()) throw CommandError{t.info->name + "." + t.field->name + " is not set in the scene"};
-            GameObject& o = *ref.object();
-            if (t.field->refIsObject) return o.activeSelf() ? "true" : "false";
-            if (auto* tx = o.Get<Text>(); tx && t.field->refType == "Text") return Json(tx->text());
-            if (auto* in = o.Get<InputField>(); in && t.field->refType == "InputField") return Json(in->text());
-            if (auto* d = o.Get<Dropdown>(); d && t.field->refType == "Dropdown") return std::to_string(d->value());
-            return o.activeSelf() ? "true" : "false";
-        }
-    }
-    return "null";
+    auto shown = t.field->show(addr);
+    if (!shown) throw CommandError{t.info->name + "." + t.field->name + " is not set in the scene"};
+    return *shown;
 }
 
 Button* FindButton(GameObject& o, const std::string& name) {
