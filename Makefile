@@ -7,7 +7,7 @@ PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-
          libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time \
          clang-format
 
-.PHONY: deps build run play test fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test web-screenshots
+.PHONY: deps build run play test format-check format fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test web-screenshots
 
 deps:
 	@missing=""; \
@@ -46,10 +46,17 @@ screenshots: build
 	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/ellipse-sheet.txt --screenshot docs/ellipse-sheet.png
 	for l in en fr pt es; do $(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 720x1600 --script docs/error-$$l.txt --screenshot docs/error-$$l.png || exit 1; done
 
-test: build
+test: build format-check
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-asan FUZZ_ACTIONS=200000
 	@$(MAKE) --no-print-directory web-test
+
+# Every C++ file as .clang-format lays it out (`make format` rewrites them).
+CXX_FILES = $$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+format-check: deps
+	@clang-format --dry-run --Werror $(CXX_FILES) && echo "format: every C++ file as .clang-format lays it out"
+format: deps
+	clang-format -i $(CXX_FILES)
 
 # The browser build: the same engine and screens compiled to WebAssembly with
 # Debian's emscripten, and the page around it. Node and npm may come from
@@ -101,10 +108,13 @@ web-screenshots: web
 # Random user actions under AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD   ?= build-asan
 FUZZ_ACTIONS ?= 2000000
+# Then the hostile-input tables (scene, preference and consent files, player
+# input, result links) under the same sanitizers.
 fuzz-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE=ON -DORV_WERROR=ON > /dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target orvandel-fuzz
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target orvandel-fuzz orvandel-tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/orvandel-fuzz --actions $(FUZZ_ACTIONS) --seed 11
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/orvandel-tests --gtest_filter='Hostile*' --gtest_brief=1
 
 fuzz: fuzz-asan
 

@@ -4,14 +4,13 @@
 // The browser page's side: a view and a keystroke. `make bench` runs them and
 // writes bench/RESULTS.md next to the targets.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <vector>
-
-#include <stdlib.h>
 
 #include "app/script/player.h"
 #include "app/web/web_app.h"
@@ -47,27 +46,46 @@ struct Press {
 const std::vector<Press>& Presses() {
     static const std::vector<Press> presses = {
         // "BC" computes both angles from the sides and writes beta twice.
-        {"right triangle BC", "call GestorCanvas.ActivarCanvasTrianguloRectangulo",
-         {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"}, "BotonCalcular", "call CALCULAR.Limpiar"},
+        {"right triangle BC",
+         "call GestorCanvas.ActivarCanvasTrianguloRectangulo",
+         {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"},
+         "BotonCalcular",
+         "call CALCULAR.Limpiar"},
         // Three sides: three laws of cosines, the height and the whole sheet.
-        {"scalene ABC", "call GestorCanvas.ActivarCanvasTrianguloEscaleno",
+        {"scalene ABC",
+         "call GestorCanvas.ActivarCanvasTrianguloEscaleno",
          {"set CalcularEscaleno.ladoA 4", "set CalcularEscaleno.ladoB 5", "set CalcularEscaleno.ladoC 6"},
-         "BotonCalcularEscaleno", "call CalcularEscaleno.Limpiar"},
-        {"isosceles AB", "call GestorCanvas.ActivarCanvasTrianguloIsosceles",
-         {"set calcularIsosceles.ladoA 5", "set calcularIsosceles.ladoB 6"}, "BotonCalcularIsosceles",
+         "BotonCalcularEscaleno",
+         "call CalcularEscaleno.Limpiar"},
+        {"isosceles AB",
+         "call GestorCanvas.ActivarCanvasTrianguloIsosceles",
+         {"set calcularIsosceles.ladoA 5", "set calcularIsosceles.ladoB 6"},
+         "BotonCalcularIsosceles",
          "call calcularIsosceles.Limpiar"},
-        {"equilateral h", "call GestorCanvas.ActivarCanvasTrianguloEquilatero",
-         {"set CalcularTrianguloEquilatero.ladoh 3"}, "BotonCalcularEquilatero",
+        {"equilateral h",
+         "call GestorCanvas.ActivarCanvasTrianguloEquilatero",
+         {"set CalcularTrianguloEquilatero.ladoh 3"},
+         "BotonCalcularEquilatero",
          "call CalcularTrianguloEquilatero.Limpiar"},
-        {"circle R", "call GestorCanvas.ActivarCanvasCirculo", {"set CalcularCirculo.ladoR 2.5"},
-         "BotonCalcularCirculo", "call CalcularCirculo.Limpiar"},
-        {"square A", "call GestorCanvas.ActivarCanvasCuadrado", {"set Cuadrado.ladoA 2.5"}, "BotonCalcularCuadrado",
+        {"circle R",
+         "call GestorCanvas.ActivarCanvasCirculo",
+         {"set CalcularCirculo.ladoR 2.5"},
+         "BotonCalcularCirculo",
+         "call CalcularCirculo.Limpiar"},
+        {"square A",
+         "call GestorCanvas.ActivarCanvasCuadrado",
+         {"set Cuadrado.ladoA 2.5"},
+         "BotonCalcularCuadrado",
          "call Cuadrado.Limpiar"},
-        {"rectangle AB", "call GestorCanvas.ActivarCanvasRectangulo",
+        {"rectangle AB",
+         "call GestorCanvas.ActivarCanvasRectangulo",
          {"set CalcularNoTrianRectangulo.ladoA 3", "set CalcularNoTrianRectangulo.ladoB 4"},
-         "BotonCalcularRectangulo", "call CalcularNoTrianRectangulo.Limpiar"},
-        {"compact right triangle", "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto",
-         {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4"}, "BotonCalcularCompacto",
+         "BotonCalcularRectangulo",
+         "call CalcularNoTrianRectangulo.Limpiar"},
+        {"compact right triangle",
+         "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto",
+         {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4"},
+         "BotonCalcularCompacto",
          "call CalcularRectangulo.Limpiar"},
     };
     return presses;
@@ -110,8 +128,9 @@ void BM_CalculatePress(benchmark::State& state, const Press& press) {
     }
     // A press that did not solve measured the wrong thing.
     std::ostringstream out, err;
-    player.Run(std::string("get ") + std::string(press.clear).substr(5, std::string(press.clear).find('.') - 5) +
-                   ".calculado", out, err);
+    player.Run(
+        std::string("get ") + std::string(press.clear).substr(5, std::string(press.clear).find('.') - 5) + ".calculado",
+        out, err);
     if (out.str() != "true\n") state.SkipWithError("the press did not solve the screen");
 }
 

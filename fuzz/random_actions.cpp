@@ -20,14 +20,19 @@ namespace {
 
 using namespace orv;
 
-const char* const kTexts[] = {"3", "4", "5", "0", "-1", "2,5", "3.5", " ", "", "abc", "1e39", "1e-39", "NaN",
-                              "Infinity", "-Infinity", "89.999", "90", "1.5707964", "0.0001", "12345678",
-                              "1,000.5", "  7  ", "1e", "--2", "0.5", "30", "60", "179.9", "1e20", "2e-20"};
+const char* const kTexts[] = {"3",   "4",         "5",      "0",        "-1",      "2,5",      "3.5",       " ",
+                              "",    "abc",       "1e39",   "1e-39",    "NaN",     "Infinity", "-Infinity", "89.999",
+                              "90",  "1.5707964", "0.0001", "12345678", "1,000.5", "  7  ",    "1e",        "--2",
+                              "0.5", "30",        "60",     "179.9",    "1e20",    "2e-20"};
 
-const char* const kFigureFields[] = {"canvasTrianguloRectangulo", "canvasTrianguloEquilatero",
-                                     "canvasTrianguloIsosceles",  "canvasTrianguloEscaleno",
-                                     "canvasRectangulo",          "canvasCirculo",
-                                     "canvasCuadrado",            "canvasElipse",
+const char* const kFigureFields[] = {"canvasTrianguloRectangulo",
+                                     "canvasTrianguloEquilatero",
+                                     "canvasTrianguloIsosceles",
+                                     "canvasTrianguloEscaleno",
+                                     "canvasRectangulo",
+                                     "canvasCirculo",
+                                     "canvasCuadrado",
+                                     "canvasElipse",
                                      "canvasTrianguloRectanguloCompacto"};
 
 struct Controls {
@@ -52,8 +57,8 @@ Options MemoryStore() {
 
 bool IsCalculate(const Button& b) {
     const auto dot = b.binding.find('.');
-    return dot != std::string::npos && (b.binding.compare(dot + 1, 6, "Calcul") == 0 ||
-                                        b.binding.compare(dot + 1, 6, "calcul") == 0);
+    return dot != std::string::npos &&
+           (b.binding.compare(dot + 1, 6, "Calcul") == 0 || b.binding.compare(dot + 1, 6, "calcul") == 0);
 }
 
 class Fuzzer {
@@ -65,7 +70,8 @@ public:
             Step();
             if (!Check(i)) return 1;
         }
-        std::cout << "orvandel-fuzz: " << actions << " actions, " << presses_ << " calculate presses, all invariants held\n";
+        std::cout << "orvandel-fuzz: " << actions << " actions, " << presses_
+                  << " calculate presses, all invariants held\n";
         return 0;
     }
 
@@ -106,10 +112,15 @@ private:
                 player_.engine().Guard("fuzz select", [&] { d->SetValue(option); });
             }
         } else {
-            const char* figures[] = {"ActivarCanvasTrianguloRectangulo", "ActivarCanvasTrianguloEquilatero",
-                                     "ActivarCanvasTrianguloIsosceles", "ActivarCanvasTrianguloEscaleno",
-                                     "ActivarCanvasRectangulo", "ActivarCanvasCuadrado", "ActivarCanvasCirculo",
-                                     "ActivarCanvasElipse", "CerrarCanvasMenu"};
+            const char* figures[] = {"ActivarCanvasTrianguloRectangulo",
+                                     "ActivarCanvasTrianguloEquilatero",
+                                     "ActivarCanvasTrianguloIsosceles",
+                                     "ActivarCanvasTrianguloEscaleno",
+                                     "ActivarCanvasRectangulo",
+                                     "ActivarCanvasCuadrado",
+                                     "ActivarCanvasCirculo",
+                                     "ActivarCanvasElipse",
+                                     "CerrarCanvasMenu"};
             Cmd(std::string("call GestorCanvas.") + figures[Pick(std::size(figures))]);
             lastWasFigure_ = true;
         }
@@ -123,13 +134,13 @@ private:
 
     bool Check(long i) {
         for (const auto& l : player_.log().Take())
-            if (l.level == LogLevel::Error &&
-                (l.text.find("Unset reference") != std::string::npos ||
-                 l.text.find("unexpected failure") != std::string::npos))
+            if (l.level == LogLevel::Error && (l.text.find("Unset reference") != std::string::npos ||
+                                               l.text.find("unexpected failure") != std::string::npos))
                 return Fail(i, "error logged: " + l.text);
         const std::string rating = Cmd("pref Rating");
         const std::string expected = presses_ == 0 ? "null\n" : std::to_string(presses_) + "\n";
-        if (rating != expected) return Fail(i, "Rating is " + rating + " after " + std::to_string(presses_) + " presses");
+        if (rating != expected)
+            return Fail(i, "Rating is " + rating + " after " + std::to_string(presses_) + " presses");
         if (lastWasFigure_) {
             int shown = 0;
             for (const char* f : kFigureFields) {
@@ -159,8 +170,10 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--actions") actions = std::atol(argv[i + 1]);
-        else if (a == "--seed") seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+        if (a == "--actions")
+            actions = std::atol(argv[i + 1]);
+        else if (a == "--seed")
+            seed = static_cast<unsigned>(std::atol(argv[i + 1]));
         else {
             std::cerr << "usage: orvandel-fuzz [--actions N] [--seed S]\n";
             return 2;

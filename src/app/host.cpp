@@ -17,8 +17,7 @@
 
 namespace orv {
 
-Host::Host(const Options& options, Kind kind)
-    : log_(kind == Kind::Desktop ? Log::Sink::StdErr : Log::Sink::Buffer) {
+Host::Host(const Options& options, Kind kind) : log_(kind == Kind::Desktop ? Log::Sink::StdErr : Log::Sink::Buffer) {
     ListenForProblems();
     prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), setupLog_);
     services_.log = &log_;
@@ -33,8 +32,10 @@ Host::Host(const Options& options, Kind kind)
     services_.systemLanguage = options.systemLanguage ? *options.systemLanguage : LanguageFromEnvironment();
     services_.culture = &CultureFromEnvironment();
     if (options.culture) {
-        if (const Culture* c = FindCulture(*options.culture)) services_.culture = c;
-        else setupLog_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
+        if (const Culture* c = FindCulture(*options.culture))
+            services_.culture = c;
+        else
+            setupLog_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
     }
     Start(options);
 }
@@ -73,8 +74,10 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
 void Host::ListenForProblems() {
     setupLog_.SetListener([this](const LogLine& line) {
         if (line.level == LogLevel::Info) return;
-        if (problemListener_) problemListener_(line);
-        else if (earlyProblems_.size() < 64) earlyProblems_.push_back(line);  // no listener may ever come
+        if (problemListener_)
+            problemListener_(line);
+        else if (earlyProblems_.size() < 64)
+            earlyProblems_.push_back(line);  // no listener may ever come
     });
 }
 

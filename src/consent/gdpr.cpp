@@ -15,11 +15,11 @@ struct AdsState {
 }  // namespace
 
 const ClassInfo& Gdpr::Class() {
-    static const ClassInfo info = ClassBuilder<Gdpr>("Gdpr")
-        .ClassField("_isInitialized", &Gdpr::IsInitialized)
-        ORV_FIELDS(Gdpr, _privacyButton)
-        ORV_HANDLERS(Gdpr, ActivarBotonGPDR, ShowPrivacyOptionsForm, EnviarMail, PedirATT)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<Gdpr>("Gdpr")
+            .ClassField("_isInitialized", &Gdpr::IsInitialized) ORV_FIELDS(Gdpr, _privacyButton)
+                ORV_HANDLERS(Gdpr, ActivarBotonGPDR, ShowPrivacyOptionsForm, EnviarMail, PedirATT)
+            .Build();
     return info;
 }
 
@@ -116,14 +116,14 @@ std::string Gdpr::MyEscapeURL(const std::string& text) {
     std::string out;
     out.reserve(escaped.size());
     for (char c : escaped) {
-        if (c == '+') out += "%20";
-        else out += c;
+        if (c == '+')
+            out += "%20";
+        else
+            out += c;
     }
     return out;
 }
 
-void Gdpr::PedirATT() {
-    engine().log().Warning("The App Tracking Transparency dialog can only be requested on iOS.");
-}
+void Gdpr::PedirATT() { engine().log().Warning("The App Tracking Transparency dialog can only be requested on iOS."); }
 
 }  // namespace orv

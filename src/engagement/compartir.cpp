@@ -10,9 +10,9 @@ namespace orv {
 const ClassInfo& compartir::Class() {
     using C = compartir;
     static const ClassInfo info = ClassBuilder<C>("compartir")
-        ORV_HANDLERS(C, Compartir, RatearApp, NoRatear, RatearMasTarde, AbrirPromocion1, AbrirPromocion2,
-            AbrirPromocion3, AbrirPromocion4)
-        .Build();
+                                      ORV_HANDLERS(C, Compartir, RatearApp, NoRatear, RatearMasTarde, AbrirPromocion1,
+                                                   AbrirPromocion2, AbrirPromocion3, AbrirPromocion4)
+                                          .Build();
     return info;
 }
 

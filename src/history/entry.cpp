@@ -8,9 +8,12 @@ namespace orv::history {
 
 std::string_view UnitText(AngleUnit unit) {
     switch (unit) {
-        case AngleUnit::Degrees: return "deg";
-        case AngleUnit::Radians: return "rad";
-        case AngleUnit::None: break;
+        case AngleUnit::Degrees:
+            return "deg";
+        case AngleUnit::Radians:
+            return "rad";
+        case AngleUnit::None:
+            break;
     }
     return "none";
 }
@@ -40,10 +43,17 @@ bool CleanText(std::string_view s) {
         }
         int more;
         std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) { more = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { more = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { more = 3; cp = c & 0x07; }
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + more >= s.size()) return false;
         for (int k = 1; k <= more; ++k) {
             const auto d = static_cast<unsigned char>(s[i + k]);

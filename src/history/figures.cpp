@@ -14,7 +14,7 @@ constexpr FigureKey kCompact[] = {{"a", "ladoA"}, {"b", "ladoB"}};
 constexpr FigureKey kEquilateral[] = {{"a", "ladoA"}, {"h", "ladoh"}};
 constexpr FigureKey kIsosceles[] = {
     {"a", "ladoA"}, {"b", "ladoB"}, {"h", "ladoh"}, {"alpha", "anguloAlpha"}, {"beta", "anguloBeta"}};
-constexpr FigureKey kScalene[] = {{"a", "ladoA"},          {"b", "ladoB"},         {"c", "ladoC"},
+constexpr FigureKey kScalene[] = {{"a", "ladoA"},          {"b", "ladoB"},           {"c", "ladoC"},
                                   {"h", "ladoH"},          {"alpha", "anguloAlpha"}, {"beta", "anguloBeta"},
                                   {"gamma", "anguloGamma"}};
 constexpr FigureKey kRectangle[] = {{"a", "ladoA"}, {"b", "ladoB"}};

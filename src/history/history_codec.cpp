@@ -1,10 +1,9 @@
 #include "history/history_codec.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "history/text_store.h"
 #include "platform/json_text.h"
@@ -74,8 +73,10 @@ std::string EncodeHistory(const History& history) {
     std::string text = json{{"history", kHistoryVersion}}.dump();
     text += '\n';
     for (const Entry& e : history.Entries()) {
-        const json j = {{"figure", e.figure},     {"inputs", PairsJson(e.inputs)},
-                        {"unit", UnitText(e.unit)}, {"results", PairsJson(e.results)},
+        const json j = {{"figure", e.figure},
+                        {"inputs", PairsJson(e.inputs)},
+                        {"unit", UnitText(e.unit)},
+                        {"results", PairsJson(e.results)},
                         {"time", e.timeMs}};
         // Every kept entry is valid UTF-8 (EntryProblem), so nothing is replaced.
         text += j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -88,8 +89,7 @@ History DecodeHistory(const std::string& text, Log& log) {
     History history;
     if (text.empty()) return history;
     if (text.size() > kMaxHistoryText) {
-        log.Warning("The history is larger than " + std::to_string(kMaxHistoryText) +
-                    " bytes: it is read as empty");
+        log.Warning("The history is larger than " + std::to_string(kMaxHistoryText) + " bytes: it is read as empty");
         return history;
     }
     std::vector<std::string_view> lines;
@@ -102,11 +102,10 @@ History DecodeHistory(const std::string& text, Log& log) {
     std::string why;
     const std::optional<json> header = ParseCheckedJson(std::string(lines.front()), why);
     const std::optional<std::int64_t> version =
-        header && header->is_object() && header->contains("history") ? WholeNumber((*header)["history"])
-                                                                     : std::nullopt;
+        header && header->is_object() && header->contains("history") ? WholeNumber((*header)["history"]) : std::nullopt;
     if (!version || *version != kHistoryVersion) {
-        log.Warning(version ? "The history is of version " + std::to_string(*version) +
-                                  ", not " + std::to_string(kHistoryVersion) + ": it is read as empty"
+        log.Warning(version ? "The history is of version " + std::to_string(*version) + ", not " +
+                                  std::to_string(kHistoryVersion) + ": it is read as empty"
                             : std::string("The history has no header: it is read as empty"));
         return history;
     }
@@ -117,11 +116,12 @@ History DecodeHistory(const std::string& text, Log& log) {
     std::size_t skipped = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        if (std::optional<Entry> e = EntryFrom(std::string(lines[i]), why)) read.push_back(std::move(*e));
-        else if (++skipped <= kNamedSkips) log.Warning("History line " + std::to_string(i + 1) + " skipped: " + why);
+        if (std::optional<Entry> e = EntryFrom(std::string(lines[i]), why))
+            read.push_back(std::move(*e));
+        else if (++skipped <= kNamedSkips)
+            log.Warning("History line " + std::to_string(i + 1) + " skipped: " + why);
     }
-    if (skipped > kNamedSkips)
-        log.Warning(std::to_string(skipped - kNamedSkips) + " more history lines skipped");
+    if (skipped > kNamedSkips) log.Warning(std::to_string(skipped - kNamedSkips) + " more history lines skipped");
     // Newest first in the text; added oldest first so the order stays and
     // the model's rules (merge, limit) hold for what is read.
     for (auto it = read.rbegin(); it != read.rend(); ++it) history.Add(std::move(*it));

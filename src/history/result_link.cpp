@@ -79,8 +79,8 @@ std::string ShownKey(std::string_view key) {
     constexpr std::size_t kMost = 24;
     std::string out;
     for (char c : key.substr(0, kMost)) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '_' || c == '-';
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         out += plain ? c : '?';
     }
     return out;
@@ -91,8 +91,10 @@ std::string ShownKey(std::string_view key) {
 std::string Normalized(std::string_view typed, char decimal) {
     std::string out;
     for (char c : typed) {
-        if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E') out += c;
-        else if (c == decimal) out += '.';
+        if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')
+            out += c;
+        else if (c == decimal)
+            out += '.';
     }
     return out;
 }
@@ -151,23 +153,34 @@ std::string FieldTextFromLink(std::string_view number, NumberReading reading, co
     if (reading == NumberReading::DecimalComma) return std::string(number);
     std::string out;
     for (char c : number) {
-        if (c == '.') out += culture.decimalSep;
-        else out += c;
+        if (c == '.')
+            out += culture.decimalSep;
+        else
+            out += c;
     }
     return out;
 }
 
 std::string_view DropReasonText(DropReason reason) {
     switch (reason) {
-        case DropReason::TooLong: return "the link is too long";
-        case DropReason::TooManyParts: return "too many parts";
-        case DropReason::BadEncoding: return "badly encoded";
-        case DropReason::NoFigure: return "no known figure";
-        case DropReason::UnknownFigure: return "unknown figure";
-        case DropReason::UnknownKey: return "unknown key";
-        case DropReason::Repeated: return "given twice";
-        case DropReason::NotANumber: return "not a number";
-        case DropReason::BadUnit: return "unknown unit";
+        case DropReason::TooLong:
+            return "the link is too long";
+        case DropReason::TooManyParts:
+            return "too many parts";
+        case DropReason::BadEncoding:
+            return "badly encoded";
+        case DropReason::NoFigure:
+            return "no known figure";
+        case DropReason::UnknownFigure:
+            return "unknown figure";
+        case DropReason::UnknownKey:
+            return "unknown key";
+        case DropReason::Repeated:
+            return "given twice";
+        case DropReason::NotANumber:
+            return "not a number";
+        case DropReason::BadUnit:
+            return "unknown unit";
     }
     return "";
 }
@@ -224,21 +237,31 @@ ParsedLink ParseLink(std::string_view query, std::span<const FigureInfo> figures
     for (const Part& p : parts) {
         if (&p == figurePart) continue;
         const auto drop = [&](DropReason r) { out.dropped.push_back({ShownKey(p.key), r}); };
-        if (p.key == "f") drop(DropReason::Repeated);
-        else if (figure == nullptr) drop(DropReason::NoFigure);
+        if (p.key == "f")
+            drop(DropReason::Repeated);
+        else if (figure == nullptr)
+            drop(DropReason::NoFigure);
         else if (p.key == "u") {
-            if (!figure->hasUnit) drop(DropReason::UnknownKey);
-            else if (unitSeen) drop(DropReason::Repeated);
+            if (!figure->hasUnit)
+                drop(DropReason::UnknownKey);
+            else if (unitSeen)
+                drop(DropReason::Repeated);
             else {
                 unitSeen = true;
                 const std::optional<AngleUnit> u = UnitFromText(p.value);
-                if (u && *u != AngleUnit::None) out.unit = *u;
-                else drop(DropReason::BadUnit);
+                if (u && *u != AngleUnit::None)
+                    out.unit = *u;
+                else
+                    drop(DropReason::BadUnit);
             }
-        } else if (!HasKey(*figure, p.key)) drop(DropReason::UnknownKey);
-        else if (!seen.insert(p.key).second) drop(DropReason::Repeated);
-        else if (!IsLinkNumber(p.value)) drop(DropReason::NotANumber);
-        else out.values.emplace_back(p.key, p.value);
+        } else if (!HasKey(*figure, p.key))
+            drop(DropReason::UnknownKey);
+        else if (!seen.insert(p.key).second)
+            drop(DropReason::Repeated);
+        else if (!IsLinkNumber(p.value))
+            drop(DropReason::NotANumber);
+        else
+            out.values.emplace_back(p.key, p.value);
     }
     if (tooMany) out.dropped.push_back({"", DropReason::TooManyParts});
     return out;

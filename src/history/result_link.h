@@ -18,8 +18,8 @@
 
 namespace orv::history {
 
-constexpr std::size_t kMaxLinkBytes = 2048;    // longer query strings are not read at all
-constexpr std::size_t kMaxLinkParts = 32;      // '&'-separated parts read
+constexpr std::size_t kMaxLinkBytes = 2048;  // longer query strings are not read at all
+constexpr std::size_t kMaxLinkParts = 32;    // '&'-separated parts read
 constexpr std::size_t kMaxLinkNumberBytes = 32;
 
 // A finite decimal number of at most kMaxLinkNumberBytes: optional sign,
@@ -68,8 +68,8 @@ struct Dropped {
 };
 
 struct ParsedLink {
-    std::string figure;  // empty when the link names no known figure
-    NamedTexts values;   // (key, link number), in the link's order
+    std::string figure;                // empty when the link names no known figure
+    NamedTexts values;                 // (key, link number), in the link's order
     AngleUnit unit = AngleUnit::None;  // None: the link gives no valid unit
     std::vector<Dropped> dropped;
 };

@@ -82,8 +82,10 @@ std::string ShareText(const Entry& entry, int language, std::span<const FigureNa
         out += " = ";
         out += text;
         if (IsAngleName(name)) {
-            if (entry.unit == AngleUnit::Degrees) out += "°";
-            else if (entry.unit == AngleUnit::Radians) out += " rad";
+            if (entry.unit == AngleUnit::Degrees)
+                out += "°";
+            else if (entry.unit == AngleUnit::Radians)
+                out += " rad";
         }
     }
     return out;

@@ -1,13 +1,13 @@
 #include "history/text_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/log.h"
 
@@ -26,8 +26,7 @@ namespace {
 std::string Refusal(const std::string& name, const std::string& text, std::size_t limit) {
     if (!IsStoreName(name)) return "not a store name";
     if (text.size() > limit)
-        return "the text of " + std::to_string(text.size()) + " bytes is over the limit of " +
-               std::to_string(limit);
+        return "the text of " + std::to_string(text.size()) + " bytes is over the limit of " + std::to_string(limit);
     return {};
 }
 

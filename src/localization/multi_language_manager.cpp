@@ -42,11 +42,12 @@ int& Current(Engine& engine) { return State(engine).currentLanguage; }
 
 const ClassInfo& MultiLanguageManager::Class() {
     using M = MultiLanguageManager;
-    static const ClassInfo info = ClassBuilder<M>("MultiLanguageManager")
-        .ClassField("currentLanguage", &M::CurrentLanguage)
-        .ClassHandler("SetLanguage", static_cast<void (*)(Engine&, int)>(&M::SetLanguage))
-        .ClassHandler("UpdateAllLanguages", static_cast<void (*)(Engine&, int)>(&M::UpdateAllLanguages))
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<M>("MultiLanguageManager")
+            .ClassField("currentLanguage", &M::CurrentLanguage)
+            .ClassHandler("SetLanguage", static_cast<void (*)(Engine&, int)>(&M::SetLanguage))
+            .ClassHandler("UpdateAllLanguages", static_cast<void (*)(Engine&, int)>(&M::UpdateAllLanguages))
+            .Build();
     return info;
 }
 
@@ -54,19 +55,26 @@ int* MultiLanguageManager::CurrentLanguage(Engine& engine) { return &Current(eng
 
 int MultiLanguageManager::FromSystemLanguage(int systemLanguage) {
     switch (systemLanguage) {
-        case lang::French: return lang::French;
-        case lang::Portuguese: return lang::Portuguese;
-        case lang::English: return lang::English;
-        case lang::Spanish: return lang::Spanish;
-        default: return lang::English;
+        case lang::French:
+            return lang::French;
+        case lang::Portuguese:
+            return lang::Portuguese;
+        case lang::English:
+            return lang::English;
+        case lang::Spanish:
+            return lang::Spanish;
+        default:
+            return lang::English;
     }
 }
 
 int MultiLanguageManager::GetCurrentLanguage(Engine& engine) {
     int& current = Current(engine);
     // The user's choice outlives the text that shows it and the run that made it.
-    if (auto chosen = State(engine).StoredChoice(engine)) current = *chosen;
-    else current = FromSystemLanguage(engine.services().systemLanguage);
+    if (auto chosen = State(engine).StoredChoice(engine))
+        current = *chosen;
+    else
+        current = FromSystemLanguage(engine.services().systemLanguage);
     return current;
 }
 

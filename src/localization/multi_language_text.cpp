@@ -9,9 +9,8 @@ namespace orv {
 
 const ClassInfo& MultiLanguageText::Class() {
     using M = MultiLanguageText;
-    static const ClassInfo info = ClassBuilder<M>("MultiLanguageText")
-        ORV_FIELDS(M, currentTraduction, otherTraductions)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<M>("MultiLanguageText") ORV_FIELDS(M, currentTraduction, otherTraductions).Build();
     return info;
 }
 

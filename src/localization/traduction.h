@@ -3,9 +3,8 @@
 // MultiLanguageText's job.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/system.h"
 

@@ -17,9 +17,12 @@ using nlohmann::json;
 constexpr std::size_t kMaxConsentFile = 16 * 1024 * 1024;
 
 bool OptionalText(const json& v, std::optional<std::string>& out) {
-    if (v.is_null()) out.reset();
-    else if (v.is_string()) out = v.get<std::string>();
-    else return false;
+    if (v.is_null())
+        out.reset();
+    else if (v.is_string())
+        out = v.get<std::string>();
+    else
+        return false;
     return true;
 }
 
@@ -50,18 +53,23 @@ std::optional<ConsentProfile> ConsentProfile::FromJson(const json& j, std::strin
     ConsentProfile p;
     for (const auto& [key, v] : j.items()) {
         bool ok = true;
-        if (key == "updateError") ok = OptionalText(v, p.updateError);
-        else if (key == "formError") ok = OptionalText(v, p.formError);
-        else if (key == "privacyFormError") ok = OptionalText(v, p.privacyFormError);
-        else if (key == "formRequired") ok = v.is_boolean() && (p.formRequired = v.get<bool>(), true);
-        else if (key == "canRequestAds") ok = v.is_boolean() && (p.canRequestAds = v.get<bool>(), true);
+        if (key == "updateError")
+            ok = OptionalText(v, p.updateError);
+        else if (key == "formError")
+            ok = OptionalText(v, p.formError);
+        else if (key == "privacyFormError")
+            ok = OptionalText(v, p.privacyFormError);
+        else if (key == "formRequired")
+            ok = v.is_boolean() && (p.formRequired = v.get<bool>(), true);
+        else if (key == "canRequestAds")
+            ok = v.is_boolean() && (p.canRequestAds = v.get<bool>(), true);
         else if (key == "privacyOptions") {
             const auto n = WholeNumber(v);
             ok = n && *n >= 0 && *n <= 2 && (p.privacyOptions = static_cast<int>(*n), true);
-        }
-        else if (key == "adsInit")
+        } else if (key == "adsInit")
             ok = v.is_string() && (v == "ok" || v == "fail") && (p.adsInitOk = v == "ok", true);
-        else if (key == "adapters") ok = Adapters(v, p.adapters);
+        else if (key == "adapters")
+            ok = Adapters(v, p.adapters);
         else {
             error = "unknown key \"" + key + "\"";
             return std::nullopt;
@@ -157,12 +165,12 @@ ConsentPlatforms& PlatformsOf(Engine& engine) { return engine.ClassState<Consent
 
 const ClassInfo& ConsentForm::Class() {
     static const ClassInfo info = ClassBuilder<ConsentForm>("ConsentForm")
-        .Field("panel", &ConsentForm::panel)
-        .Field("consentTitle", &ConsentForm::consentTitle)
-        .Field("optionsTitle", &ConsentForm::optionsTitle)
-        .Handler("Accept", &ConsentForm::Accept)
-        .Handler("Decline", &ConsentForm::Decline)
-        .Build();
+                                      .Field("panel", &ConsentForm::panel)
+                                      .Field("consentTitle", &ConsentForm::consentTitle)
+                                      .Field("optionsTitle", &ConsentForm::optionsTitle)
+                                      .Handler("Accept", &ConsentForm::Accept)
+                                      .Handler("Decline", &ConsentForm::Decline)
+                                      .Build();
     return info;
 }
 

@@ -9,9 +9,9 @@
 namespace orv {
 
 struct Culture {
-    std::string name;          // "invariant", "en-US", "fr-FR", ...
-    std::string decimalSep;    // "." or ","
-    std::string groupSep;      // "," / "." / U+00A0 ... (UTF-8)
+    std::string name;        // "invariant", "en-US", "fr-FR", ...
+    std::string decimalSep;  // "." or ","
+    std::string groupSep;    // "," / "." / U+00A0 ... (UTF-8)
 };
 
 // The invariant culture ('.' decimal, ',' group).

@@ -18,9 +18,7 @@ std::size_t Engine::NextClassStateKey() {
     return next++;
 }
 
-const Culture& Engine::culture() const {
-    return services_.culture ? *services_.culture : InvariantCulture();
-}
+const Culture& Engine::culture() const { return services_.culture ? *services_.culture : InvariantCulture(); }
 
 bool Engine::Guard(const std::string& what, const std::function<void()>& fn) {
     return Guard([&what] { return what; }, fn);

@@ -47,11 +47,14 @@ std::size_t TooDeepAt(const std::string& text, int most) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
+        if (c == '"')
+            inString = true;
         else if (c == '[' || c == '{') {
             if (++depth > most) return i;
         } else if (c == ']' || c == '}') {
@@ -71,8 +74,10 @@ std::optional<json> ParseCheckedJson(const std::string& text, std::string& error
     std::vector<std::set<std::string>> keys;
     std::string repeated;
     json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keys.emplace_back();
-        else if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+        if (event == json::parse_event_t::object_start)
+            keys.emplace_back();
+        else if (event == json::parse_event_t::object_end && !keys.empty())
+            keys.pop_back();
         else if (event == json::parse_event_t::key && !keys.empty() && parsed.is_string()) {
             const std::string& k = parsed.get_ref<const std::string&>();
             if (!keys.back().insert(k).second && repeated.empty()) repeated = k;

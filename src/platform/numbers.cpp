@@ -144,7 +144,7 @@ std::string_view TrimWhite(std::string_view s) {
 }
 
 constexpr std::string_view kSpace = " ";
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";        // U+00A0
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";            // U+00A0
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
 
 bool IsSpaceSeparator(std::string_view sep) {

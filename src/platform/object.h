@@ -5,11 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace orv {
 
@@ -18,7 +17,7 @@ class GameObject;
 struct ClassInfo;
 
 // What an object is to the front-ends: a scene may name no other kind.
-inline constexpr std::string_view kObjectKinds[] = {"canvas", "panel", "text",  "input",
+inline constexpr std::string_view kObjectKinds[] = {"canvas",   "panel",  "text",  "input",
                                                     "dropdown", "button", "shape", "group"};
 bool IsObjectKind(std::string_view kind);
 
@@ -83,11 +82,11 @@ public:
     GameObject* LayoutCopy();
 
     // Presentation data from the scene, kept for the front-ends.
-    std::string kind = "group";   // one of kObjectKinds
-    nlohmann::json rect;          // layout: as the scene gives it
-    nlohmann::json style;         // look: as the scene gives it
-    bool isLayoutCopy = false;    // root of one instance of the interface template
-    nlohmann::json metrics;       // a layout copy's sizes, as the scene gives them
+    std::string kind = "group";  // one of kObjectKinds
+    nlohmann::json rect;         // layout: as the scene gives it
+    nlohmann::json style;        // look: as the scene gives it
+    bool isLayoutCopy = false;   // root of one instance of the interface template
+    nlohmann::json metrics;      // a layout copy's sizes, as the scene gives them
 
     // Sets the own flag without lifecycle calls: only while building a scene.
     void InitActive(bool active) { active_ = active; }

@@ -1,5 +1,13 @@
 #include "platform/prefs.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -15,14 +23,6 @@
 #include <utility>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/log.h"
 
 namespace orv {
@@ -37,7 +37,7 @@ namespace {
 
 constexpr std::string_view kHeader = "orvandel-prefs 1";
 constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
-constexpr std::size_t kKeptAside = 5;     // newest damaged copies kept
+constexpr std::size_t kKeptAside = 5;      // newest damaged copies kept
 constexpr std::size_t kBadLinesNamed = 5;  // bad lines a warning spells out
 constexpr auto kLockPatience = std::chrono::seconds(10);
 
@@ -45,9 +45,7 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 
 // A key's first and last byte are escaped when blank, so a reader may trim
 // blanks around keys and values (hand-edited files, CRLF line ends).
-bool NeedsEscape(unsigned char c, bool atEdge) {
-    return c < 0x20 || c == '%' || c == '=' || (atEdge && c == ' ');
-}
+bool NeedsEscape(unsigned char c, bool atEdge) { return c < 0x20 || c == '%' || c == '=' || (atEdge && c == ' '); }
 
 std::string EscapeKey(std::string_view key) {
     static const char hex[] = "0123456789ABCDEF";
@@ -172,8 +170,7 @@ std::string DamageText(const Parsed& p) {
     if (!p.fatal.empty()) return p.fatal;
     std::string text;
     for (const std::string& b : p.bad) text += (text.empty() ? "" : "; ") + b;
-    if (p.badCount > p.bad.size())
-        text += " and " + std::to_string(p.badCount - p.bad.size()) + " more bad lines";
+    if (p.badCount > p.bad.size()) text += " and " + std::to_string(p.badCount - p.bad.size()) + " more bad lines";
     return text;
 }
 
@@ -513,8 +510,7 @@ std::string KeepAside(const std::string& target, std::string_view data, mode_t m
     }
     if (copies.size() > kKeptAside) {
         std::sort(copies.begin(), copies.end());
-        for (std::size_t i = 0; i + kKeptAside < copies.size(); ++i)
-            ::unlink((dir + "/" + copies[i].second).c_str());
+        for (std::size_t i = 0; i + kKeptAside < copies.size(); ++i) ::unlink((dir + "/" + copies[i].second).c_str());
     }
     return name;
 }
@@ -539,11 +535,23 @@ std::string WriteStore(const std::string& target, std::string_view data, mode_t 
 
     const char* step = "cannot write ";
     int err = WriteAll(fd, data);
-    if (err == 0 && ::fsync(fd) != 0) { err = errno; step = "cannot sync "; }
+    if (err == 0 && ::fsync(fd) != 0) {
+        err = errno;
+        step = "cannot sync ";
+    }
     struct stat st {};
-    if (err == 0 && ::fstat(fd, &st) != 0) { err = errno; step = "cannot examine "; }
-    if (::close(fd) != 0 && err == 0) { err = errno; step = "cannot close "; }
-    if (err == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) { err = errno; step = nullptr; }
+    if (err == 0 && ::fstat(fd, &st) != 0) {
+        err = errno;
+        step = "cannot examine ";
+    }
+    if (::close(fd) != 0 && err == 0) {
+        err = errno;
+        step = "cannot close ";
+    }
+    if (err == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) {
+        err = errno;
+        step = nullptr;
+    }
     if (err != 0) {
         ::unlink(tmp.c_str());
         return (step != nullptr ? step + tmp : "cannot rename " + tmp + " over it") + ": " + ErrnoText(err);
@@ -735,8 +743,8 @@ Prefs::SaveResult Prefs::Save() {
                                        "); its good lines are merged";
                     std::string error;
                     const std::string aside = KeepAside(target, r.data, r.mode, error);
-                    text += aside.empty() ? ", could not keep it aside: " + error
-                                          : ", damaged file kept aside as " + aside;
+                    text +=
+                        aside.empty() ? ", could not keep it aside: " + error : ", damaged file kept aside as " + aside;
                     result.messages.emplace_back(false, std::move(text));
                 }
                 disk = std::move(parsed.values);
@@ -845,8 +853,9 @@ void Prefs::Load() {
     Parsed parsed = Parse(r.data);
     values_ = std::move(parsed.values);
     if (!r.writable) {
-        std::string text = name + " is read-only: its values are used, it is never replaced, and changes are "
-                                  "kept in memory only";
+        std::string text = name +
+                           " is read-only: its values are used, it is never replaced, and changes are "
+                           "kept in memory only";
         if (parsed.Damaged()) text += "; it does not parse (" + DamageText(parsed) + ")";
         log_.Error(text);
         return;

@@ -109,7 +109,7 @@ private:
     std::uint64_t version_ = 0;        // changes made
     std::uint64_t savedVersion_ = 0;   // changes whose write has finished
     bool stop_ = false;
-    bool threadFailed_ = false;  // no writer thread: writes happen in SetInt
+    bool threadFailed_ = false;                                   // no writer thread: writes happen in SetInt
     mutable std::vector<std::pair<bool, std::string>> failures_;  // (is error, text) not yet logged
     mutable std::atomic<bool> hasFailures_{false};
     std::thread thread_;

@@ -31,8 +31,10 @@ template <class T>
 class Ref : public RefBase {
 public:
     T* get() const {
-        if constexpr (std::is_same_v<T, GameObject>) return object_;
-        else return static_cast<T*>(component_);
+        if constexpr (std::is_same_v<T, GameObject>)
+            return object_;
+        else
+            return static_cast<T*>(component_);
     }
     T* operator->() const {
         T* p = get();

@@ -21,7 +21,9 @@ int IntArgument(const std::string& handler, const std::string& text) {
 
 namespace detail {
 
-std::string JsonText(const nlohmann::json& v) { return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string JsonText(const nlohmann::json& v) {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::string FloatText(float v) {
     if (std::isnan(v)) return "NaN";

@@ -7,13 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/json_text.h"
 #include "platform/object.h"
@@ -87,12 +86,18 @@ struct RefTarget<Ref<T>> {
 };
 template <class T>
 constexpr const char* TypeName() {
-    if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
-    else if constexpr (std::is_same_v<T, Text>) return "Text";
-    else if constexpr (std::is_same_v<T, InputField>) return "InputField";
-    else if constexpr (std::is_same_v<T, Dropdown>) return "Dropdown";
-    else if constexpr (std::is_same_v<T, Button>) return "Button";
-    else return "Component";
+    if constexpr (std::is_same_v<T, GameObject>)
+        return "GameObject";
+    else if constexpr (std::is_same_v<T, Text>)
+        return "Text";
+    else if constexpr (std::is_same_v<T, InputField>)
+        return "InputField";
+    else if constexpr (std::is_same_v<T, Dropdown>)
+        return "Dropdown";
+    else if constexpr (std::is_same_v<T, Button>)
+        return "Button";
+    else
+        return "Component";
 }
 
 template <class T>
@@ -204,13 +209,17 @@ struct Codec<T> {
 };
 
 template <class T>
-concept HasCodec = requires { Codec<T>::kind; };
+concept HasCodec = requires {
+    Codec<T>::kind;
+};
 
 template <class T>
 void Describe(FieldInfo& f) {
     static_assert(HasCodec<T>, "field type without a reflection kind");
     f.kind = Codec<T>::kind;
-    f.show = [](const void* addr) -> std::optional<std::string> { return Codec<T>::Show(*static_cast<const T*>(addr)); };
+    f.show = [](const void* addr) -> std::optional<std::string> {
+        return Codec<T>::Show(*static_cast<const T*>(addr));
+    };
     if constexpr (RefTarget<T>::isRef) {
         using Target = typename RefTarget<T>::type;
         f.refType = TypeName<Target>();
@@ -332,10 +341,14 @@ private:
     step(C, m) __VA_OPT__(ORV_REFLECT_EACH_AGAIN ORV_REFLECT_PARENS(step, C, __VA_ARGS__))
 #define ORV_REFLECT_PARENS ()
 #define ORV_REFLECT_EACH_AGAIN() ORV_REFLECT_EACH_STEP
-#define ORV_REFLECT_EXPAND(...) ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(__VA_ARGS__))))
-#define ORV_REFLECT_EXPAND3(...) ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(__VA_ARGS__))))
-#define ORV_REFLECT_EXPAND2(...) ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(__VA_ARGS__))))
-#define ORV_REFLECT_EXPAND1(...) ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND(...) \
+    ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(ORV_REFLECT_EXPAND3(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND3(...) \
+    ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(ORV_REFLECT_EXPAND2(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND2(...) \
+    ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(ORV_REFLECT_EXPAND1(__VA_ARGS__))))
+#define ORV_REFLECT_EXPAND1(...) \
+    ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(__VA_ARGS__))))
 #define ORV_REFLECT_EXPAND0(...) __VA_ARGS__
 
 // Every component class the scene may name, by class name, and the checks

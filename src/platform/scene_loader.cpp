@@ -46,8 +46,8 @@ struct Place {
 // or with quotes or line breaks) quoted and cut so the error stays one line.
 std::string Shown(std::string_view name) {
     const bool plain = name.size() <= 80 && std::none_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == '"';
-    });
+                           return static_cast<unsigned char>(c) < 0x20 || c == '"';
+                       });
     if (plain) return std::string(name);
     const std::string quoted = ShownJson(json(std::string(name)));
     return quoted.substr(1, quoted.size() > 2 && quoted.back() == '"' ? quoted.size() - 2 : std::string::npos);
@@ -71,14 +71,30 @@ std::string Spell(const Place* p) {
         const Place& s = *chain[chain.size() - 1 - n];
         const std::string i = std::to_string(s.index);
         switch (s.step) {
-            case Place::Step::Objects: out += "objects[" + i + "]"; break;
-            case Place::Step::Included: out += Shown(s.text) + ".json objects[" + i + "]"; break;
-            case Place::Step::Named: out += " \"" + Shown(s.text) + "\""; break;
-            case Place::Step::Child: out += " > children[" + i + "]"; break;
-            case Place::Step::Template: out += " > templates." + Shown(s.text) + "[" + i + "]"; break;
-            case Place::Step::Component: out += " components[" + i + "]"; break;
-            case Place::Step::Class: out += " " + Shown(s.text); break;
-            case Place::Step::Spelled: out += s.text; break;  // a place spelled earlier
+            case Place::Step::Objects:
+                out += "objects[" + i + "]";
+                break;
+            case Place::Step::Included:
+                out += Shown(s.text) + ".json objects[" + i + "]";
+                break;
+            case Place::Step::Named:
+                out += " \"" + Shown(s.text) + "\"";
+                break;
+            case Place::Step::Child:
+                out += " > children[" + i + "]";
+                break;
+            case Place::Step::Template:
+                out += " > templates." + Shown(s.text) + "[" + i + "]";
+                break;
+            case Place::Step::Component:
+                out += " components[" + i + "]";
+                break;
+            case Place::Step::Class:
+                out += " " + Shown(s.text);
+                break;
+            case Place::Step::Spelled:
+                out += s.text;
+                break;  // a place spelled earlier
         }
     }
     return out;
@@ -117,8 +133,10 @@ std::optional<json> ReadSceneFile(const std::string& path, std::string& error) {
     const auto text = ReadLimitedFile(path, kMaxSceneFile, error);
     if (!text) {
         // "cannot read P", "P is not a regular file", "P is larger than ..."
-        if (error.rfind(path + " ", 0) == 0) error.erase(0, path.size() + 1);
-        else error = "cannot be read";
+        if (error.rfind(path + " ", 0) == 0)
+            error.erase(0, path.size() + 1);
+        else
+            error = "cannot be read";
         return std::nullopt;
     }
     return ParseCheckedJson(*text, error);
@@ -219,7 +237,8 @@ private:
             if (s.size() > 1 && s[0] == '$' && metrics.is_object()) {
                 const auto it = metrics.find(s.substr(1));
                 if (it == metrics.end()) return;
-                if (!it->is_number()) throw SceneError{Spell(where), ShownJson(s) + " names a metric that is no number"};
+                if (!it->is_number())
+                    throw SceneError{Spell(where), ShownJson(s) + " names a metric that is no number"};
                 j = *it;
             }
             return;
@@ -332,7 +351,8 @@ private:
         if (j.contains("instance")) {
             const std::string& t = StrOr(j, "instance", here);
             const auto tplIt = templates_ ? templates_->find(t) : json::const_iterator();
-            if (!templates_ || tplIt == templates_->end()) throw SceneError{Spell(here), "unknown template \"" + t + "\""};
+            if (!templates_ || tplIt == templates_->end())
+                throw SceneError{Spell(here), "unknown template \"" + t + "\""};
             const json& tpl = *tplIt;
             if (!tpl.is_array()) throw SceneError{"templates." + Shown(t), "a template must be an array of objects"};
             // A template reached again while it is being instanced would
@@ -340,7 +360,8 @@ private:
             if (const auto seen = std::find(instancing_.begin(), instancing_.end(), t); seen != instancing_.end()) {
                 std::string chain;
                 for (auto s = seen; s != instancing_.end(); ++s) chain += Shown(*s) + " > ";
-                throw SceneError{Spell(here), "template \"" + Shown(t) + "\" instances itself (" + chain + Shown(t) + ")"};
+                throw SceneError{Spell(here),
+                                 "template \"" + Shown(t) + "\" instances itself (" + chain + Shown(t) + ")"};
             }
             o->isLayoutCopy = true;
             instancing_.push_back(tplIt.key());
@@ -372,7 +393,8 @@ private:
             const json& kids = *it;
             if (!kids.is_array()) throw SceneError{Spell(here), "\"children\" must be an array"};
             ++depth_;
-            for (size_t i = 0; i < kids.size(); ++i) AddObject(*o, kids[i], At(here, Place::Step::Child, {}, i), metrics);
+            for (size_t i = 0; i < kids.size(); ++i)
+                AddObject(*o, kids[i], At(here, Place::Step::Child, {}, i), metrics);
             --depth_;
         }
     }
@@ -529,7 +551,7 @@ private:
     int depth_ = 0;  // of the object being added, below the scene's top level
     std::size_t objectCount_ = 0;
     std::vector<std::string_view> instancing_;  // templates being instanced, outermost first
-    std::deque<Place> places_;  // stable: pending components and buttons point here
+    std::deque<Place> places_;                  // stable: pending components and buttons point here
     std::unordered_map<GameObject*, std::unordered_map<std::string, GameObject*>> resolved_;
     std::vector<PendingComponent> components_;
     std::vector<PendingButton> buttons_;
@@ -558,7 +580,8 @@ std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& sce
     // Parsed files are bounded when read; a scene built in memory is checked
     // here, before anything copies or walks it.
     if (NestsDeeper(scene, kMaxJsonDepth)) {
-        error = SceneErrorText(fileName, "top level", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        error =
+            SceneErrorText(fileName, "top level", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return nullptr;
     }
     auto source = std::make_shared<SceneSource>();

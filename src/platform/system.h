@@ -47,6 +47,7 @@ class RecordingUrlOpener : public UrlOpener {
 public:
     void Open(const std::string& url) override { opened_.push_back(url); }
     std::vector<std::string> Take();
+
 private:
     std::vector<std::string> opened_;
 };
@@ -55,6 +56,7 @@ class RecordingShareSheet : public ShareSheet {
 public:
     void Share(const std::string& text) override { shared_.push_back(text); }
     std::vector<std::string> Take();
+
 private:
     std::vector<std::string> shared_;
 };
@@ -70,6 +72,7 @@ public:
     SystemUrlOpener(const SystemUrlOpener&) = delete;
     SystemUrlOpener& operator=(const SystemUrlOpener&) = delete;
     void Open(const std::string& url) override;
+
 private:
     void ReapFinished();
 

@@ -74,8 +74,8 @@ public:
     // The caption: the text of the first child label.
     std::string Caption() const;
 
-    std::string binding;              // "Class.Handler", for messages
-    std::function<void()> onClick;    // filled by the scene loader
+    std::string binding;            // "Class.Handler", for messages
+    std::function<void()> onClick;  // filled by the scene loader
 };
 
 }  // namespace orv

@@ -7,9 +7,9 @@ namespace orv {
 const ClassInfo& ControladorCanvas::Class() {
     using C = ControladorCanvas;
     static const ClassInfo info = ClassBuilder<C>("ControladorCanvas")
-        ORV_FIELDS(C, res, h, w, canvas1coma3, canvas1coma6, canvas1coma8, canvas2coma07, canvasIpads,
-            canvasIphones5to8, canvasIphonesNuevos)
-        .Build();
+                                      ORV_FIELDS(C, res, h, w, canvas1coma3, canvas1coma6, canvas1coma8, canvas2coma07,
+                                                 canvasIpads, canvasIphones5to8, canvasIphonesNuevos)
+                                          .Build();
     return info;
 }
 

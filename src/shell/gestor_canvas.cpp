@@ -6,28 +6,34 @@ std::weak_ptr<GestorCanvas> GestorCanvas::sharedInstance;
 
 const ClassInfo& GestorCanvas::Class() {
     using G = GestorCanvas;
-    static const ClassInfo info = ClassBuilder<G>("GestorCanvas")
-        ORV_FIELDS(G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
+    static const ClassInfo info =
+        ClassBuilder<G>("GestorCanvas") ORV_FIELDS(
+            G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
             canvasTrianguloEscaleno, canvasCrossPromo, canvasRectangulo, canvasCirculo, canvasCuadrado, canvasElipse,
             canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto)
-        ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
-            ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
-            ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
-            ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu, ActivarCanvasCrossPromo,
-            CerrarCanvasCrossPromo, AbrirCanvasRating, CerrarCanvasRating, AbrirCanvasFiguras, CerrarCanvasFiguras,
-            AbrirPanelOpciones, CerrarPanelOpciones, AbrirPanelInfoMenu, CerrarPanelInfoMenu)
-        .Shared(&G::sharedInstance)
-        .Build();
+            ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
+                         ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
+                         ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
+                         ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu,
+                         ActivarCanvasCrossPromo, CerrarCanvasCrossPromo, AbrirCanvasRating, CerrarCanvasRating,
+                         AbrirCanvasFiguras, CerrarCanvasFiguras, AbrirPanelOpciones, CerrarPanelOpciones,
+                         AbrirPanelInfoMenu, CerrarPanelInfoMenu)
+                .Shared(&G::sharedInstance)
+                .Build();
     return info;
 }
 
 void GestorCanvas::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void GestorCanvas::ShowFigure(const Ref<GameObject>& shown) {
-    const Ref<GameObject>* order[] = {&canvasTrianguloRectangulo, &canvasTrianguloEquilatero,
-                                      &canvasTrianguloIsosceles,  &canvasTrianguloEscaleno,
-                                      &canvasRectangulo,          &canvasCirculo,
-                                      &canvasCuadrado,            &canvasElipse,
+    const Ref<GameObject>* order[] = {&canvasTrianguloRectangulo,
+                                      &canvasTrianguloEquilatero,
+                                      &canvasTrianguloIsosceles,
+                                      &canvasTrianguloEscaleno,
+                                      &canvasRectangulo,
+                                      &canvasCirculo,
+                                      &canvasCuadrado,
+                                      &canvasElipse,
                                       &canvasTrianguloRectanguloCompacto};
     for (const Ref<GameObject>* r : order) (*r)->SetActive(r == &shown);
     canvasFiguras->SetActive(false);

@@ -9,11 +9,11 @@ namespace orv {
 
 const ClassInfo& MenuManager::Class() {
     using M = MenuManager;
-    static const ClassInfo info = ClassBuilder<M>("MenuManager")
-        ORV_FIELDS(M, mainMenuPanel, optionsPanel, openMenuButton, languages, currentLanguage)
-        ORV_HANDLERS(M, CloseAllPanels, OpenMainMenu, OpenOptions, OpenFigures, ChangeLanguage,
-            FindCurrentLanguageIndex, LoadScene)
-        .Build();
+    static const ClassInfo info = ClassBuilder<M>("MenuManager") ORV_FIELDS(M, mainMenuPanel, optionsPanel,
+                                                                            openMenuButton, languages, currentLanguage)
+                                      ORV_HANDLERS(M, CloseAllPanels, OpenMainMenu, OpenOptions, OpenFigures,
+                                                   ChangeLanguage, FindCurrentLanguageIndex, LoadScene)
+                                          .Build();
     return info;
 }
 

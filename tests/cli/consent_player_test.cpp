@@ -36,11 +36,11 @@ TEST_F(ConsentPlayer, DefaultProfileInitialisesAtStart) {
 }
 
 TEST_F(ConsentPlayer, RequiredFormWaitsForTheAnswerAndTheAnswerIsStored) {
-    const std::string profile =
-        R"({"formRequired": true, "privacyOptions": 2, "adapters": [["Sim.Adapter", 1]]})";
-    Outcome r = Play("log\nget ConsentForm.panel\npress BotonAceptarConsentimiento\nframes 2\nlog\n"
-                     "get Gdpr._privacyButton\npref ConsentAdsAllowed\n",
-                     profile);
+    const std::string profile = R"({"formRequired": true, "privacyOptions": 2, "adapters": [["Sim.Adapter", 1]]})";
+    Outcome r = Play(
+        "log\nget ConsentForm.panel\npress BotonAceptarConsentimiento\nframes 2\nlog\n"
+        "get Gdpr._privacyButton\npref ConsentAdsAllowed\n",
+        profile);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "true\n"

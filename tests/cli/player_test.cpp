@@ -91,10 +91,22 @@ TEST_F(PlayerScript, JsonTextsLogAndUnitSwitch) {
 
 TEST_F(PlayerScript, GarbageNeverCrashesThePlayer) {
     std::string script;
-    const char* lines[] = {"set", "set .", "set CALCULAR.", "get .x", "call", "call GestorCanvas.LoadScene x",
-                           "select CALCULAR.gradosORadianes -1", "select CALCULAR.gradosORadianes 99999999999",
-                           "frames -3", "press", "pref", "\x01\x02\xff\xfe", "set CALCULAR.ladoA \"\\ud800\"",
-                           "set CALCULAR.ladoA \xff\xfe", "get CALCULAR.ladoA", "screen"};
+    const char* lines[] = {"set",
+                           "set .",
+                           "set CALCULAR.",
+                           "get .x",
+                           "call",
+                           "call GestorCanvas.LoadScene x",
+                           "select CALCULAR.gradosORadianes -1",
+                           "select CALCULAR.gradosORadianes 99999999999",
+                           "frames -3",
+                           "press",
+                           "pref",
+                           "\x01\x02\xff\xfe",
+                           "set CALCULAR.ladoA \"\\ud800\"",
+                           "set CALCULAR.ladoA \xff\xfe",
+                           "get CALCULAR.ladoA",
+                           "screen"};
     for (const char* l : lines) script += std::string(l) + "\n";
     for (int i = 0; i < 30; ++i) script += "press BotonCalcular\n";
     Outcome r = Play(script);
@@ -143,12 +155,9 @@ TEST_F(PlayerScript, ExtraWordsAreRefusedAndLongTextsEchoedShort) {
         const char* says;
     };
     const Case cases[] = {
-        {"quit now", "quit takes nothing after it"},
-        {"help me", "help takes nothing after it"},
-        {"log all", "log takes nothing after it"},
-        {"screen 2", "screen takes nothing after it"},
-        {"get CALCULAR.ladoC extra", "get takes one name"},
-        {"press BotonCalcular twice", "press takes one name"},
+        {"quit now", "quit takes nothing after it"},        {"help me", "help takes nothing after it"},
+        {"log all", "log takes nothing after it"},          {"screen 2", "screen takes nothing after it"},
+        {"get CALCULAR.ladoC extra", "get takes one name"}, {"press BotonCalcular twice", "press takes one name"},
         {"pref Rating now", "pref takes one name"},
     };
     for (const Case& c : cases) {
@@ -210,7 +219,7 @@ TEST_F(HostilePlayer, EveryFailureIsSaidOnStandardErrorWithItsStatus) {
         std::string shell;  // ...or a command for the shell
         std::string says;   // how standard error begins ("" for nothing at all)
         int status;
-        std::string out;    // how standard output begins
+        std::string out;  // how standard output begins
     };
     const Case cases[] = {
         // Commands that could not run.
@@ -243,8 +252,10 @@ TEST_F(HostilePlayer, EveryFailureIsSaidOnStandardErrorWithItsStatus) {
         SCOPED_TRACE(c.line + c.shell);
         const Outcome r = c.shell.empty() ? Play(c.line + "\nget CALCULAR.anguloGamma\n") : Shell(c.shell);
         EXPECT_EQ(r.status, c.status) << r.err;
-        if (!c.says.empty()) EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
-        else EXPECT_EQ(r.err, "");
+        if (!c.says.empty())
+            EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        else
+            EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
     }
 }
@@ -255,11 +266,12 @@ TEST_F(HostilePlayer, TheLogKeepsWhatTheErrorStreamSays) {
     EXPECT_EQ(r.err,
               "warning: Unknown culture \"xx-YY\"; using the invariant culture\n"
               "error: MultiLanguageManager.SetLanguage: SetLanguage takes a whole number, not \"abc\"\n");
-    EXPECT_NE(r.out.find("warning \"Unknown culture \\\"xx-YY\\\"; using the invariant culture\"\n"),
-              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("warning \"Unknown culture \\\"xx-YY\\\"; using the invariant culture\"\n"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("error \"MultiLanguageManager.SetLanguage: SetLanguage takes a whole number, not "
                          "\\\"abc\\\"\"\n"),
-              std::string::npos) << r.out;
+              std::string::npos)
+        << r.out;
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // The consent flow at start, the privacy-options button and form, and the
 // support mail: through the real scene with the simulated platforms on a
 // profile, and in small scenes where frame timing or a missing button matters.
-#include <gtest/gtest.h>
+#include "consent/gdpr.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/registry.h"
-#include "consent/gdpr.h"
 #include "orvandel_settings.h"
 #include "platform/consent.h"
 #include "platform/engine.h"
@@ -24,7 +24,8 @@ class TempDir {
 public:
     TempDir() {
         static int counter = 0;
-        dir_ = fs::temp_directory_path() / ("orv-consent-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        dir_ =
+            fs::temp_directory_path() / ("orv-consent-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -79,24 +80,55 @@ TEST(ConsentFlow, StartUpPathsByProfile) {
         const char* privacyButton;
     };
     const Row rows[] = {
-        {"update error: flow ends, button untouched", R"({"updateError": "Consent info unavailable", "privacyOptions": 2})",
-         {}, {"error \"Consent info unavailable\""}, "null", "false"},
-        {"no form, requests allowed", "{}", {}, {kInitializing, kComplete}, "true", "false"},
-        {"adapters in the map's order", R"({"adapters": [["B.Adapter", 1], ["A.Adapter", 0]]})", {},
-         {kInitializing, "info \"Adapter B.Adapter is Ready\"", "info \"Adapter A.Adapter is NotReady\"", kComplete},
-         "true", "false"},
-        {"requests not allowed: no initialisation, privacy button shown",
-         R"({"canRequestAds": false, "privacyOptions": 2})", {}, {}, "null", "true"},
-        {"requests not allowed, options not required: button hidden", R"({"canRequestAds": false})", {}, {}, "null",
+        {"update error: flow ends, button untouched",
+         R"({"updateError": "Consent info unavailable", "privacyOptions": 2})",
+         {},
+         {"error \"Consent info unavailable\""},
+         "null",
          "false"},
-        {"form declined: privacy button shown", R"({"formRequired": true, "privacyOptions": 2})",
-         {"BotonRechazarConsentimiento"}, {}, "null", "true"},
-        {"form accepted", R"({"formRequired": true, "canRequestAds": false, "privacyOptions": 2})",
-         {"BotonAceptarConsentimiento"}, {kInitializing, kComplete}, "true", "true"},
-        {"form error", R"({"formRequired": true, "formError": "Form failed to load", "privacyOptions": 2})", {},
-         {"error \"Form failed to load\""}, "null", "false"},
-        {"initialisation fails: privacy button shown all the same", R"({"adsInit": "fail", "privacyOptions": 2})", {},
-         {kInitializing, kFailed}, "null", "true"},
+        {"no form, requests allowed", "{}", {}, {kInitializing, kComplete}, "true", "false"},
+        {"adapters in the map's order",
+         R"({"adapters": [["B.Adapter", 1], ["A.Adapter", 0]]})",
+         {},
+         {kInitializing, "info \"Adapter B.Adapter is Ready\"", "info \"Adapter A.Adapter is NotReady\"", kComplete},
+         "true",
+         "false"},
+        {"requests not allowed: no initialisation, privacy button shown",
+         R"({"canRequestAds": false, "privacyOptions": 2})",
+         {},
+         {},
+         "null",
+         "true"},
+        {"requests not allowed, options not required: button hidden",
+         R"({"canRequestAds": false})",
+         {},
+         {},
+         "null",
+         "false"},
+        {"form declined: privacy button shown",
+         R"({"formRequired": true, "privacyOptions": 2})",
+         {"BotonRechazarConsentimiento"},
+         {},
+         "null",
+         "true"},
+        {"form accepted",
+         R"({"formRequired": true, "canRequestAds": false, "privacyOptions": 2})",
+         {"BotonAceptarConsentimiento"},
+         {kInitializing, kComplete},
+         "true",
+         "true"},
+        {"form error",
+         R"({"formRequired": true, "formError": "Form failed to load", "privacyOptions": 2})",
+         {},
+         {"error \"Form failed to load\""},
+         "null",
+         "false"},
+        {"initialisation fails: privacy button shown all the same",
+         R"({"adsInit": "fail", "privacyOptions": 2})",
+         {},
+         {kInitializing, kFailed},
+         "null",
+         "true"},
         {"privacy status 0: hidden", R"({"privacyOptions": 0})", {}, {kInitializing, kComplete}, "true", "false"},
         {"privacy status 1: hidden", R"({"privacyOptions": 1})", {}, {kInitializing, kComplete}, "true", "false"},
         {"privacy status 2: shown", R"({"privacyOptions": 2})", {}, {kInitializing, kComplete}, "true", "true"},
@@ -148,9 +180,8 @@ TEST(ConsentFlow, CallbacksComeOnLaterFramesAndOnlyOneInitialisationRuns) {
     services.urls = &urls;
     Engine engine(services, AppRegistry(), "/nonexistent");
     const nlohmann::json gdpr = {{"class", "Gdpr"}};
-    ASSERT_TRUE(engine.LoadSceneJson({{"objects", {{{"name", "A"}, {"components", {gdpr}}},
-                                                   {{"name", "B"}, {"components", {gdpr}}}}}},
-                                     "test"));
+    ASSERT_TRUE(engine.LoadSceneJson(
+        {{"objects", {{{"name", "A"}, {"components", {gdpr}}}, {{"name", "B"}, {"components", {gdpr}}}}}}, "test"));
     auto texts = [&] {
         std::vector<std::string> out;
         for (const auto& l : log.Take()) out.push_back(l.text);
@@ -179,8 +210,9 @@ TEST(PrivacyOptions, FormErrorIsLoggedWithItsMessage) {
     Cmd(p, "press BotonMenu");
     Cmd(p, "press BotonPrivacidad");
     Cmd(p, "frames 2");
-    EXPECT_EQ(Cmd(p, "log"), "info \"Showing privacy options form.\"\n"
-                             "error \"Error showing privacy options form with error: No form to show\"");
+    EXPECT_EQ(Cmd(p, "log"),
+              "info \"Showing privacy options form.\"\n"
+              "error \"Error showing privacy options form with error: No form to show\"");
     EXPECT_EQ(Cmd(p, "get ConsentForm.panel"), "false");
 }
 
@@ -236,9 +268,8 @@ TEST(PrivacyOptions, AfterDecliningTheMenuOffersThemAndAllowingStartsTheAds) {
 
 TEST(SupportMail, EscapesBlanksAsPercentTwentyAndKeepsPlusEscaped) {
     const std::pair<const char*, const char*> rows[] = {
-        {"Orvandel", "Orvandel"},   {"a b", "a%20b"},          {"+", "%2B"},
-        {"a+b c", "a%2Bb%20c"},     {"ñ€", "%C3%B1%E2%82%AC"}, {"", ""},
-        {"x-y_z.~", "x-y_z.~"},     {"?&=", "%3F%26%3D"},
+        {"Orvandel", "Orvandel"},  {"a b", "a%20b"}, {"+", "%2B"},           {"a+b c", "a%2Bb%20c"},
+        {"ñ€", "%C3%B1%E2%82%AC"}, {"", ""},         {"x-y_z.~", "x-y_z.~"}, {"?&=", "%3F%26%3D"},
     };
     for (const auto& [text, escaped] : rows) EXPECT_EQ(Gdpr::MyEscapeURL(text), escaped) << text;
 }
@@ -248,7 +279,8 @@ TEST(SupportMail, LinkAndTrackingWarning) {
     Cmd(p, "log");
     Cmd(p, "press BotonMenu");
     Cmd(p, "press BotonSoporte");
-    EXPECT_EQ(Cmd(p, "opened"), nlohmann::json("mailto:" + std::string(settings::kSupportMail) + "?subject=Orvandel").dump());
+    EXPECT_EQ(Cmd(p, "opened"),
+              nlohmann::json("mailto:" + std::string(settings::kSupportMail) + "?subject=Orvandel").dump());
     Cmd(p, "call Gdpr.PedirATT");
     EXPECT_EQ(Cmd(p, "log"), "warning \"The App Tracking Transparency dialog can only be requested on iOS.\"");
     EXPECT_EQ(Cmd(p, "opened"), "");
@@ -257,7 +289,8 @@ TEST(SupportMail, LinkAndTrackingWarning) {
 TEST(ConsentProfileFile, KeysAreCheckedAndMissingOnesKeepTheDefaults) {
     std::string error;
     auto p = ConsentProfile::FromJson(nlohmann::json::parse(R"({"formRequired": true, "updateError": null,
-        "adapters": [["X", 1]], "adsInit": "fail", "privacyOptions": 0})"), error);
+        "adapters": [["X", 1]], "adsInit": "fail", "privacyOptions": 0})"),
+                                      error);
     ASSERT_TRUE(p) << error;
     EXPECT_TRUE(p->formRequired);
     EXPECT_TRUE(p->canRequestAds);

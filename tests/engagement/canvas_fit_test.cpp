@@ -7,8 +7,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/script/player.h"
 #include "app/gui/layout.h"
+#include "app/script/player.h"
 #include "support/app_fixture.h"
 
 namespace orv {

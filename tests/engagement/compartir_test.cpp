@@ -1,22 +1,22 @@
 // Rating answers, sharing and the store links through the real scene; the
 // desktop host's opener against a stand-in xdg-open.
+#include "engagement/compartir.h"
+
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
 #include <thread>
 
 #include "app/host.h"
-#include "engagement/compartir.h"
 #include "orvandel_settings.h"
 #include "support/app_fixture.h"
 
@@ -94,9 +94,9 @@ TEST_F(Rating, ShareButtonHandsTheFiveLineTextToTheShareSheet) {
     Press("BotonMenu");
     Press("BotonCompartir");
     const auto shared = nlohmann::json::parse(Cmd("shared")).get<std::string>();
-    EXPECT_EQ(Lines(shared), (std::vector<std::string>{"Orvandel Android: ",
-                                                       " " + std::string(settings::kStoreAndroid) + " ", " ",
-                                                       " Orvandel IOS: ", " " + std::string(settings::kStoreIos)}));
+    EXPECT_EQ(Lines(shared),
+              (std::vector<std::string>{"Orvandel Android: ", " " + std::string(settings::kStoreAndroid) + " ", " ",
+                                        " Orvandel IOS: ", " " + std::string(settings::kStoreIos)}));
     EXPECT_EQ(shared, compartir::ShareText());
     EXPECT_EQ(Cmd("opened"), "");
 }
@@ -212,8 +212,8 @@ TEST_F(DesktopOpener, SupportMailAndAHostileLinkReachXdgOpenAsOneArgument) {
         host.engine().services().urls->Open(hostile);
         WaitForCalls(2);
     }
-    EXPECT_EQ(WaitForCalls(2), "1\nmailto:" + std::string(settings::kSupportMail) + "?subject=Orvandel\n1\n" +
-                                   hostile + "\n");
+    EXPECT_EQ(WaitForCalls(2),
+              "1\nmailto:" + std::string(settings::kSupportMail) + "?subject=Orvandel\n1\n" + hostile + "\n");
     EXPECT_FALSE(fs::exists(dir_ / "pwned"));
     EXPECT_FALSE(fs::exists(dir_ / "pwned2"));
 }

@@ -138,8 +138,8 @@ TEST(FigureLayout, LabelsStayClearAndInsideAndTheFigureFillsTheRoom) {
 
                 Rect all = rec.FigureBounds();
                 const Rect figure = all;
-                EXPECT_TRUE(figure.x0 >= box.x0 - 0.01f && figure.y0 >= box.y0 - 0.01f &&
-                            figure.x1 <= box.x1 + 0.01f && figure.y1 <= box.y1 + 0.01f)
+                EXPECT_TRUE(figure.x0 >= box.x0 - 0.01f && figure.y0 >= box.y0 - 0.01f && figure.x1 <= box.x1 + 0.01f &&
+                            figure.y1 <= box.y1 + 0.01f)
                     << "figure " << figure << " outside the box " << box;
 
                 for (size_t i = 0; i < rec.texts.size(); ++i) {
@@ -155,8 +155,8 @@ TEST(FigureLayout, LabelsStayClearAndInsideAndTheFigureFillsTheRoom) {
                             << "labels " << rec.texts[j].text << " " << rec.texts[j].Bounds() << " and " << t.text
                             << " " << r << " overlap";
                     for (const auto& [p, q] : rec.segments)
-                        EXPECT_FALSE(Crosses(p, q, r)) << "label " << t.text << " " << r << " crosses the line ("
-                                                       << p.x << ", " << p.y << ")–(" << q.x << ", " << q.y << ")";
+                        EXPECT_FALSE(Crosses(p, q, r)) << "label " << t.text << " " << r << " crosses the line (" << p.x
+                                                       << ", " << p.y << ")–(" << q.x << ", " << q.y << ")";
                     for (const auto& [c, radius] : rec.circles)
                         EXPECT_FALSE(Crosses(c, radius, r)) << "label " << t.text << " " << r << " crosses a circle";
                     if (!fc.inner.count(t.text)) {

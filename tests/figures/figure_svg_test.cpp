@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/script/player.h"
 #include "app/figures/svg.h"
 #include "app/figures/values.h"
 #include "app/host.h"
+#include "app/script/player.h"
 #include "support/app_fixture.h"
 
 namespace orv::figures {

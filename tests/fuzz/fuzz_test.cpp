@@ -4,13 +4,12 @@
 
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "app/script/player.h"
 #include "app/registry.h"
+#include "app/script/player.h"
 #include "platform/numbers.h"
 #include "platform/scene_loader.h"
 #include "support/app_fixture.h"
@@ -51,9 +50,12 @@ TEST(Fuzz, FloatBitsFormatAndParseBack) {
         const std::string text = NumberText(v);
         auto back = ParseNumber(text);
         ASSERT_TRUE(back) << text;
-        if (std::isnan(v)) EXPECT_TRUE(std::isnan(*back));
-        else if (std::isinf(v)) EXPECT_EQ(*back, v);
-        else EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6f) << text;
+        if (std::isnan(v))
+            EXPECT_TRUE(std::isnan(*back));
+        else if (std::isinf(v))
+            EXPECT_EQ(*back, v);
+        else
+            EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6f) << text;
     }
 }
 
@@ -89,10 +91,21 @@ TEST(Fuzz, RandomCommandsNeverCrashThePlayer) {
     Player player(test::MemoryOptions());
     std::mt19937 rng(4242);
     const char* verbs[] = {"set", "select", "call", "press", "get", "pref", "frames", "log", "screen"};
-    const char* targets[] = {"CALCULAR.ladoA", "CALCULAR.ladoB", "CALCULAR.ladoC", "CALCULAR.anguloAlpha",
-                             "CALCULAR.anguloBeta", "CALCULAR.gradosORadianes", "CALCULAR.CalcularTriangulo",
-                             "CALCULAR.Limpiar", "GestorCanvas.ActivarCanvasMenu", "GestorCanvas.CerrarCanvasMenu",
-                             "BotonCalcular", "BotonLimpiar", "botonFormulas", "BotonCerrarFormulas", "Rating"};
+    const char* targets[] = {"CALCULAR.ladoA",
+                             "CALCULAR.ladoB",
+                             "CALCULAR.ladoC",
+                             "CALCULAR.anguloAlpha",
+                             "CALCULAR.anguloBeta",
+                             "CALCULAR.gradosORadianes",
+                             "CALCULAR.CalcularTriangulo",
+                             "CALCULAR.Limpiar",
+                             "GestorCanvas.ActivarCanvasMenu",
+                             "GestorCanvas.CerrarCanvasMenu",
+                             "BotonCalcular",
+                             "BotonLimpiar",
+                             "botonFormulas",
+                             "BotonCerrarFormulas",
+                             "Rating"};
     const std::string values = "0123456789.,-eE \"";
     std::ostringstream out, err;
     for (int i = 0; i < 3000; ++i) {

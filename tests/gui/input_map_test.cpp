@@ -1,11 +1,12 @@
 // The window's input mapping and layout, driven without a window: presses go
 // to the topmost control, Tab/Enter/Escape, the dropdown, overlays, fitting.
+#include "app/gui/input_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-#include "app/gui/input_map.h"
 #include "app/host.h"
 #include "shell/gestor_canvas.h"
 #include "support/app_fixture.h"
@@ -23,8 +24,11 @@ std::pair<float, float> FakeMeasure(const std::string& s, float px, float wrap) 
 class InputMapTest : public ::testing::Test {
 protected:
     explicit InputMapTest(int w = 1080, int h = 1920)
-        : width_(w), height_(h), host_(test::MemoryOptions(w, h), Host::Kind::Headless),
-          layouter_(FakeMeasure), input_(host_.engine(), layouter_) {
+        : width_(w),
+          height_(h),
+          host_(test::MemoryOptions(w, h), Host::Kind::Headless),
+          layouter_(FakeMeasure),
+          input_(host_.engine(), layouter_) {
         Refresh();
     }
 
@@ -76,9 +80,7 @@ TEST_F(InputMapTest, TheTutorialCardBlocksTheScreenUntilClosed) {
 
 class HomeScreen : public InputMapTest {
 protected:
-    HomeScreen() {
-        Tap("CanvasTrianguloRectangulo/panelTutorial/BotonCerrarTutorial");
-    }
+    HomeScreen() { Tap("CanvasTrianguloRectangulo/panelTutorial/BotonCerrarTutorial"); }
 };
 
 TEST_F(HomeScreen, TapsFocusFieldsAndPressButtons) {
@@ -92,10 +94,16 @@ TEST_F(HomeScreen, TapsFocusFieldsAndPressButtons) {
 }
 
 TEST_F(HomeScreen, TabWalksTheControlsInOrderAndEnterCalculates) {
-    const char* order[] = {"Cabecera/BotonMenu", "Cabecera/BotonFiguras", "Entradas/FilaLadoA/ladoA",
-                           "Entradas/FilaLadoB/ladoB", "Entradas/FilaLadoC/ladoC",
-                           "Entradas/FilaAnguloAlpha/anguloAlpha", "Entradas/FilaAnguloBeta/anguloBeta",
-                           "FilaUnidad/gradosORadianes", "Botones/BotonLimpiar", "Botones/BotonCalcular",
+    const char* order[] = {"Cabecera/BotonMenu",
+                           "Cabecera/BotonFiguras",
+                           "Entradas/FilaLadoA/ladoA",
+                           "Entradas/FilaLadoB/ladoB",
+                           "Entradas/FilaLadoC/ladoC",
+                           "Entradas/FilaAnguloAlpha/anguloAlpha",
+                           "Entradas/FilaAnguloBeta/anguloBeta",
+                           "FilaUnidad/gradosORadianes",
+                           "Botones/BotonLimpiar",
+                           "Botones/BotonCalcular",
                            "Cabecera/BotonMenu"};
     for (const char* c : order) {
         Key(gui::Key::Tab);
@@ -127,9 +135,12 @@ TEST_F(HomeScreen, ReadOnlyFieldsTakeNoFocusFromTabOrTap) {
         std::vector<const char*> typed, readOnly;
     };
     const Case cases[] = {
-        {&GestorCanvas::ActivarCanvasRectangulo, "CanvasRectangulo/Entradas/",
-         {"FilaLadoA/ladoA", "FilaLadoB/ladoB"}, {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha"}},
-        {&GestorCanvas::ActivarCanvasTrianguloRectanguloCompacto, "CanvasTrianguloRectanguloCompacto/Entradas/",
+        {&GestorCanvas::ActivarCanvasRectangulo,
+         "CanvasRectangulo/Entradas/",
+         {"FilaLadoA/ladoA", "FilaLadoB/ladoB"},
+         {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha"}},
+        {&GestorCanvas::ActivarCanvasTrianguloRectanguloCompacto,
+         "CanvasTrianguloRectanguloCompacto/Entradas/",
          {"FilaLadoA/ladoA", "FilaLadoB/ladoB"},
          {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha", "FilaAnguloBeta/anguloBeta"}},
     };
@@ -263,8 +274,10 @@ TEST_F(HomeScreen, ClosingALayerGivesTheFocusBackToItsOpener) {
             Tap(c.opener);
             ASSERT_TRUE(Obj(c.layer)->activeSelf()) << c.layer;
             EXPECT_EQ(input_.focusedObject(), nullptr) << c.layer;
-            if (byEscape) Key(gui::Key::Escape);
-            else Tap(c.closer);
+            if (byEscape)
+                Key(gui::Key::Escape);
+            else
+                Tap(c.closer);
             ASSERT_FALSE(Obj(c.layer)->activeSelf()) << c.layer;
             EXPECT_EQ(input_.focusedObject(), Obj(c.opener)) << c.layer << (byEscape ? " by Escape" : " by tap");
             EXPECT_EQ(input_.focusVisible(), byEscape) << c.layer;
@@ -350,8 +363,10 @@ struct CopyCase {
 };
 
 TEST(LayoutFit, TheRightTriangleScreenAndItsSheetScrollInEveryLayoutCopy) {
-    const CopyCase cases[] = {{768, 1024, "canvas1coma3"}, {800, 1280, "canvas1coma6"},
-                              {1080, 1920, "canvas1coma8"}, {1125, 2436, "canvas2coma07"}};
+    const CopyCase cases[] = {{768, 1024, "canvas1coma3"},
+                              {800, 1280, "canvas1coma6"},
+                              {1080, 1920, "canvas1coma8"},
+                              {1125, 2436, "canvas2coma07"}};
     for (const auto& c : cases) {
         Host host(test::MemoryOptions(c.width, c.height), Host::Kind::Headless);
         ASSERT_EQ(host.ShownLayoutCopy()->name(), c.copy);

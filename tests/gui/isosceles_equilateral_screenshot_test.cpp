@@ -2,19 +2,17 @@
 // copy without scrolling in its tallest state, and its diagram, rendered
 // headless, takes the solved proportions (neutral shape before solving).
 #include <gtest/gtest.h>
-
+#include <stb_image.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <stb_image.h>
 
 #include "app/gui/layout.h"
 #include "app/host.h"
@@ -29,7 +27,7 @@ using test::FakeMeasure;
 struct ScreenCase {
     const char* canvas;
     const char* sheet;
-    std::vector<const char*> solve;  // player commands that solve the screen
+    std::vector<const char*> solve;   // player commands that solve the screen
     std::vector<const char*> notice;  // back, cleared, pressed empty: the missing-data notice
     const char* formulasButton;
 };
@@ -52,7 +50,9 @@ TEST(IsoscelesEquilateralLayoutFit, BothScreensFitEveryLayoutCopyAndTheSheetsScr
     const struct {
         int width, height;
         const char* copy;
-    } copies[] = {{768, 1024, "canvas1coma3"}, {800, 1280, "canvas1coma6"}, {1080, 1920, "canvas1coma8"},
+    } copies[] = {{768, 1024, "canvas1coma3"},
+                  {800, 1280, "canvas1coma6"},
+                  {1080, 1920, "canvas1coma8"},
                   {1125, 2436, "canvas2coma07"}};
     for (const ScreenCase& screen : screens) {
         for (const auto& c : copies) {
@@ -116,10 +116,12 @@ TEST_F(TriangleShots, TheIsoscelesDiagramTakesTheSolvedProportions) {
     const std::string d = "canvas1coma8/CanvasTrianguloIsosceles/Diagrama";
     const std::string open = "call GestorCanvas.ActivarCanvasTrianguloIsosceles\n";
     const Picture neutral = Shoot("iso-neutral", open);
-    const Picture tall = Shoot("iso-tall", open + "set calcularIsosceles.ladoB 2\nset calcularIsosceles.ladoh 8\n"
-                                                  "press BotonCalcularIsosceles\n");
-    const Picture flat = Shoot("iso-flat", open + "set calcularIsosceles.ladoA 10\n"
-                                                  "set calcularIsosceles.anguloBeta 140\npress BotonCalcularIsosceles\n");
+    const Picture tall = Shoot("iso-tall", open +
+                                               "set calcularIsosceles.ladoB 2\nset calcularIsosceles.ladoh 8\n"
+                                               "press BotonCalcularIsosceles\n");
+    const Picture flat = Shoot("iso-flat", open +
+                                               "set calcularIsosceles.ladoA 10\n"
+                                               "set calcularIsosceles.anguloBeta 140\npress BotonCalcularIsosceles\n");
     EXPECT_NEAR(FigureRatio(neutral, d), 6.0f / 4.0f, 0.1f) << "before solving: base 6, height 4";
     EXPECT_NEAR(FigureRatio(tall, d), 2.0f / 8.0f, 0.05f);
     // a = 10, β = 140: b = 20 sin 70° = 18.79, h = 10 cos 70° = 3.420.
@@ -130,8 +132,9 @@ TEST_F(TriangleShots, TheEquilateralDiagramKeepsItsShapeAndIsDrawnSolvedToo) {
     const std::string d = "canvas1coma8/CanvasTrianguloEquilatero/Diagrama";
     const std::string open = "call GestorCanvas.ActivarCanvasTrianguloEquilatero\n";
     const Picture neutral = Shoot("eq-neutral", open);
-    const Picture solved = Shoot("eq-solved", open + "set CalcularTrianguloEquilatero.ladoA 7\n"
-                                                      "press BotonCalcularEquilatero\n");
+    const Picture solved = Shoot("eq-solved", open +
+                                                  "set CalcularTrianguloEquilatero.ladoA 7\n"
+                                                  "press BotonCalcularEquilatero\n");
     EXPECT_NEAR(FigureRatio(neutral, d), 2.0f / std::sqrt(3.0f), 0.05f);
     EXPECT_NEAR(FigureRatio(solved, d), 2.0f / std::sqrt(3.0f), 0.05f);
 }

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/script/player.h"
 #include "app/figures/values.h"
 #include "app/gui/decor.h"
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
+#include "app/script/player.h"
 #include "support/app_fixture.h"
 #include "support/recording_sketch.h"
 
@@ -31,9 +31,9 @@ struct Screen {
 
 // Each layout copy at a small and a large size, and two landscape screens.
 const Screen kScreens[] = {
-    {768, 1024, "tablet 768x1024"},     {1536, 2048, "tablet 1536x2048"}, {800, 1280, "16:10 800x1280"},
-    {1200, 1920, "16:10 1200x1920"},    {720, 1280, "16:9 720x1280"},     {1080, 1920, "16:9 1080x1920"},
-    {720, 1600, "tall 720x1600"},       {1170, 2532, "tall 1170x2532"},   {1920, 1080, "landscape 1920x1080"},
+    {768, 1024, "tablet 768x1024"},    {1536, 2048, "tablet 1536x2048"}, {800, 1280, "16:10 800x1280"},
+    {1200, 1920, "16:10 1200x1920"},   {720, 1280, "16:9 720x1280"},     {1080, 1920, "16:9 1080x1920"},
+    {720, 1600, "tall 720x1600"},      {1170, 2532, "tall 1170x2532"},   {1920, 1080, "landscape 1920x1080"},
     {1688, 780, "landscape 1688x780"},
 };
 
@@ -68,22 +68,23 @@ std::vector<Step> CalculatorSteps(const std::string& cls, const std::string& sho
 std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
     std::vector<std::pair<std::string, std::vector<Step>>> w;
     w.push_back({"start", {{"tutorial", {}}}});
-    auto right = CalculatorSteps("CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular", "BotonLimpiar",
-                                 "botonFormulas", "BotonCerrarFormulas", {"ladoA 3", "ladoB 4"}, {"ladoA 5", "ladoC 3"});
+    auto right =
+        CalculatorSteps("CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular", "BotonLimpiar",
+                        "botonFormulas", "BotonCerrarFormulas", {"ladoA 3", "ladoB 4"}, {"ladoA 5", "ladoC 3"});
     right.insert(right.begin(), {"tutorial closed", {"press BotonCerrarTutorial"}});
     w.push_back({"right triangle", right});
     w.push_back({"compact right triangle",
-                 CalculatorSteps("CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto",
-                                 "BotonLimpiarCompacto", "botonFormulasCompacto", "BotonCerrarFormulasCompacto",
-                                 {"ladoA 6.4", "ladoB 4.8"}, {"ladoA -1", "ladoB 2"})});
-    w.push_back({"equilateral",
-                 CalculatorSteps("CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero",
-                                 "BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero",
-                                 "BotonCerrarFormulasEquilatero", {"ladoA 7.5"}, {"ladoA -2"})});
-    w.push_back({"isosceles",
-                 CalculatorSteps("calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles",
-                                 "BotonLimpiarIsosceles", "BotonFormulasIsosceles", "BotonCerrarFormulasIsosceles",
-                                 {"ladoA 5", "ladoB 6"}, {"ladoA 2", "ladoB 5"})});
+                 CalculatorSteps("CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto",
+                                 "BotonCalcularCompacto", "BotonLimpiarCompacto", "botonFormulasCompacto",
+                                 "BotonCerrarFormulasCompacto", {"ladoA 6.4", "ladoB 4.8"}, {"ladoA -1", "ladoB 2"})});
+    w.push_back(
+        {"equilateral", CalculatorSteps("CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero",
+                                        "BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero",
+                                        "BotonCerrarFormulasEquilatero", {"ladoA 7.5"}, {"ladoA -2"})});
+    w.push_back(
+        {"isosceles", CalculatorSteps("calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles",
+                                      "BotonLimpiarIsosceles", "BotonFormulasIsosceles", "BotonCerrarFormulasIsosceles",
+                                      {"ladoA 5", "ladoB 6"}, {"ladoA 2", "ladoB 5"})});
     auto scalene = CalculatorSteps("CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno",
                                    "BotonLimpiarEscaleno", "botonFormulas", "BotonCerrarFormulasEscaleno",
                                    {"ladoA 7", "ladoB 5", "ladoC 9"}, {"ladoA 1", "ladoB 1", "ladoC 5"});
@@ -97,26 +98,27 @@ std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
                  CalculatorSteps("CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo",
                                  "BotonLimpiarRectangulo", "botonFormulasRectangulo", "BotonCerrarFormulasRectangulo",
                                  {"ladoA 12", "ladoB 4.5"}, {"ladoA -3", "ladoB 4"})});
-    w.push_back({"square", CalculatorSteps("Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado",
-                                           "BotonLimpiarCuadrado", "botonFormulasCuadrado",
-                                           "BotonCerrarFormulasCuadrado", {"ladoA 3.5"}, {"ladoA -1"})});
+    w.push_back({"square",
+                 CalculatorSteps("Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado", "BotonLimpiarCuadrado",
+                                 "botonFormulasCuadrado", "BotonCerrarFormulasCuadrado", {"ladoA 3.5"}, {"ladoA -1"})});
     w.push_back({"circle", CalculatorSteps("CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo",
                                            "BotonLimpiarCirculo", "botonFormulasCirculo", "BotonCerrarFormulasCirculo",
                                            {"ladoR 2.75"}, {"ladoR -1"})});
     auto ellipse = CalculatorSteps("CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse", "BotonLimpiarElipse",
-                                   "botonFormulasElipse", "BotonCerrarFormulasElipse",
-                                   {"semiejeA 5", "semiejeB 3"}, {"semiejeA 3", "semiejeB 4"});
+                                   "botonFormulasElipse", "BotonCerrarFormulasElipse", {"semiejeA 5", "semiejeB 3"},
+                                   {"semiejeA 3", "semiejeB 4"});
     ellipse.push_back({"too much data",
                        {"set CalcularElipse.semiejeA 5", "set CalcularElipse.semiejeB 3",
                         "set CalcularElipse.distanciaFocal 4", "press BotonCalcularElipse"}});
     w.push_back({"ellipse", ellipse});
-    w.push_back({"menu",
-                 {{"open", {"call GestorCanvas.ActivarCanvasMenu"}},
-                  {"options panel", {"call GestorCanvas.AbrirPanelOpciones"}},
-                  {"info panel", {"call GestorCanvas.CerrarPanelOpciones", "call GestorCanvas.AbrirPanelInfoMenu"}},
-                  {"more apps", {"call GestorCanvas.CerrarPanelInfoMenu", "call GestorCanvas.ActivarCanvasCrossPromo"}},
-                  {"figure picker", {"call GestorCanvas.CerrarCanvasCrossPromo", "call GestorCanvas.AbrirCanvasFiguras"}},
-                  {"closed", {"call GestorCanvas.CerrarCanvasFiguras", "call GestorCanvas.CerrarCanvasMenu"}}}});
+    w.push_back(
+        {"menu",
+         {{"open", {"call GestorCanvas.ActivarCanvasMenu"}},
+          {"options panel", {"call GestorCanvas.AbrirPanelOpciones"}},
+          {"info panel", {"call GestorCanvas.CerrarPanelOpciones", "call GestorCanvas.AbrirPanelInfoMenu"}},
+          {"more apps", {"call GestorCanvas.CerrarPanelInfoMenu", "call GestorCanvas.ActivarCanvasCrossPromo"}},
+          {"figure picker", {"call GestorCanvas.CerrarCanvasCrossPromo", "call GestorCanvas.AbrirCanvasFiguras"}},
+          {"closed", {"call GestorCanvas.CerrarCanvasFiguras", "call GestorCanvas.CerrarCanvasMenu"}}}});
     return w;
 }
 
@@ -224,8 +226,8 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
         if (IsControl(o) && Role(o) != "icon") {
             const float least = kTouchDp * m.scale - 0.5f;
             if (b.rect.h < least || b.rect.w < least)
-                fault("touch target " + std::to_string(b.rect.w / m.scale) + "x" +
-                      std::to_string(b.rect.h / m.scale) + " dp");
+                fault("touch target " + std::to_string(b.rect.w / m.scale) + "x" + std::to_string(b.rect.h / m.scale) +
+                      " dp");
         }
         if (Role(o) == "icon" && (b.rect.h < kTouchDp * m.scale - 0.5f || b.rect.w < kTouchDp * m.scale - 0.5f))
             fault("icon button under a touch target");
@@ -242,7 +244,8 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
             const Rect &icon = decor.icon, &strip = decor.text;
             if (!inside(icon) || !inside(strip)) fault("icon or caption outside the tile");
             if (icon.y + icon.h > strip.y + 0.5f) fault("icon over the caption");
-            if (icon.h < m.button * 0.5f * m.scale) fault("icon squeezed to " + std::to_string(icon.h / m.scale) + " dp");
+            if (icon.h < m.button * 0.5f * m.scale)
+                fault("icon squeezed to " + std::to_string(icon.h / m.scale) + " dp");
         }
         if (o.kind == "dropdown" && (!inside(decor.caret) || decor.caret.x < decor.text.x + decor.text.w - 0.5f))
             fault("the arrow lies outside the list or over its text");
@@ -268,7 +271,8 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
             fault("\"" + text + "\" takes " + std::to_string(b.lines.size()) + " lines, taller than its box");
         // Ink against what lies under it.
         Color ink = o.kind == "button" ? ButtonInk(o) : TextInk(o);
-        if (const InputField* field = o.Get<InputField>(); field && field->text().empty()) ink = palette::Themed(palette::kMuted);
+        if (const InputField* field = o.Get<InputField>(); field && field->text().empty())
+            ink = palette::Themed(palette::kMuted);
         if (!text.empty()) {
             const float need = Large(b, m) ? 3.0f : 4.5f;
             const float c = Contrast(ink, SurfaceUnder(o));
@@ -307,51 +311,52 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
         ~ThemeReset() { palette::UseTheme(palette::Theme::Light); }
     } reset;
     for (palette::Theme theme : {palette::Theme::Light, palette::Theme::Dark})
-    for (int language : kLanguages) {
-        palette::UseTheme(theme);
-        const char* themeName = theme == palette::Theme::Dark ? "dark" : "light";
-        Host host(test::MemoryOptions(screen.width, screen.height), Host::Kind::Headless);
-        Player player(host);
-        GameObject* copy = host.ShownLayoutCopy();
-        ASSERT_NE(copy, nullptr);
-        WindowFonts fonts;
-        std::string error;
-        const Metrics metrics = Metrics::From(copy->metrics, screen.width, screen.height);
-        ASSERT_TRUE(fonts.Load(metrics, error)) << error;
-        Layouter layouter(LineWidth([&](const std::string& s, float px, bool bold) { return fonts.Width(s, px, bold); }));
-        test::RunCmd(player, "call MultiLanguageManager.SetLanguage " + std::to_string(language));
-        std::map<std::string, float> diagramHeights;  // by screen: one height in every state
-        auto check = [&](const std::string& state) {
-            const Frame f = layouter.Compute(*copy, screen.width, screen.height);
-            for (const Box& b : f.boxes) {
-                if (b.object->kind != "shape" || b.object->name() != "Diagrama") continue;
-                auto [it, first] = diagramHeights.emplace(b.object->Path(), b.rect.h);
-                if (!first && std::abs(it->second - b.rect.h) > 0.5f && ++failures <= 40)
-                    ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ": "
-                                  << b.object->Path() << " is " << b.rect.h << " px tall, " << it->second
-                                  << " px in an earlier state";
+        for (int language : kLanguages) {
+            palette::UseTheme(theme);
+            const char* themeName = theme == palette::Theme::Dark ? "dark" : "light";
+            Host host(test::MemoryOptions(screen.width, screen.height), Host::Kind::Headless);
+            Player player(host);
+            GameObject* copy = host.ShownLayoutCopy();
+            ASSERT_NE(copy, nullptr);
+            WindowFonts fonts;
+            std::string error;
+            const Metrics metrics = Metrics::From(copy->metrics, screen.width, screen.height);
+            ASSERT_TRUE(fonts.Load(metrics, error)) << error;
+            Layouter layouter(
+                LineWidth([&](const std::string& s, float px, bool bold) { return fonts.Width(s, px, bold); }));
+            test::RunCmd(player, "call MultiLanguageManager.SetLanguage " + std::to_string(language));
+            std::map<std::string, float> diagramHeights;  // by screen: one height in every state
+            auto check = [&](const std::string& state) {
+                const Frame f = layouter.Compute(*copy, screen.width, screen.height);
+                for (const Box& b : f.boxes) {
+                    if (b.object->kind != "shape" || b.object->name() != "Diagrama") continue;
+                    auto [it, first] = diagramHeights.emplace(b.object->Path(), b.rect.h);
+                    if (!first && std::abs(it->second - b.rect.h) > 0.5f && ++failures <= 40)
+                        ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ": "
+                                      << b.object->Path() << " is " << b.rect.h << " px tall, " << it->second
+                                      << " px in an earlier state";
+                }
+                for (const std::string& fault : Faults(host, f, fonts)) {
+                    if (++failures <= 40)
+                        ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ", " << themeName
+                                      << ": " << fault;
+                }
+            };
+            for (const auto& [name, steps] : Walk()) {
+                for (const Step& step : steps) {
+                    for (const std::string& c : step.commands) test::RunCmd(player, c);
+                    check(name + ", " + step.state);
+                }
             }
-            for (const std::string& fault : Faults(host, f, fonts)) {
-                if (++failures <= 40)
-                    ADD_FAILURE() << state << ", language " << language << ", " << screen.name << ", " << themeName
-                                  << ": " << fault;
-            }
-        };
-        for (const auto& [name, steps] : Walk()) {
-            for (const Step& step : steps) {
-                for (const std::string& c : step.commands) test::RunCmd(player, c);
-                check(name + ", " + step.state);
+            // Cards the flow shows by itself: the rating prompt and the consent form.
+            for (const char* card : {"CanvasRating", "CanvasConsentimiento"}) {
+                GameObject* c = copy->Find(card);
+                ASSERT_NE(c, nullptr) << card;
+                c->SetActive(true);
+                check(card);
+                c->SetActive(false);
             }
         }
-        // Cards the flow shows by itself: the rating prompt and the consent form.
-        for (const char* card : {"CanvasRating", "CanvasConsentimiento"}) {
-            GameObject* c = copy->Find(card);
-            ASSERT_NE(c, nullptr) << card;
-            c->SetActive(true);
-            check(card);
-            c->SetActive(false);
-        }
-    }
     EXPECT_EQ(failures, 0) << "faults in all (the first 40 are listed)";
 }
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/script/player.h"
 #include "app/gui/layout.h"
 #include "app/host.h"
+#include "app/script/player.h"
 #include "platform/ui.h"
 #include "support/app_fixture.h"
 #include "support/screenshot.h"
@@ -100,8 +100,7 @@ TEST(ScaleneLayoutFit, TheSecondTrianglesPanelFitsOpenAndToggledInEveryLanguage)
                                             "set CalcularEscaleno.ladoB 5",
                                             "set CalcularEscaleno.ladoH 3",
                                             "press BotonCalcularEscaleno"};
-            for (const std::string& cmd : commands)
-                player.Run(cmd, out, err);
+            for (const std::string& cmd : commands) player.Run(cmd, out, err);
             ASSERT_EQ(err.str(), "");
             ASSERT_TRUE(copy->Find("CanvasTrianguloEscaleno/panelSegundoTriangulo")->activeInHierarchy());
             for (const char* toggle : {"", "press BotonVerSegundoTriangulo"}) {
@@ -111,8 +110,8 @@ TEST(ScaleneLayoutFit, TheSecondTrianglesPanelFitsOpenAndToggledInEveryLanguage)
                 Layouter layouter(FakeMeasure);
                 const Frame f = layouter.Compute(*copy, c.width, c.height);
                 for (const Box& b : f.boxes) EXPECT_LE(b.rect.x + b.rect.w, f.width + 0.5f) << b.object->Path();
-                const char* shown = *toggle ? "CanvasTrianguloEscaleno/DiagramaSegundo"
-                                            : "CanvasTrianguloEscaleno/Diagrama";
+                const char* shown =
+                    *toggle ? "CanvasTrianguloEscaleno/DiagramaSegundo" : "CanvasTrianguloEscaleno/Diagrama";
                 const Box* diagram = f.Find(copy->Find(shown));
                 ASSERT_NE(diagram, nullptr);
                 EXPECT_GE(diagram->rect.h, f.metrics.diagram * f.metrics.scale - 0.5f) << "leaves room for the drawing";
@@ -147,11 +146,9 @@ void ExpectSameRect(const Box* got, const Box* want, const std::string& what) {
 // diagram, card values and cells exactly where the first view has the
 // first's, and the switch marks the shown triangle.
 TEST(ScaleneLayoutFit, TheSecondViewTakesTheFirstsPlacesAndTheSwitchMarksTheShownOne) {
-    const struct {
-        int width, height;
-    } cases[] = {{768, 1024}, {800, 1280}, {1080, 1920}, {1125, 2436}, {720, 1600}};
+    const struct { int width, height; } cases[] = {{768, 1024}, {800, 1280}, {1080, 1920}, {1125, 2436}, {720, 1600}};
     const std::string canvas = "CanvasTrianguloEscaleno/";
-    const std::string rows[] = {"FilaLadoA", "FilaLadoB", "FilaLadoC", "FilaLadoH",
+    const std::string rows[] = {"FilaLadoA",       "FilaLadoB",      "FilaLadoC",      "FilaLadoH",
                                 "FilaAnguloAlpha", "FilaAnguloBeta", "FilaAnguloGamma"};
     const std::string suffixes[] = {"A", "B", "C", "H", "Alpha", "Beta", "Gamma"};
     // a = 2, b = 1.5, α = 30°: the second triangle's values, in the card's rows, then its cells.
@@ -231,8 +228,7 @@ TEST(ScaleneLayoutFit, TheSecondViewTakesTheFirstsPlacesAndTheSwitchMarksTheShow
                                box(first, "Entradas/" + rows[i] + "/Etiqueta"), rows[i] + " label");
                 EXPECT_EQ(Role(*copy->Find(canvas + mine)), "value");
                 EXPECT_EQ(text(mine), second[i]) << mine;
-                EXPECT_EQ(text("EntradasSegundo/" + rows[i] + "/Etiqueta"),
-                          text("Entradas/" + rows[i] + "/Etiqueta"));
+                EXPECT_EQ(text("EntradasSegundo/" + rows[i] + "/Etiqueta"), text("Entradas/" + rows[i] + "/Etiqueta"));
                 EXPECT_EQ(text("Entradas/" + rows[i] + "/resultado" + suffixes[i]), firstTexts[i])
                     << "the first's result is kept";
             }
@@ -271,8 +267,8 @@ using test::Picture;
 // Shots of the scalene screen, the script after the screen is shown.
 Picture Shoot(const std::string& name, const std::string& script) {
     static test::ShotFolder folder;
-    return folder.Shoot(name,
-                        "call CALCULAR.QuitarTutorialFinal\ncall GestorCanvas.ActivarCanvasTrianguloEscaleno\n" + script);
+    return folder.Shoot(
+        name, "call CALCULAR.QuitarTutorialFinal\ncall GestorCanvas.ActivarCanvasTrianguloEscaleno\n" + script);
 }
 
 TEST(ScaleneScreenshot, TheDiagramTakesTheSolvedProportions) {

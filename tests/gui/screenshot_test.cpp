@@ -1,21 +1,19 @@
 // Screenshots of the real window, rendered headless: what a person would see
 // go wrong (a blank picture, results that never appear, the wrong layout).
-#include <gtest/gtest.h>
+#include "support/screenshot.h"
 
+#include <gtest/gtest.h>
+#include <stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <set>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
-#include <stb_image.h>
-
-#include "support/screenshot.h"
 
 namespace {
 
@@ -55,8 +53,9 @@ const char* const kCloseTutorial = "call CALCULAR.QuitarTutorialFinal\n";
 TEST_F(Screenshot, HomeSolvedAndTabletScreensLookRight) {
     const Picture home = Shoot("home", "1080x1920", kCloseTutorial);
     const Picture solved = Shoot("solved", "1080x1920",
-                                 std::string(kCloseTutorial) + "set CALCULAR.ladoA 3\nset CALCULAR.ladoB 4\n"
-                                                               "press BotonCalcular\n");
+                                 std::string(kCloseTutorial) +
+                                     "set CALCULAR.ladoA 3\nset CALCULAR.ladoB 4\n"
+                                     "press BotonCalcular\n");
     const Picture tablet = Shoot("tablet", "768x1024", kCloseTutorial);
     ASSERT_EQ(home.w, 1080);
     ASSERT_EQ(home.h, 1920);
@@ -95,11 +94,13 @@ TEST_F(Screenshot, TheDiagramTakesTheSolvedProportions) {
     const std::string r = "canvas1coma8/CanvasTrianguloRectangulo/Diagrama";
     const std::string solve = std::string(kCloseTutorial) + "press BotonCalcular\n";
     const Picture neutral = Shoot("neutral", "1080x1920", kCloseTutorial);
-    const Picture tall = Shoot("tall", "1080x1920", std::string(kCloseTutorial) +
-                                                        "set CALCULAR.ladoA 8\nset CALCULAR.ladoB 2\npress BotonCalcular\n");
-    const Picture flat = Shoot("flat", "1080x1920", std::string(kCloseTutorial) +
-                                                        "set CALCULAR.ladoC 10\nset CALCULAR.anguloBeta 70\n"
-                                                        "press BotonCalcular\n");
+    const Picture tall =
+        Shoot("tall", "1080x1920",
+              std::string(kCloseTutorial) + "set CALCULAR.ladoA 8\nset CALCULAR.ladoB 2\npress BotonCalcular\n");
+    const Picture flat = Shoot("flat", "1080x1920",
+                               std::string(kCloseTutorial) +
+                                   "set CALCULAR.ladoC 10\nset CALCULAR.anguloBeta 70\n"
+                                   "press BotonCalcular\n");
     EXPECT_NEAR(FigureAspect(neutral, r), 4.0f / 3.0f, 0.1f) << "before solving: the neutral 3 by 4 shape";
     EXPECT_NEAR(FigureAspect(tall, r), 2.0f / 8.0f, 0.05f) << "legs a = 8 (upright), b = 2 (base)";
     // c = 10, beta = 70: b = 9.397 along the base, a = 3.420 upright.

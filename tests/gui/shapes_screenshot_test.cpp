@@ -2,22 +2,20 @@
 // window: each fits every layout copy without scrolling when solved, and the
 // rectangle and compact diagrams take the solved proportions in the picture.
 #include <gtest/gtest.h>
-
+#include <stb_image.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-#include <stb_image.h>
-
-#include "app/script/player.h"
 #include "app/gui/layout.h"
 #include "app/host.h"
+#include "app/script/player.h"
 #include "support/app_fixture.h"
 #include "support/screenshot.h"
 
@@ -35,16 +33,20 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {
     {"CanvasCirculo", "ActivarCanvasCirculo", {"set CalcularCirculo.ladoR 2.5", "press BotonCalcularCirculo"}},
     {"CanvasCuadrado", "ActivarCanvasCuadrado", {"set Cuadrado.ladoA 3.5", "press BotonCalcularCuadrado"}},
-    {"CanvasRectangulo", "ActivarCanvasRectangulo",
+    {"CanvasRectangulo",
+     "ActivarCanvasRectangulo",
      {"set CalcularNoTrianRectangulo.ladoA 2.5", "set CalcularNoTrianRectangulo.ladoB 4",
       "press BotonCalcularRectangulo"}},
-    {"CanvasTrianguloRectanguloCompacto", "ActivarCanvasTrianguloRectanguloCompacto",
+    {"CanvasTrianguloRectanguloCompacto",
+     "ActivarCanvasTrianguloRectanguloCompacto",
      {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4", "press BotonCalcularCompacto"}},
 };
 
 TEST(ShapesLayoutFit, EachScreenFitsEveryLayoutCopyWhenSolved) {
-    const std::tuple<int, int, const char*> copies[] = {{768, 1024, "canvas1coma3"}, {800, 1280, "canvas1coma6"},
-                                                        {1080, 1920, "canvas1coma8"}, {1125, 2436, "canvas2coma07"}};
+    const std::tuple<int, int, const char*> copies[] = {{768, 1024, "canvas1coma3"},
+                                                        {800, 1280, "canvas1coma6"},
+                                                        {1080, 1920, "canvas1coma8"},
+                                                        {1125, 2436, "canvas2coma07"}};
     for (const ScreenCase& screen : kScreens) {
         for (const auto& [w, h, name] : copies) {
             SCOPED_TRACE(std::string(screen.canvas) + " in " + name);
@@ -87,20 +89,22 @@ protected:
 TEST_F(ShapesScreenshot, DiagramsDrawAndFollowTheSolvedValues) {
     const std::string rect = "canvas1coma8/CanvasRectangulo/Diagrama";
     const Picture neutral = Shoot("rect-neutral", "call GestorCanvas.ActivarCanvasRectangulo\n");
-    const Picture wide = Shoot("rect-wide", "call GestorCanvas.ActivarCanvasRectangulo\n"
-                                            "set CalcularNoTrianRectangulo.ladoA 1\n"
-                                            "set CalcularNoTrianRectangulo.ladoB 4\npress BotonCalcularRectangulo\n");
+    const Picture wide = Shoot("rect-wide",
+                               "call GestorCanvas.ActivarCanvasRectangulo\n"
+                               "set CalcularNoTrianRectangulo.ladoA 1\n"
+                               "set CalcularNoTrianRectangulo.ladoB 4\npress BotonCalcularRectangulo\n");
     EXPECT_NEAR(FigureRatio(neutral, rect), 3.0f / 2.0f, 0.1f) << "unsolved: the neutral shape";
     EXPECT_NEAR(FigureRatio(wide, rect), 4.0f, 0.3f) << "b = 4 along the base, a = 1 upright";
 
     const std::string compact = "canvas1coma8/CanvasTrianguloRectanguloCompacto/Diagrama";
-    const Picture tall = Shoot("compact", "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto\n"
-                                          "set CalcularRectangulo.ladoA 8\nset CalcularRectangulo.ladoB 2\n"
-                                          "press BotonCalcularCompacto\n");
+    const Picture tall = Shoot("compact",
+                               "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto\n"
+                               "set CalcularRectangulo.ladoA 8\nset CalcularRectangulo.ladoB 2\n"
+                               "press BotonCalcularCompacto\n");
     EXPECT_NEAR(FigureRatio(tall, compact), 2.0f / 8.0f, 0.05f) << "its own values, not the home screen's";
 
-    for (const auto& [canvas, open] : {std::pair{"CanvasCirculo", "ActivarCanvasCirculo"},
-                                       {"CanvasCuadrado", "ActivarCanvasCuadrado"}}) {
+    for (const auto& [canvas, open] :
+         {std::pair{"CanvasCirculo", "ActivarCanvasCirculo"}, {"CanvasCuadrado", "ActivarCanvasCuadrado"}}) {
         const Picture p = Shoot(canvas, std::string("call GestorCanvas.") + open + "\n");
         EXPECT_NEAR(FigureRatio(p, std::string("canvas1coma8/") + canvas + "/Diagrama"), 1.0f, 0.05f)
             << canvas << " draws its figure";

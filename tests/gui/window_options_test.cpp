@@ -1,7 +1,6 @@
 // The window program refuses bad options and bad scene files with one clear
 // line and a non-zero status, never a crash or a hang.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

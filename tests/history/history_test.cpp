@@ -1,9 +1,10 @@
 // The history model's rules, its text form and its trip through a store.
+#include "history/history.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "history/history.h"
 #include "history/history_codec.h"
 #include "history/text_store.h"
 #include "platform/log.h"
@@ -87,15 +88,24 @@ TEST(History, RefusesWhatCouldNotBeKept) {
     const Entry bad[] = {
         with([](Entry& e) { e.figure = "hexagon"; }),
         with([](Entry& e) { e.inputs.clear(); }),
-        with([](Entry& e) { e.inputs.push_back({"r", "1"}); }),       // no key of the right triangle
-        with([](Entry& e) { e.inputs.push_back({"a", "1"}); }),       // a given twice
-        with([](Entry& e) { e.unit = AngleUnit::None; }),             // the right triangle has a unit
-        with([](Entry& e) { e.figure = "circle"; e.inputs = {{"r", "1"}}; }),  // the circle has none
+        with([](Entry& e) {
+            e.inputs.push_back({"r", "1"});
+        }),  // no key of the right triangle
+        with([](Entry& e) {
+            e.inputs.push_back({"a", "1"});
+        }),                                                // a given twice
+        with([](Entry& e) { e.unit = AngleUnit::None; }),  // the right triangle has a unit
+        with([](Entry& e) {
+            e.figure = "circle";
+            e.inputs = {{"r", "1"}};
+        }),  // the circle has none
         with([](Entry& e) { e.inputs[0].second = std::string(65, '1'); }),
         with([](Entry& e) { e.inputs[0].second = "3\n"; }),
-        with([](Entry& e) { e.results[0].second = "\xC3"; }),         // cut UTF-8
-        with([](Entry& e) { e.results[0].second = "\xED\xA0\x80"; }), // a surrogate
-        with([](Entry& e) { e.results.push_back({"", "1"}); }),
+        with([](Entry& e) { e.results[0].second = "\xC3"; }),          // cut UTF-8
+        with([](Entry& e) { e.results[0].second = "\xED\xA0\x80"; }),  // a surrogate
+        with([](Entry& e) {
+            e.results.push_back({"", "1"});
+        }),
         with([](Entry& e) { e.timeMs = -1; }),
     };
     for (const Entry& e : bad) {
@@ -153,9 +163,9 @@ TEST(HistoryCodec, ADamagedEntryIsSkippedWithOneWarningAndTheOthersKept) {
         R"({"figure":"right","inputs":[["a","9"]],"unit":"deg","results":[],"time":1e3})",  // time as float
         R"({"figure":"right","inputs":[["a",9]],"unit":"deg","results":[],"time":1})",
         R"({"figure":"right","inputs":[["a","9"]],"unit":"grad","results":[],"time":1})",
-        R"({"figure":"kite","inputs":[["a","9"]],"unit":"deg","results":[],"time":1})",    // an unknown figure
+        R"({"figure":"kite","inputs":[["a","9"]],"unit":"deg","results":[],"time":1})",  // an unknown figure
         R"({"figure":"right","figure":"right","inputs":[["a","9"]],"unit":"deg","results":[],"time":1})",
-        R"(["right",[["a","9"]]])",                                                       // an older form
+        R"(["right",[["a","9"]]])",  // an older form
         "\xFF\xFE",
     };
     for (const std::string& line : damaged) {

@@ -1,7 +1,7 @@
 // Result links: written and read back, and what a hostile link can hold.
-#include <gtest/gtest.h>
-
 #include "history/result_link.h"
+
+#include <gtest/gtest.h>
 
 namespace orv::history {
 namespace {
@@ -61,8 +61,7 @@ TEST(ResultLinks, TypedNumbersBecomeDotNumbersTheWayTheScreenReadsThem) {
         {"1,2,3", kComma, en, ""},
         {"1e999", kComma, en, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(LinkNumberFromTyped(c.typed, c.reading, c.culture), c.link) << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(LinkNumberFromTyped(c.typed, c.reading, c.culture), c.link) << c.typed;
 
     Entry scalene;  // read with the decimal comma rule
     scalene.figure = "scalene";
@@ -83,9 +82,10 @@ TEST(ResultLinks, TypedNumbersBecomeDotNumbersTheWayTheScreenReadsThem) {
 TEST(ResultLinks, NumberGrammar) {
     for (const char* ok : {"3", "-3", "+3", "0.5", ".5", "5.", "1e5", "2.5E-3", "1E+07", "3.4e38", "1e-50"})
         EXPECT_TRUE(IsLinkNumber(ok)) << ok;
-    for (const char* bad : {"", ".", "-", "e5", "1e", "1e+", "0x10", "1,5", "1 5", " 1", "inf", "nan",
-                            "Infinity", "NaN", "1e999", "3.5e38", "--1", "1.2.3", "1_000",
-                            "000000000000000000000000000000001"})
+    for (const char* bad : {"",       ".",    "-",        "e5",    "1e",
+                            "1e+",    "0x10", "1,5",      "1 5",   " 1",
+                            "inf",    "nan",  "Infinity", "NaN",   "1e999",
+                            "3.5e38", "--1",  "1.2.3",    "1_000", "000000000000000000000000000000001"})
         EXPECT_FALSE(IsLinkNumber(bad)) << bad;
 }
 
@@ -95,9 +95,23 @@ TEST(HostileLinks, ValuesThatAreNoNumbersAreDropped) {
     const std::string huge = std::string(400, '9');
     const struct {
         std::string value;
-    } cases[] = {{"%3Cscript%3Ealert(1)%3C%2Fscript%3E"}, {"<img src=x onerror=alert(1)>"},
-                 {"javascript:alert(1)"}, {"3%00"}, {"%00"}, {"3%0A4"}, {huge}, {"1e999"}, {"-1e999"},
-                 {"0x10"}, {"Infinity"}, {"NaN"}, {"3;4"}, {"%E2%80%AE3"}, {"3%"}, {"%zz"}, {""}};
+    } cases[] = {{"%3Cscript%3Ealert(1)%3C%2Fscript%3E"},
+                 {"<img src=x onerror=alert(1)>"},
+                 {"javascript:alert(1)"},
+                 {"3%00"},
+                 {"%00"},
+                 {"3%0A4"},
+                 {huge},
+                 {"1e999"},
+                 {"-1e999"},
+                 {"0x10"},
+                 {"Infinity"},
+                 {"NaN"},
+                 {"3;4"},
+                 {"%E2%80%AE3"},
+                 {"3%"},
+                 {"%zz"},
+                 {""}};
     for (const auto& c : cases) {
         const ParsedLink p = ParseLink("f=right&a=" + c.value + "&b=4&u=deg");
         EXPECT_EQ(p.figure, "right") << c.value;
@@ -125,7 +139,11 @@ TEST(HostileLinks, KeysFiguresUnitsAndRepeats) {
         {"f=right&u=grad", "right", {}, AngleUnit::None, {DropReason::BadUnit}},
         {"f=right&u=none", "right", {}, AngleUnit::None, {DropReason::BadUnit}},
         {"f=circle&r=2&u=deg", "circle", {{"r", "2"}}, AngleUnit::None, {DropReason::UnknownKey}},
-        {"f=right&r=2&A=6&c=5", "right", {{"c", "5"}}, AngleUnit::None, {DropReason::UnknownKey, DropReason::UnknownKey}},
+        {"f=right&r=2&A=6&c=5",
+         "right",
+         {{"c", "5"}},
+         AngleUnit::None,
+         {DropReason::UnknownKey, DropReason::UnknownKey}},
         {"f=ellipse&A=6&a=3", "ellipse", {{"A", "6"}, {"a", "3"}}, AngleUnit::None, {}},
         {"f=compact&c=5&a=3", "compact", {{"a", "3"}}, AngleUnit::None, {DropReason::UnknownKey}},
         {"f=hexagon&a=3", "", {}, AngleUnit::None, {DropReason::UnknownFigure, DropReason::NoFigure}},

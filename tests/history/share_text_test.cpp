@@ -1,14 +1,14 @@
 // The one-line description of a solved figure, in the app's four languages.
+#include "history/share_text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "history/figures.h"
-#include "history/share_text.h"
 
 namespace orv::history {
 namespace {

@@ -1,14 +1,14 @@
 // Named texts on disk: whole files only, never through a planted link,
 // within a size limit; and the memory store keeps the same rules.
-#include <gtest/gtest.h>
+#include "history/text_store.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "history/text_store.h"
 #include "platform/log.h"
 
 namespace orv::history {
@@ -115,8 +115,7 @@ TEST(TextStore, NamesAndLimitsHoldInMemoryToo) {
     EXPECT_EQ(store.Get("history"), "12345678");
     EXPECT_FALSE(store.Set("history", "123456789"));
     EXPECT_EQ(store.Get("history"), "12345678");
-    for (const char* name : {"", "../prefs", "a/b", "Upper", "x.text", "a b",
-                             "a-name-of-more-than-thirty-two-bytes"})
+    for (const char* name : {"", "../prefs", "a/b", "Upper", "x.text", "a b", "a-name-of-more-than-thirty-two-bytes"})
         EXPECT_FALSE(store.Set(name, "x")) << name;
     EXPECT_EQ(FileTextStore::DirectoryOf("/home/u/.config/orvandel/prefs.txt"), "/home/u/.config/orvandel");
     EXPECT_EQ(FileTextStore::DirectoryOf("prefs.txt"), ".");

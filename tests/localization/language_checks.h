@@ -5,18 +5,17 @@
 // RunCmd, comes from support/app_fixture.h.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "app/script/player.h"
 #include "app/registry.h"
+#include "app/script/player.h"
 #include "localization/multi_language_text.h"
 #include "platform/engine.h"
 #include "support/app_fixture.h"
@@ -34,8 +33,7 @@ inline json Records(const std::string& stem, std::vector<int> languages) {
 
 // A "text" object whose label holds `languages` (the first is current); the
 // label's text is "stem-N" for language N.
-inline json Label(const std::string& name, const std::string& stem,
-                  std::vector<int> languages = {10, 14, 28, 34}) {
+inline json Label(const std::string& name, const std::string& stem, std::vector<int> languages = {10, 14, 28, 34}) {
     json records = Records(stem, languages);
     json current = records.at(0);
     records.erase(records.begin());

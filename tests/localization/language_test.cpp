@@ -7,9 +7,9 @@
 
 #include <optional>
 
+#include "localization/language_checks.h"
 #include "localization/multi_language_manager.h"
 #include "localization/multi_language_text.h"
-#include "localization/language_checks.h"
 
 namespace orv {
 namespace {
@@ -202,9 +202,9 @@ TEST(UpdateAllLanguages, ReachesActiveTextsOnlyAndAMissingLanguageStopsNoOther) 
 TEST(UpdateAllLanguages, HiddenTextsCatchUpWhenShown) {
     struct Case {
         const char* name;
-        bool stored;      // through SetLanguage, or only UpdateAllLanguages
+        bool stored;        // through SetLanguage, or only UpdateAllLanguages
         const char* shown;  // what the text shown later displays
-        int current;      // the current language afterwards
+        int current;        // the current language afterwards
     };
     const Case cases[] = {
         {"a stored choice is what a text shown later displays", true, "b-34", Es},
@@ -215,8 +215,10 @@ TEST(UpdateAllLanguages, HiddenTextsCatchUpWhenShown) {
         SmallApp app(En);
         ASSERT_TRUE(
             app.Load({Label("A", "a"), {{"name", "Panel"}, {"active", false}, {"children", {Label("B", "b")}}}}));
-        if (c.stored) M::SetLanguage(app.engine, Es);
-        else M::UpdateAllLanguages(app.engine, Es);
+        if (c.stored)
+            M::SetLanguage(app.engine, Es);
+        else
+            M::UpdateAllLanguages(app.engine, Es);
         EXPECT_EQ(app.TextAt("A").text(), "a-34");
         EXPECT_EQ(app.TextAt("Panel/B").text(), "b-10");
         app.engine.Find("Panel")->SetActive(true);
@@ -261,19 +263,20 @@ TEST(TranslatableLabelInTheScene, BadRecordsAreSceneErrorsNamingTheField) {
         const char* expected;
     };
     const Case cases[] = {
-        {"language as a word", {{"currentTraduction", {{"language", "fr"}, {"text", "x"}}}},
+        {"language as a word",
+         {{"currentTraduction", {{"language", "fr"}, {"text", "x"}}}},
          "fields.currentTraduction: \"language\" must be a language number"},
         {"misspelt key", {{"currentTraduction", {{"lang", 14}}}}, "a translation has no key \"lang\""},
-        {"text not a string", {{"otherTraductions", {{{"language", 14}, {"text", 3}}}}},
+        {"text not a string",
+         {{"otherTraductions", {{{"language", 14}, {"text", 3}}}}},
          "fields.otherTraductions: \"text\" must be a string"},
         {"list not a list", {{"otherTraductions", {{"language", 14}}}}, "fields.otherTraductions"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SmallApp app(En);
-        json label = {{"name", "L"},
-                      {"kind", "text"},
-                      {"components", {{{"class", "MultiLanguageText"}, {"fields", c.fields}}}}};
+        json label = {
+            {"name", "L"}, {"kind", "text"}, {"components", {{{"class", "MultiLanguageText"}, {"fields", c.fields}}}}};
         EXPECT_FALSE(app.Load(json::array({label})));
         const std::string errors = app.Errors();
         EXPECT_NE(errors.find("objects[0] \"L\""), std::string::npos) << errors;

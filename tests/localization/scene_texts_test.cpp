@@ -46,8 +46,7 @@ json SceneFile() {
 }
 
 // Every object of the scene file with its path, template objects once.
-void Walk(const json& objects, const std::string& path,
-          std::vector<std::pair<std::string, const json*>>& out) {
+void Walk(const json& objects, const std::string& path, std::vector<std::pair<std::string, const json*>>& out) {
     for (const auto& o : objects) {
         const std::string p = path + "/" + o.value("name", "?");
         out.push_back({p, &o});
@@ -123,14 +122,21 @@ TEST(SceneTexts, CaptionsAndOptionTextsWithWordsAreTranslatable) {
 
 // Every canvas and panel the switcher opens, each checked in `language`.
 void ExpectEveryCanvasIn(Player& p, int language) {
-    const char* opens[] = {"AbrirCanvasFiguras",           "ActivarCanvasTrianguloEquilatero",
-                           "ActivarCanvasTrianguloIsosceles", "ActivarCanvasTrianguloEscaleno",
-                           "ActivarCanvasRectangulo",      "ActivarCanvasCuadrado",
-                           "ActivarCanvasCirculo",         "ActivarCanvasElipse",
+    const char* opens[] = {"AbrirCanvasFiguras",
+                           "ActivarCanvasTrianguloEquilatero",
+                           "ActivarCanvasTrianguloIsosceles",
+                           "ActivarCanvasTrianguloEscaleno",
+                           "ActivarCanvasRectangulo",
+                           "ActivarCanvasCuadrado",
+                           "ActivarCanvasCirculo",
+                           "ActivarCanvasElipse",
                            "ActivarCanvasTrianguloRectanguloCompacto",
-                           "ActivarCanvasTrianguloRectangulo", "ActivarCanvasMenu",
-                           "AbrirPanelOpciones",           "AbrirPanelInfoMenu",
-                           "ActivarCanvasCrossPromo",      "AbrirCanvasRating"};
+                           "ActivarCanvasTrianguloRectangulo",
+                           "ActivarCanvasMenu",
+                           "AbrirPanelOpciones",
+                           "AbrirPanelInfoMenu",
+                           "ActivarCanvasCrossPromo",
+                           "AbrirCanvasRating"};
     for (const char* op : opens) {
         SCOPED_TRACE(op);
         RunCmd(p, std::string("call GestorCanvas.") + op);
@@ -143,8 +149,8 @@ void ExpectEveryCanvasIn(Player& p, int language) {
 }
 
 TEST(SceneLanguage, SystemLanguageDecidesTheStartOnEveryCanvas) {
-    const std::pair<int, const char*> cases[] = {{Fr, "Calculer"}, {Pt, "Calcular"}, {Es, "Calcular"},
-                                                 {En, "Calculate"}, {15, "Calculate"}};
+    const std::pair<int, const char*> cases[] = {
+        {Fr, "Calculer"}, {Pt, "Calcular"}, {Es, "Calcular"}, {En, "Calculate"}, {15, "Calculate"}};
     for (const auto& [system, calculate] : cases) {
         SCOPED_TRACE(system);
         Player p(SystemOptions(system));
@@ -205,8 +211,9 @@ TEST(SceneLanguage, AStoredLanguageOutsideTheFourFallsBackToTheSystemWithOneWarn
         ExpectEveryCanvasIn(p, expected);
         RunCmd(p, "press BotonMenu");
         ExpectEveryShownTextIn(p.engine(), expected);
-        EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")),
-                  "warning \"The stored language 15 is not one of the app's languages; the system language is used.\"\n");
+        EXPECT_EQ(
+            WarningsAndErrors(RunCmd(p, "log")),
+            "warning \"The stored language 15 is not one of the app's languages; the system language is used.\"\n");
     }
 }
 

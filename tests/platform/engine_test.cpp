@@ -1,13 +1,12 @@
 // Engine rules: lifecycle order, value-changed re-entrancy, unset references,
 // single-instance records, queries and scene loading errors.
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
-
-#include "platform/engine.h"
 
 namespace orv {
 namespace {
@@ -21,14 +20,14 @@ class Probe : public Component {
 public:
     static const ClassInfo& Class() {
         static const ClassInfo info = ClassBuilder<Probe>("Probe")
-            .Field("label", &Probe::label)
-            .Field("target", &Probe::target)
-            .Field("missing", &Probe::missing)
-            .Field("field", &Probe::field)
-            .Field("other", &Probe::other)
-            .Handler("ShowTargetThenMissing", &Probe::ShowTargetThenMissing)
-            .Shared(&Probe::sharedInstance)
-            .Build();
+                                          .Field("label", &Probe::label)
+                                          .Field("target", &Probe::target)
+                                          .Field("missing", &Probe::missing)
+                                          .Field("field", &Probe::field)
+                                          .Field("other", &Probe::other)
+                                          .Handler("ShowTargetThenMissing", &Probe::ShowTargetThenMissing)
+                                          .Shared(&Probe::sharedInstance)
+                                          .Build();
         return info;
     }
     static std::weak_ptr<Probe> sharedInstance;
@@ -100,13 +99,14 @@ TEST_F(EngineTest, LifecycleRunsAwakeEnableThenStartInSceneOrder) {
                         {{"name", "B"}, {"components", {Probe("b")}}},
                         {{"name", "Hidden"}, {"active", false}, {"components", {Probe("h")}}}}}}));
     EXPECT_EQ(calls_, (std::vector<std::string>{"a1:Awake", "a1:OnEnable", "a2:Awake", "a2:OnEnable", "b:Awake",
-                                                 "b:OnEnable", "a1:Start", "a2:Start", "b:Start"}));
+                                                "b:OnEnable", "a1:Start", "a2:Start", "b:Start"}));
 }
 
 TEST_F(EngineTest, ObjectShownLaterWakesInsideTheCallAndStartsNextFrame) {
     ASSERT_TRUE(Load({{"objects",
-                       {{{"name", "Hidden"}, {"active", false}, {"children", {{{"name", "Child"},
-                                                                               {"components", {Probe("h")}}}}}}}}}));
+                       {{{"name", "Hidden"},
+                         {"active", false},
+                         {"children", {{{"name", "Child"}, {"components", {Probe("h")}}}}}}}}}));
     EXPECT_TRUE(calls_.empty()) << "a component that was never active has not woken";
     GameObject* hidden = engine_.Find("Hidden");
     hidden->SetActive(true);
@@ -127,7 +127,7 @@ TEST_F(EngineTest, ObjectShownFromAwakeStartsBeforeTheFirstFrame) {
                        {{{"name", "Selector"}, {"components", {Probe("activator", {{"target", "/Layout"}})}}},
                         {{"name", "Layout"}, {"active", false}, {"components", {Probe("screen")}}}}}}));
     EXPECT_EQ(calls_, (std::vector<std::string>{"activator:Awake", "screen:Awake", "screen:OnEnable",
-                                                 "activator:OnEnable", "activator:Start", "screen:Start"}));
+                                                "activator:OnEnable", "activator:Start", "screen:Start"}));
 }
 
 TEST_F(EngineTest, ValueChangedFiresInsideTheWriteAndReentersOtherFields) {
@@ -203,8 +203,7 @@ TEST_F(EngineTest, TemplateInstancesResolveReferencesInTheirOwnCopy) {
                 {{"name", "S"}, {"components", {Probe("s", {{"target", "Canvas"}})}}},
                 {{"name", "Go"}, {"kind", "button"}, {"onClick", "Probe.ShowTargetThenMissing"}}};
     ASSERT_TRUE(Load({{"templates", {{"ui", tpl}}},
-                      {"objects",
-                       {{{"name", "L1"}, {"instance", "ui"}}, {{"name", "L2"}, {"instance", "ui"}}}}}));
+                      {"objects", {{{"name", "L1"}, {"instance", "ui"}}, {{"name", "L2"}, {"instance", "ui"}}}}}));
     engine_.Find("L2/Go")->Get<Button>()->Press();
     EXPECT_FALSE(engine_.Find("L1/Canvas")->activeSelf());
     EXPECT_TRUE(engine_.Find("L2/Canvas")->activeSelf());
@@ -243,14 +242,20 @@ struct BadScene {
 TEST_F(EngineTest, MalformedScenesGiveAClearErrorNamingThePlace) {
     const BadScene cases[] = {
         {"not an object", json::array(), "top level"},
-        {"unknown class", {{"objects", {{{"name", "X"}, {"components", {{{"class", "Nope"}}}}}}}}, "unknown class \"Nope\""},
-        {"bad path", {{"objects", {{{"name", "X"}, {"components", {Probe("p", {{"target", "Nowhere"}})}}}}}},
+        {"unknown class",
+         {{"objects", {{{"name", "X"}, {"components", {{{"class", "Nope"}}}}}}}},
+         "unknown class \"Nope\""},
+        {"bad path",
+         {{"objects", {{{"name", "X"}, {"components", {Probe("p", {{"target", "Nowhere"}})}}}}}},
          "no object at \"Nowhere\""},
-        {"wrong kind", {{"objects", {{{"name", "T"}}, {{"name", "X"}, {"components", {Probe("p", {{"field", "T"}})}}}}}},
+        {"wrong kind",
+         {{"objects", {{{"name", "T"}}, {{"name", "X"}, {"components", {Probe("p", {{"field", "T"}})}}}}}},
          "has no InputField"},
-        {"unknown field", {{"objects", {{{"name", "X"}, {"components", {Probe("p", {{"bogus", 1}})}}}}}},
+        {"unknown field",
+         {{"objects", {{{"name", "X"}, {"components", {Probe("p", {{"bogus", 1}})}}}}}},
          "no field \"bogus\""},
-        {"bad binding", {{"objects", {{{"name", "B"}, {"kind", "button"}, {"onClick", "Probe.Nope"}}}}},
+        {"bad binding",
+         {{"objects", {{{"name", "B"}, {"kind", "button"}, {"onClick", "Probe.Nope"}}}}},
          "onClick names no handler"},
         {"nameless", {{"objects", {{{"kind", "text"}}}}}, "objects[0]"},
     };

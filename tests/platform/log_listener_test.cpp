@@ -13,7 +13,8 @@ TEST(LogListener, APartsViewPassesEveryLineOnInOrderAndHearsOnlyItsOwn) {
     Log whole;
     Log part(whole);
     std::vector<std::string> heardWhole, heardPart;
-    whole.SetListener([&](const LogLine& l) { heardWhole.push_back(std::string(LogLevelName(l.level)) + " " + l.text); });
+    whole.SetListener(
+        [&](const LogLine& l) { heardWhole.push_back(std::string(LogLevelName(l.level)) + " " + l.text); });
     part.SetListener([&](const LogLine& l) { heardPart.push_back(std::string(LogLevelName(l.level)) + " " + l.text); });
     whole.Info("one");
     part.Error("two");

@@ -32,9 +32,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     }
     if (std::isnan(*actual) && std::isnan(*expected)) return ::testing::AssertionSuccess();
     if (std::memcmp(&*actual, &*expected, sizeof(float)) == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << *actual << " (signbit " << std::signbit(*actual)
-                                         << "), expected " << *expected << " (signbit "
-                                         << std::signbit(*expected) << ")";
+    return ::testing::AssertionFailure() << "got " << *actual << " (signbit " << std::signbit(*actual) << "), expected "
+                                         << *expected << " (signbit " << std::signbit(*expected) << ")";
 }
 
 const Culture& Named(const char* name) {
@@ -211,10 +210,10 @@ TEST(ParseNumber, InvariantTable) {
 }
 
 TEST(ParseNumber, RoundTripOfNumberText) {
-    const float samples[] = {5.0f,      0.5f,        1.5707964f, 57.29578f,  0.1f,   1.0f / 3.0f,
-                             1234567.0f, 12345678.0f, 1E-05f,     0.0001f,    -2.5f,  FLT_MAX,
-                             FLT_MIN,   std::numeric_limits<float>::denorm_min(), 3.1415927f,
-                             1.7320508f, -123.45678f, 6.0f,       1e30f,      kInf,   -kInf};
+    const float samples[] = {
+        5.0f,        0.5f,       1.5707964f,  57.29578f, 0.1f,    1.0f / 3.0f, 1234567.0f,
+        12345678.0f, 1E-05f,     0.0001f,     -2.5f,     FLT_MAX, FLT_MIN,     std::numeric_limits<float>::denorm_min(),
+        3.1415927f,  1.7320508f, -123.45678f, 6.0f,      1e30f,   kInf,        -kInf};
     for (float v : samples) {
         const std::string text = NumberText(v);
         SCOPED_TRACE(text);
@@ -362,7 +361,7 @@ TEST(Culture, Separators) {
         const char* groupSep;
     };
     const Row rows[] = {
-        {"invariant", ".", ","}, {"en-US", ".", ","}, {"en-GB", ".", ","},
+        {"invariant", ".", ","},  {"en-US", ".", ","}, {"en-GB", ".", ","},
         {"fr-FR", ",", "\u202F"}, {"es-ES", ",", "."}, {"pt-BR", ",", "."},
         {"pt-PT", ",", "\u00A0"}, {"de-DE", ",", "."}, {"it-IT", ",", "."},
     };
@@ -383,11 +382,25 @@ TEST(Culture, FindCultureTable) {
         const char* expected;  // nullptr: unknown
     };
     const Row rows[] = {
-        {"fr-FR", "fr-FR"},       {"fr_FR", "fr-FR"},     {"FR-fr", "fr-FR"},   {"fr", "fr-FR"},
-        {"FR", "fr-FR"},          {"es", "es-ES"},        {"pt", "pt-BR"},      {"pt_pt", "pt-PT"},
-        {"de", "de-DE"},          {"en", "en-US"},        {"en_GB", "en-GB"},   {"it", "it-IT"},
-        {"invariant", "invariant"}, {"Invariant", "invariant"}, {"", "invariant"},
-        {"xx", nullptr},          {"fr-CA", nullptr},     {"klingon", nullptr}, {"fr-", nullptr},
+        {"fr-FR", "fr-FR"},
+        {"fr_FR", "fr-FR"},
+        {"FR-fr", "fr-FR"},
+        {"fr", "fr-FR"},
+        {"FR", "fr-FR"},
+        {"es", "es-ES"},
+        {"pt", "pt-BR"},
+        {"pt_pt", "pt-PT"},
+        {"de", "de-DE"},
+        {"en", "en-US"},
+        {"en_GB", "en-GB"},
+        {"it", "it-IT"},
+        {"invariant", "invariant"},
+        {"Invariant", "invariant"},
+        {"", "invariant"},
+        {"xx", nullptr},
+        {"fr-CA", nullptr},
+        {"klingon", nullptr},
+        {"fr-", nullptr},
         {"C", nullptr},
     };
     for (const Row& r : rows) {
@@ -408,10 +421,18 @@ TEST(Culture, FromLocaleNameTable) {
         const char* expected;
     };
     const Row rows[] = {
-        {"fr_FR.UTF-8", "fr-FR"},  {"de_DE@euro", "de-DE"},    {"pt_BR.utf8", "pt-BR"},
-        {"pt_PT.UTF-8", "pt-PT"},  {"es_ES.ISO-8859-1@euro", "es-ES"}, {"en_GB", "en-GB"},
-        {"it", "it-IT"},           {"C", "invariant"},         {"POSIX", "invariant"},
-        {"", "invariant"},         {"C.UTF-8", "invariant"},   {"xx_YY.UTF-8", "invariant"},
+        {"fr_FR.UTF-8", "fr-FR"},
+        {"de_DE@euro", "de-DE"},
+        {"pt_BR.utf8", "pt-BR"},
+        {"pt_PT.UTF-8", "pt-PT"},
+        {"es_ES.ISO-8859-1@euro", "es-ES"},
+        {"en_GB", "en-GB"},
+        {"it", "it-IT"},
+        {"C", "invariant"},
+        {"POSIX", "invariant"},
+        {"", "invariant"},
+        {"C.UTF-8", "invariant"},
+        {"xx_YY.UTF-8", "invariant"},
         {"fr_CA.UTF-8", "invariant"},
     };
     for (const Row& r : rows) {

@@ -1,7 +1,6 @@
 // The preference store survives being killed mid-write, and a damaged store
 // file never stops the app: it is logged once, kept aside, and read as empty.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -85,8 +84,7 @@ TEST(PrefsDurability, AKillLosesNoChangeOlderThanATenthOfASecond) {
         close(pipeFds[1]);
         // Read the reports until the kill, so the pipe never fills.
         int reported = 0, value = 0;
-        const auto killAt =
-            Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(130, 330)(rng));
+        const auto killAt = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(130, 330)(rng));
         while (Clock::now() < killAt) {
             pollfd p{pipeFds[0], POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
@@ -112,7 +110,8 @@ TEST(PrefsDurability, AKillLosesNoChangeOlderThanATenthOfASecond) {
         EXPECT_GE(counter, reported) << "round " << round << ": a change 100 ms old is on disk";
         // The two keys of a step are written together or the second follows.
         const int key = prefs.GetInt("key" + std::to_string(counter % 7), -1);
-        EXPECT_TRUE(key == counter || key == (counter > 7 ? counter - 7 : -1)) << "round " << round << ": " << key << " vs " << counter;
+        EXPECT_TRUE(key == counter || key == (counter > 7 ? counter - 7 : -1))
+            << "round " << round << ": " << key << " vs " << counter;
         durable = counter;
     }
 }

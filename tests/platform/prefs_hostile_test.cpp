@@ -4,10 +4,9 @@
 // when the tests run as root, so permissions bite) that opens the store,
 // reads Rating, sets it to 7 and flushes; the parent checks what was logged
 // and what stayed on disk.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -187,7 +186,8 @@ mode_t ModeOf(const std::string& path) {
 TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
     const std::string bigBody = [] {
         std::string body;
-        for (int i = 0; body.size() <= (4u << 20); ++i) body += "filler" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+        for (int i = 0; body.size() <= (4u << 20); ++i)
+            body += "filler" + std::to_string(i) + "=" + std::to_string(i) + "\n";
         return body;
     }();
     const Case cases[] = {
@@ -257,15 +257,15 @@ TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
              EXPECT_EQ(ReadAll(dir + "/real/store"), "orvandel-prefs 1\nLanguage=14\nRating=7\n");
              EXPECT_EQ(Entries(dir + "/real"), (std::set<std::string>{"store", "store.lock"}));
          }},
-        {"a private store", [](const std::string& dir) { return StoreWith(dir, "Rating=3\n", 0640); }, nullptr,
-         nullptr, "3", [](const std::string& dir) { EXPECT_EQ(ModeOf(dir + "/prefs.txt"), 0640u); }},
+        {"a private store", [](const std::string& dir) { return StoreWith(dir, "Rating=3\n", 0640); }, nullptr, nullptr,
+         "3", [](const std::string& dir) { EXPECT_EQ(ModeOf(dir + "/prefs.txt"), 0640u); }},
         {"no store yet", [](const std::string& dir) { return dir + "/prefs.txt"; }, nullptr, nullptr, "none",
          [](const std::string& dir) { EXPECT_EQ(ModeOf(dir + "/prefs.txt"), 0600u); }},
         {"temporary files of killed writers",
          [](const std::string& dir) {
              const std::string dead = std::to_string(DeadPid());
              for (const std::string& name : {"prefs.txt.tmp." + dead, "prefs.txt.tmp." + dead + ".3",
-                                            "prefs.txt.tmp." + std::to_string(getppid()), "other.tmp." + dead})
+                                             "prefs.txt.tmp." + std::to_string(getppid()), "other.tmp." + dead})
                  Write(dir + "/" + name, "orvandel-prefs 1\n");
              return StoreWith(dir, "Rating=3\n");
          },
@@ -311,8 +311,8 @@ TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
              EXPECT_EQ(Entries(dir + "/locked"), std::set<std::string>{"prefs.txt"});
          }},
         {"a file-size limit",
-         [](const std::string& dir) { return StoreWith(dir, "Rating=3\nLanguage=14\nTutorialMostrado=1\n"); },
-         nullptr, "File too large", "3",
+         [](const std::string& dir) { return StoreWith(dir, "Rating=3\nLanguage=14\nTutorialMostrado=1\n"); }, nullptr,
+         "File too large", "3",
          [](const std::string& dir) {
              EXPECT_EQ(ReadAll(dir + "/prefs.txt"), "orvandel-prefs 1\nRating=3\nLanguage=14\nTutorialMostrado=1\n");
              EXPECT_EQ(Entries(dir), (std::set<std::string>{"prefs.txt", "prefs.txt.lock"}));
@@ -341,8 +341,8 @@ TEST(HostilePrefs, EachDamagedFileKeepsItsOwnCopyAndOnlyTheNewestFiveStay) {
     ASSERT_FALSE(caseDir.path.empty());
     const std::string& dir = caseDir.path;
     const std::string file = dir + "/prefs.txt";
-    for (const char* old : {"20200101T000000Z", "20200101T000001Z", "20200101T000001Z-2", "20200101T000001Z-10",
-                            "20200101T000002Z"})
+    for (const char* old :
+         {"20200101T000000Z", "20200101T000001Z", "20200101T000001Z-2", "20200101T000001Z-10", "20200101T000002Z"})
         Write(file + ".corrupt-" + old, old);
     Write(file + ".corrupt", "an older version's copy");
     for (const char* damaged : {"orvandel-prefs 1\nRating=one\n", "orvandel-prefs 1\nRating=two\n"}) {

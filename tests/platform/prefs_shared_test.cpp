@@ -1,8 +1,7 @@
 // Two processes sharing one preference file keep each other's writes: each
 // write merges what the other wrote since.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -2,8 +2,9 @@
 // line naming the file and the place, without hanging, exhausting memory or
 // the stack. Also: field values read and shown by one routine per kind, and
 // duplicate names refused when classes are declared and registered.
-#include <gtest/gtest.h>
+#include "platform/scene_loader.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,17 +12,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "app/gui/layout.h"
 #include "app/options.h"
 #include "app/registry.h"
 #include "localization/traduction.h"
 #include "platform/engine.h"
-#include "platform/scene_loader.h"
 
 namespace orv {
 namespace {
@@ -32,12 +31,12 @@ class Gauge : public Component {
 public:
     static const ClassInfo& Class() {
         static const ClassInfo info = ClassBuilder<Gauge>("Gauge")
-            .Field("level", &Gauge::level)
-            .Field("count", &Gauge::count)
-            .Field("steps", &Gauge::steps)
-            .Field("names", &Gauge::names)
-            .Handler("Reset", &Gauge::Reset)
-            .Build();
+                                          .Field("level", &Gauge::level)
+                                          .Field("count", &Gauge::count)
+                                          .Field("steps", &Gauge::steps)
+                                          .Field("names", &Gauge::names)
+                                          .Handler("Reset", &Gauge::Reset)
+                                          .Build();
         return info;
     }
     void Reset() { count = 0; }
@@ -70,8 +69,9 @@ std::string TemplateChain(int n, int fan) {
     for (int i = 0; i < n; ++i) {
         json list = json::array();
         for (int k = 0; k < fan; ++k)
-            list.push_back(i + 1 < n ? json{{"name", "c" + std::to_string(k)}, {"instance", "t" + std::to_string(i + 1)}}
-                                     : json{{"name", "leaf"}});
+            list.push_back(i + 1 < n
+                               ? json{{"name", "c" + std::to_string(k)}, {"instance", "t" + std::to_string(i + 1)}}
+                               : json{{"name", "leaf"}});
         templates["t" + std::to_string(i)] = list;
     }
     return json{{"templates", templates}, {"objects", {{{"name", "Top"}, {"instance", "t0"}}}}}.dump();
@@ -102,7 +102,9 @@ struct Loaded {
 class SceneLoad {
 public:
     explicit SceneLoad(const std::string& dir, const Registry* registry = nullptr)
-        : log_(Log::Sink::Buffer), prefs_("", log_), engine_(Wire(services_, log_, prefs_), registry ? *registry : Own(), dir) {}
+        : log_(Log::Sink::Buffer),
+          prefs_("", log_),
+          engine_(Wire(services_, log_, prefs_), registry ? *registry : Own(), dir) {}
 
     Loaded Build(const std::string& file) {
         std::string error;
@@ -137,8 +139,8 @@ private:
 struct HostileCase {
     const char* name;
     std::map<std::string, std::string> files;  // main.json and what it includes
-    const char* expected;                       // part of the error
-    const char* names = "main.json";            // the file the error must name
+    const char* expected;                      // part of the error
+    const char* names = "main.json";           // the file the error must name
 };
 
 TEST(HostileSceneFiles, EachIsRefusedWithOneLineNamingFileAndPlace) {
@@ -157,45 +159,56 @@ TEST(HostileSceneFiles, EachIsRefusedWithOneLineNamingFileAndPlace) {
          {{"main.json", R"({"objects": [{"name": "S", "style": )" + Repeat(R"({"a": )", 100000) + "1" +
                             Repeat("}", 100000) + "}]}"}},
          "nested deeper than 64 levels"},
-        {"templates chained past the depth limit", {{"main.json", TemplateChain(70, 1)}},
+        {"templates chained past the depth limit",
+         {{"main.json", TemplateChain(70, 1)}},
          "objects nested deeper than 64 levels"},
         {"templates that double at each level", {{"main.json", TemplateChain(24, 2)}}, "more than 200000 objects"},
         {"dropdown value past 32 bits",
          {{"main.json", R"({"objects": [{"name": "D", "kind": "dropdown", "value": 4294967296}]})"}},
          R"(objects[0] "D": "value" must be an integer that fits in 32 bits, not 4294967296)"},
-        {"float past float range", {{"main.json", WithGauge(R"({"level": 1e39})")}},
+        {"float past float range",
+         {{"main.json", WithGauge(R"({"level": 1e39})")}},
          "Gauge fields.level: must be a finite number within float range, not 1e+39"},
         {"number past a double", {{"main.json", WithGauge(R"({"level": 1e400})")}}, "not valid JSON"},
-        {"int past 32 bits", {{"main.json", WithGauge(R"({"count": 4294967296})")}},
+        {"int past 32 bits",
+         {{"main.json", WithGauge(R"({"count": 4294967296})")}},
          "Gauge fields.count: must be an integer that fits in 32 bits"},
         {"int past 64 bits", {{"main.json", WithGauge(R"({"count": 18446744073709551615})")}}, "fits in 32 bits"},
         {"int written as a fraction", {{"main.json", WithGauge(R"({"count": 2.5})")}}, "must be an integer"},
-        {"int list entry past 32 bits", {{"main.json", WithGauge(R"({"steps": [1, -2147483649]})")}},
+        {"int list entry past 32 bits",
+         {{"main.json", WithGauge(R"({"steps": [1, -2147483649]})")}},
          "must be an array of integers that fit in 32 bits, not -2147483649"},
         {"language number past 32 bits",
          {{"main.json", WithGauge(R"({"names": [{"language": 4294967296, "text": "x"}]})")}},
          "\"language\" must be a language number"},
-        {"key given twice", {{"main.json", R"({"objects": [{"name": "a", "kind": "text", "kind": "button"}]})"}},
+        {"key given twice",
+         {{"main.json", R"({"objects": [{"name": "a", "kind": "text", "kind": "button"}]})"}},
          "the key \"kind\" is given twice"},
-        {"misspelt kind", {{"main.json", R"({"objects": [{"name": "B", "kind": "buton"}]})"}},
+        {"misspelt kind",
+         {{"main.json", R"({"objects": [{"name": "B", "kind": "buton"}]})"}},
          R"(objects[0] "B": unknown kind "buton")"},
         {"misspelt role",
          {{"main.json", R"({"objects": [{"name": "P", "children": [{"name": "T", "style": {"role": "titel"}}]}]})"}},
          R"(objects[0] "P" > children[0] "T": unknown role "titel")"},
-        {"role that is no text", {{"main.json", R"({"objects": [{"name": "T", "style": {"role": 3}}]})"}},
+        {"role that is no text",
+         {{"main.json", R"({"objects": [{"name": "T", "style": {"role": 3}}]})"}},
          "unknown role 3"},
         {"name with a line break in a refused object",
-         {{"main.json", R"({"objects": [{"name": "two\nlines", "kind": "nope"}]})"}}, "\"two\\nlines\""},
+         {{"main.json", R"({"objects": [{"name": "two\nlines", "kind": "nope"}]})"}},
+         "\"two\\nlines\""},
         {"include too deep",
          {{"main.json", R"({"objects": [{"include": "part"}]})"}, {"part.json", DeepChildren(100)}},
-         "nested deeper than 64 levels", "part.json"},
+         "nested deeper than 64 levels",
+         "part.json"},
         {"include with a key twice",
          {{"main.json", R"({"objects": [{"include": "part"}]})"}, {"part.json", R"({"objects": [], "objects": []})"}},
-         "the key \"objects\" is given twice", "part.json"},
+         "the key \"objects\" is given twice",
+         "part.json"},
         {"include with a template loop",
          {{"main.json", R"({"templates": {"t": [{"include": "part"}]}, "objects": [{"name": "R", "instance": "t"}]})"},
           {"part.json", R"({"objects": [{"name": "again", "instance": "t"}]})"}},
-         "template \"t\" instances itself", "part.json"},
+         "template \"t\" instances itself",
+         "part.json"},
         {"a metric that is no number",
          {{"main.json", R"({"templates": {"t": [{"name": "R", "style": {"w": ["$big", "$big"]}}]},
                            "objects": [{"name": "C", "metrics": {"big": [1, 2, 3]}, "instance": "t"}]})"}},
@@ -293,7 +306,8 @@ TEST(CheckedBindings, NamesGivenTwiceAreRefusedWhenDeclaredOrRegistered) {
         float x = 0;
     };
     EXPECT_THROW(ClassBuilder<Twice>("Twice").Field("x", &Twice::x).Field("x", &Twice::x).Build(), std::logic_error);
-    EXPECT_THROW(ClassBuilder<Twice>("Twice").Handler("A", &Twice::A).Handler("A", &Twice::A).Build(), std::logic_error);
+    EXPECT_THROW(ClassBuilder<Twice>("Twice").Handler("A", &Twice::A).Handler("A", &Twice::A).Build(),
+                 std::logic_error);
     // A field and an operation may share a name: get and call tell them apart.
     const ClassInfo both = ClassBuilder<Twice>("Twice").Field("A", &Twice::x).Handler("A", &Twice::A).Build();
     Registry r;
@@ -348,7 +362,8 @@ TEST_F(RealScenes, EveryLayoutCopyLoadsWithEveryNameResolved) {
     Visit(*root, [&](GameObject& o) {
         copies += o.isLayoutCopy && !o.children().empty();
         for (const auto& c : o.components()) {
-            if (auto* b = dynamic_cast<Button*>(c.get()); b && !b->binding.empty() && !b->onClick) unbound.push_back(o.Path());
+            if (auto* b = dynamic_cast<Button*>(c.get()); b && !b->binding.empty() && !b->onClick)
+                unbound.push_back(o.Path());
             for (const FieldInfo& f : c->classInfo().fields)
                 if (f.kind == FieldKind::Ref && !f.classWide && !static_cast<RefBase*>(f.address(c.get()))->isSet() &&
                     !emptyOnPurpose.count(c->classInfo().name + "." + f.name))

@@ -2,9 +2,11 @@
 // handling, the system language, URL escaping, the recorders and the
 // xdg-open launcher.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -20,9 +22,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -171,9 +170,8 @@ TEST(LogTest, StdErrSinkWritesLinesAndKeepsNothing) {
 
     EXPECT_TRUE(log.Pending().empty());
     EXPECT_TRUE(log.Take().empty());
-    const std::regex expected(
-        R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z warning disk is full\n)"
-        R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z info second\n)");
+    const std::regex expected(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z warning disk is full\n)"
+                              R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z info second\n)");
     EXPECT_TRUE(std::regex_match(captured.str(), expected)) << captured.str();
 }
 
@@ -204,9 +202,8 @@ TEST_F(PrefsTest, ValuesSurviveIntoASecondStoreOnTheSameFile) {
 
 TEST_F(PrefsTest, AwkwardKeysSurviveAndStayOnOneLineEach) {
     const std::vector<std::pair<std::string, int>> keys = {
-        {"a=b", 1},           {"=", 2},        {"line\nbreak", 3}, {"cr\rx", 4},
-        {"100%", 5},          {"%41", 6},      {"tab\tctl\x01", 7}, {"", 8},
-        {"caf\xC3\xA9 ok", 9}, {"trailing ", 10}, {"A", 11},
+        {"a=b", 1},          {"=", 2}, {"line\nbreak", 3},    {"cr\rx", 4},      {"100%", 5}, {"%41", 6},
+        {"tab\tctl\x01", 7}, {"", 8},  {"caf\xC3\xA9 ok", 9}, {"trailing ", 10}, {"A", 11},
     };
     const fs::path path = dir_ / "prefs.txt";
     {
@@ -430,7 +427,7 @@ TEST(LanguageTest, FromLocaleName) {
         {"nb_NO", 26},
         {"zh_CN", 6},
         {"xx_YY", lang::Unknown},
-        {"eng", lang::Unknown},   // no prefix matching
+        {"eng", lang::Unknown},  // no prefix matching
         {"e", lang::Unknown},
     };
     for (const Case& c : cases) {
@@ -538,9 +535,12 @@ protected:
         // A stand-in xdg-open that records its argument count and arguments.
         fs::create_directory(dir_ / "bin");
         const fs::path script = dir_ / "bin" / "xdg-open";
-        WriteFile(script, "#!/bin/sh\n"
-                          "out=\"" + (dir_ / "calls").string() + "\"\n"
-                          "printf '%s\\n' \"$#\" \"$@\" >> \"$out\"\n");
+        WriteFile(script,
+                  "#!/bin/sh\n"
+                  "out=\"" +
+                      (dir_ / "calls").string() +
+                      "\"\n"
+                      "printf '%s\\n' \"$#\" \"$@\" >> \"$out\"\n");
         fs::permissions(script, fs::perms::owner_all);
     }
 
@@ -588,10 +588,18 @@ TEST_F(SystemUrlOpenerTest, PassesTheUrlAsOneArgumentWithoutAShellAndReapsChildr
 TEST_F(SystemUrlOpenerTest, RefusesUrlsThatCouldBeReadAsOptionsAndSchemesOtherThanWebAndMail) {
     EnvGuard path("PATH", ((dir_ / "bin").string() + ":/usr/bin:/bin").c_str());
     SystemUrlOpener opener(log_);
-    const std::string refused[] = {"", "-", "--help", "-https://example.com",
-                                   std::string("https://a\0--help", 16), "file:///etc/passwd",
-                                   "javascript:alert(1)", "data:text/html,hi", "ftp://example.com/",
-                                   "/etc/passwd", "example.com", "https"};
+    const std::string refused[] = {"",
+                                   "-",
+                                   "--help",
+                                   "-https://example.com",
+                                   std::string("https://a\0--help", 16),
+                                   "file:///etc/passwd",
+                                   "javascript:alert(1)",
+                                   "data:text/html,hi",
+                                   "ftp://example.com/",
+                                   "/etc/passwd",
+                                   "example.com",
+                                   "https"};
     for (const std::string& url : refused) {
         opener.Open(url);
         EXPECT_FALSE(HasChildren()) << "url \"" << url << "\"";

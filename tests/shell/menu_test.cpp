@@ -44,8 +44,8 @@ private:
 };
 
 json Menu(json languages, std::optional<int> index = {}) {
-    json fields = {{"mainMenuPanel", "Main"}, {"optionsPanel", "Options"}, {"openMenuButton", "Open"},
-                   {"languages", languages}};
+    json fields = {
+        {"mainMenuPanel", "Main"}, {"optionsPanel", "Options"}, {"openMenuButton", "Open"}, {"languages", languages}};
     if (index) fields["currentLanguage"] = *index;
     return {{"name", "Menu"}, {"components", {{{"class", "MenuManager"}, {"fields", fields}}}}};
 }
@@ -144,8 +144,11 @@ TEST(MenuLanguages, StartFindsTheCurrentLanguageAndEachPressSetsTheNext) {
         std::vector<std::pair<std::string, int>> stored;
         if (c.stored) stored.push_back({"Language", *c.stored});
         SmallApp app(c.system, stored);
-        ASSERT_TRUE(app.Load({Menu(c.languages, c.sceneIndex), {{"name", "Main"}}, {{"name", "Options"}},
-                              {{"name", "Open"}}, Label("Shown", "s")}))
+        ASSERT_TRUE(app.Load({Menu(c.languages, c.sceneIndex),
+                              {{"name", "Main"}},
+                              {{"name", "Options"}},
+                              {{"name", "Open"}},
+                              Label("Shown", "s")}))
             << app.Errors();
         MenuManager& menu = *app.engine.FindAllActive<MenuManager>().at(0);
         EXPECT_EQ(menu.currentLanguage, c.startIndex);
@@ -162,8 +165,8 @@ TEST(MenuLanguages, StartFindsTheCurrentLanguageAndEachPressSetsTheNext) {
 
 TEST(MenuLanguages, AnEmptyListOnlyWarnsAndTheMenuStillWorks) {
     SmallApp app(En);
-    ASSERT_TRUE(app.Load({Menu(json::array(), 3), {{"name", "Main"}}, {{"name", "Options"}}, {{"name", "Open"}},
-                          Label("Shown", "s")}));
+    ASSERT_TRUE(app.Load(
+        {Menu(json::array(), 3), {{"name", "Main"}}, {{"name", "Options"}}, {{"name", "Open"}}, Label("Shown", "s")}));
     MenuManager& menu = *app.engine.FindAllActive<MenuManager>().at(0);
     for (int i = 0; i < 2; ++i) {
         menu.ChangeLanguage();
@@ -186,10 +189,14 @@ TEST(MenuLanguages, AnEmptyListOnlyWarnsAndTheMenuStillWorks) {
 
 const char* NameOf(int language) {
     switch (language) {
-        case En: return "English";
-        case Es: return "Español";
-        case Fr: return "Français";
-        case Pt: return "Português";
+        case En:
+            return "English";
+        case Es:
+            return "Español";
+        case Fr:
+            return "Français";
+        case Pt:
+            return "Português";
     }
     return "?";
 }

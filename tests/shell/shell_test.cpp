@@ -19,9 +19,9 @@ const char* const kLayouts[] = {"canvas1coma3", "canvas1coma6", "canvas1coma8", 
 
 TEST(LayoutSelection, PicksTheCopyForTheScreenRatio) {
     const RatioCase cases[] = {
-        {768, 1024, "canvas1coma3"},   {1536, 2048, "canvas1coma3"}, {1000, 1400, "canvas1coma3"},
-        {800, 1280, "canvas1coma6"},   {1000, 1700, "canvas1coma6"}, {1080, 1836, "canvas1coma6"},
-        {1080, 1920, "canvas1coma8"},  {750, 1334, "canvas1coma8"},  {1000, 1990, "canvas1coma8"},
+        {768, 1024, "canvas1coma3"},   {1536, 2048, "canvas1coma3"},  {1000, 1400, "canvas1coma3"},
+        {800, 1280, "canvas1coma6"},   {1000, 1700, "canvas1coma6"},  {1080, 1836, "canvas1coma6"},
+        {1080, 1920, "canvas1coma8"},  {750, 1334, "canvas1coma8"},   {1000, 1990, "canvas1coma8"},
         {1440, 2880, "canvas2coma07"}, {1125, 2436, "canvas2coma07"}, {1920, 1080, "canvas1coma3"},
     };
     for (const auto& c : cases) {
@@ -69,10 +69,14 @@ TEST_F(ScreenSwitching, RightTriangleIsTheHomeScreen) {
 
 TEST_F(ScreenSwitching, EachFigureHandlerShowsOnlyItsCanvasAndClosesThePicker) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ActivarCanvasTrianguloEquilatero", "010000000"}, {"ActivarCanvasTrianguloIsosceles", "001000000"},
-        {"ActivarCanvasTrianguloEscaleno", "000100000"},   {"ActivarCanvasRectangulo", "000010000"},
-        {"ActivarCanvasCirculo", "000001000"},             {"ActivarCanvasCuadrado", "000000100"},
-        {"ActivarCanvasElipse", "000000010"},              {"ActivarCanvasTrianguloRectanguloCompacto", "000000001"},
+        {"ActivarCanvasTrianguloEquilatero", "010000000"},
+        {"ActivarCanvasTrianguloIsosceles", "001000000"},
+        {"ActivarCanvasTrianguloEscaleno", "000100000"},
+        {"ActivarCanvasRectangulo", "000010000"},
+        {"ActivarCanvasCirculo", "000001000"},
+        {"ActivarCanvasCuadrado", "000000100"},
+        {"ActivarCanvasElipse", "000000010"},
+        {"ActivarCanvasTrianguloRectanguloCompacto", "000000001"},
         {"ActivarCanvasTrianguloRectangulo", "100000000"},
     };
     Call("GestorCanvas.ActivarCanvasMenu");

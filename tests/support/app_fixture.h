@@ -3,10 +3,10 @@
 // headless player uses).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "app/script/player.h"
 

@@ -3,6 +3,7 @@
 // script and the captured output; the folder is removed after the test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -10,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 namespace orv::test {
 
@@ -45,9 +44,8 @@ protected:
     // `extra` is added to the options, `env` is put before the command.
     Outcome Play(const std::string& script, const std::string& extra = "", const std::string& env = "") {
         std::ofstream(dir_ + "/script.txt", std::ios::binary) << script;
-        const std::string cmd = env + " '" ORV_CLI "' --prefs '" + dir_ + "/prefs.txt' --system-language 10 " +
-                                extra + " --script '" + dir_ + "/script.txt' >'" + dir_ + "/out' 2>'" + dir_ +
-                                "/err'";
+        const std::string cmd = env + " '" ORV_CLI "' --prefs '" + dir_ + "/prefs.txt' --system-language 10 " + extra +
+                                " --script '" + dir_ + "/script.txt' >'" + dir_ + "/out' 2>'" + dir_ + "/err'";
         Outcome r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

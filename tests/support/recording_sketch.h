@@ -65,7 +65,9 @@ public:
     // The extent of everything but the texts.
     Rect FigureBounds() const {
         Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-        auto add = [&](Point p) { r = Rect{std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)}; };
+        auto add = [&](Point p) {
+            r = Rect{std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+        };
         for (const auto& [p, q] : segments) add(p), add(q);
         for (const auto& [c, radius] : circles) add({c.x - radius, c.y - radius}), add({c.x + radius, c.y + radius});
         return r;

@@ -5,12 +5,12 @@
 // screens record themselves class-wide, so only one driver lives at a time.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "support/app_fixture.h"
 

@@ -3,19 +3,18 @@
 // screenshot mode) with the layout it dumped, kept in a temporary folder.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <stb_image.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <stb_image.h>
 
 namespace orv::test {
 
@@ -54,8 +53,9 @@ public:
         std::ofstream(base + ".txt") << script;
         const std::string cmd =
             "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" ORV_GUI
-            "' --prefs '' --system-language 10 --screen " + screen + " --script '" + base + ".txt' --screenshot '" +
-            base + ".png' --layout-dump '" + base + ".json' 2>'" + base + ".err'";
+            "' --prefs '' --system-language 10 --screen " +
+            screen + " --script '" + base + ".txt' --screenshot '" + base + ".png' --layout-dump '" + base +
+            ".json' 2>'" + base + ".err'";
         const int raw = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
         Picture p;

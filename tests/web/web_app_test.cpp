@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <sstream>
 
@@ -96,8 +95,8 @@ TEST(WebApp, FieldsTheScreenNeverReadsAreMarkedReadOnly) {
         app.Frame();
     }
     const json v = View(app);
-    for (const auto& [name, readOnly] : {std::pair{"ladoA", false}, {"ladoB", false}, {"ladoD", true},
-                                         {"anguloAlpha", true}}) {
+    for (const auto& [name, readOnly] :
+         {std::pair{"ladoA", false}, {"ladoB", false}, {"ladoD", true}, {"anguloAlpha", true}}) {
         const json b = Box(v, name);
         ASSERT_FALSE(b.is_null()) << name;
         EXPECT_EQ(b["readonly"], readOnly) << name;
@@ -119,8 +118,8 @@ TEST(WebApp, ActionsReachOnlyShownControlsOfTheTopLayer) {
     EXPECT_TRUE(Box(View(app), "BotonCerrarTutorial").is_null());
 
     EXPECT_FALSE(app.Press("no/such/object"));
-    EXPECT_FALSE(app.Press(Id(app, "ladoA")));             // not a button
-    EXPECT_FALSE(app.TypeText(calc, "3"));                 // not a field
+    EXPECT_FALSE(app.Press(Id(app, "ladoA")));                // not a button
+    EXPECT_FALSE(app.TypeText(calc, "3"));                    // not a field
     EXPECT_FALSE(app.Select(Id(app, "gradosORadianes"), 2));  // no such option
 
     const std::string neutral = Box(View(app), "Diagrama")["svg"];
@@ -163,9 +162,8 @@ TEST(WebApp, TheViewCarriesTheWindowsDecorOfEachBox) {
             app.Frame();
         }
         const json v = View(app);
-        gui::Layouter window{gui::LineWidth([&](const std::string& t, float px, bool bold) {
-            return page.LineWidth(t, px, bold);
-        })};
+        gui::Layouter window{
+            gui::LineWidth([&](const std::string& t, float px, bool bold) { return page.LineWidth(t, px, bold); })};
         const gui::Frame f = window.Compute(*app.host().ShownLayoutCopy(), 720, 1280);
         ASSERT_EQ(v["layers"].size(), f.layers.size()) << press;
         for (size_t i = 0; i < f.layers.size(); ++i)
@@ -230,10 +228,10 @@ TEST(WebApp, BrowserCultureTakesTheBrowsersSeparators) {
     } cases[] = {
         {"fr-FR", ",", "\u202F", ",", "\u202F"},
         {"en-US", ".", ",", ".", ","},
-        {"de-CH", ".", "\u2019", ".", "\u2019"},   // not in the table: the browser's separators
-        {"de-DE", "1", "", ",", "."},              // unusable: the table's
-        {"xx-YY", "", "", ".", ","},               // nothing known: invariant
-        {"pt-BR", ",", ",", ",", "."},             // the same separator twice: the table's
+        {"de-CH", ".", "\u2019", ".", "\u2019"},  // not in the table: the browser's separators
+        {"de-DE", "1", "", ",", "."},             // unusable: the table's
+        {"xx-YY", "", "", ".", ","},              // nothing known: invariant
+        {"pt-BR", ",", ",", ",", "."},            // the same separator twice: the table's
     };
     for (const Case& c : cases) {
         const Culture culture = BrowserCulture(c.tag, c.dec, c.group);

@@ -1,8 +1,8 @@
 // orvandel-cli: the headless player on standard input or a script file.
 #include <iostream>
 
-#include "app/script/run.h"
 #include "app/host.h"
+#include "app/script/run.h"
 
 int main(int argc, char** argv) {
     // SIGINT and SIGTERM save the preferences before the player ends; the end

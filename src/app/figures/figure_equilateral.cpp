@@ -7,8 +7,7 @@ namespace orv::figures {
 namespace {
 
 void DrawEquilateral(const FigureContext& f) {
-    DrawApexTriangle(f, f.Value(0, 2), f.Value(1, 1.7320508f),
-                     ApexLabels{"α", "β", "γ", "a", "c", "b", "h"});
+    DrawApexTriangle(f, f.Value(0, 2), f.Value(1, 1.7320508f), ApexLabels{"α", "β", "γ", "a", "c", "b", "h"});
 }
 
 const FigureRegistration kEquilateral("equilateral-diagram", &DrawEquilateral);

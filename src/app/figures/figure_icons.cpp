@@ -46,8 +46,8 @@ void RightTriangleLegs(const FigureContext& f) {
     // The ticks stick out of the legs, left and down: keep them inside the box.
     const float tick = std::max(3 * f.scale, std::min(f.box.w, f.box.h) * 0.1f), edge = thick / 2;
     const Box b = f.box;
-    const FigureContext inset{s, Box{b.x + tick, b.y + edge, b.w - tick - edge, b.h - tick - edge},
-                              f.v, f.scale, f.fontPx, f.labels, f.line};
+    const FigureContext inset{
+        s, Box{b.x + tick, b.y + edge, b.w - tick - edge, b.h - tick - edge}, f.v, f.scale, f.fontPx, f.labels, f.line};
     const Box t = inset.Fit(4, 3);
     const Point A{t.x, t.y}, B{t.x + t.w, t.y + t.h}, C{t.x, t.y + t.h};
     const Point tri[] = {A, B, C};

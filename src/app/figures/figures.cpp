@@ -286,7 +286,8 @@ std::vector<Diagram::Extent> Diagram::Extents(bool withLabels) const {
         out.push_back(Extent{q, {}, w, w});
     }
     for (const auto& [o, r] : circles_)
-        for (Point d : {Point{r, 0}, Point{-r, 0}, Point{0, r}, Point{0, -r}}) out.push_back(Extent{Add(o, d), {}, w, w});
+        for (Point d : {Point{r, 0}, Point{-r, 0}, Point{0, r}, Point{0, -r}})
+            out.push_back(Extent{Add(o, d), {}, w, w});
     out.insert(out.end(), keep_.begin(), keep_.end());
     if (withLabels)
         for (const Label& l : labels_)

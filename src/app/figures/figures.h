@@ -135,7 +135,7 @@ private:
 // dashed from the apex down (the isosceles and equilateral diagrams), base
 // and height in any unit; the labels name its parts.
 struct ApexLabels {
-    const char *left, *right, *apex;              // angles at the base's ends and at the apex
+    const char *left, *right, *apex;  // angles at the base's ends and at the apex
     const char *base, *leftSide, *rightSide, *height;
 };
 void DrawApexTriangle(const FigureContext& f, float base, float height, const ApexLabels& labels);

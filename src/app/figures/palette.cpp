@@ -55,8 +55,7 @@ std::string Css(Color c) {
         std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(c.rgb & 0xFFFFFF));
     else
         std::snprintf(buf, sizeof buf, "rgba(%u, %u, %u, %.3f)", static_cast<unsigned>((c.rgb >> 16) & 0xFF),
-                      static_cast<unsigned>((c.rgb >> 8) & 0xFF), static_cast<unsigned>(c.rgb & 0xFF),
-                      c.alpha / 255.0);
+                      static_cast<unsigned>((c.rgb >> 8) & 0xFF), static_cast<unsigned>(c.rgb & 0xFF), c.alpha / 255.0);
     return buf;
 }
 

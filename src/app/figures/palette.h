@@ -24,8 +24,8 @@ constexpr Color kFieldBorder{0x7D8799, 255, 4};  // edges of fields and dropdown
 constexpr Color kPrimary{0x3451D1, 255, 5};      // header band, main buttons, focus
 constexpr Color kPrimaryHover{0x4563E6, 255, 6};
 constexpr Color kPrimaryPressed{0x2A40A8, 255, 7};
-constexpr Color kPrimaryInk{0x3451D1, 255, 8};   // text in the primary colour
-constexpr Color kTint{0xE6EAFB, 255, 9};         // secondary buttons
+constexpr Color kPrimaryInk{0x3451D1, 255, 8};  // text in the primary colour
+constexpr Color kTint{0xE6EAFB, 255, 9};        // secondary buttons
 constexpr Color kTintHover{0xDCE2FA, 255, 10};
 constexpr Color kTintPressed{0xCDD5F7, 255, 11};
 constexpr Color kText{0x1D2433, 255, 12};
@@ -38,7 +38,7 @@ constexpr Color kDim{0x0B1020, 120, 18};
 constexpr Color kFigureFill{0xDCE3FF, 255, 19};
 constexpr Color kFigureLine{0x3451D1, 255, 20};
 constexpr Color kAccent{0xD04A3F, 255, 21};  // angle labels: 3:1 or more on the figure fill
-constexpr Color kSide{0xE3E7F0, 255, 22};        // beside a centred column
+constexpr Color kSide{0xE3E7F0, 255, 22};    // beside a centred column
 constexpr Color kCardHover{0xF7F8FD, 255, 23};
 constexpr Color kRowHover{0xF3F5FA, 255, 24};
 constexpr Color kScrollThumb{0x5E6A7D, 140, 25};

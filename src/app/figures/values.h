@@ -3,9 +3,8 @@
 // ("values") and its solved flag ("solved").
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/figures/figures.h"
 #include "platform/json_text.h"

@@ -129,10 +129,14 @@ bool OwnFill(const GameObject& o, Color& fill) {
         return true;
     }
     if (o.kind == "panel" || o.kind == "group") {
-        if (role == "header") fill = Themed(kPrimary);
-        else if (role == "card" || role == "results") fill = Themed(kCard);
-        else if (role == "notice") fill = Themed(kNotice);
-        else return false;
+        if (role == "header")
+            fill = Themed(kPrimary);
+        else if (role == "card" || role == "results")
+            fill = Themed(kCard);
+        else if (role == "notice")
+            fill = Themed(kNotice);
+        else
+            return false;
         return true;
     }
     if (o.kind == "canvas" || IsOverlay(o)) {
@@ -161,7 +165,8 @@ Color SurfaceUnder(const GameObject& o) {
 Color Over(Color top, Color under) {
     const float a = top.alpha / 255.0f;
     auto mix = [&](int shift) {
-        const float t = static_cast<float>((top.rgb >> shift) & 0xFF), u = static_cast<float>((under.rgb >> shift) & 0xFF);
+        const float t = static_cast<float>((top.rgb >> shift) & 0xFF),
+                    u = static_cast<float>((under.rgb >> shift) & 0xFF);
         return static_cast<std::uint32_t>(std::lround(t * a + u * (1 - a))) << shift;
     };
     return Color{mix(16) | mix(8) | mix(0), 255};

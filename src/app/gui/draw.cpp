@@ -1,13 +1,13 @@
 #include "app/gui/draw.h"
 
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-#include <imgui.h>
-#include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include "app/figures/values.h"
 #include "app/gui/decor.h"
@@ -34,8 +34,10 @@ void DrawLines(ImDrawList* dl, ImFont* font, float px, const std::vector<std::st
         if (!line.empty()) {
             const float w = font->CalcTextSizeA(px, FLT_MAX, 0, line.c_str()).x;
             float x = r.x;
-            if (align == "center") x = r.x + (r.w - w) / 2;
-            else if (align == "right") x = r.x + r.w - w;
+            if (align == "center")
+                x = r.x + (r.w - w) / 2;
+            else if (align == "right")
+                x = r.x + r.w - w;
             dl->AddText(font, px, V(x, y), color, line.c_str());
         }
         y += lineH;
@@ -87,8 +89,8 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
         if (layer.content > v.h + 1) {  // scroll indicator
             const float track = v.h - 8 * m.scale, thumb = std::max(24 * m.scale, track * v.h / layer.content);
             const float y = v.y + 4 * m.scale + (track - thumb) * layer.scroll / (layer.content - v.h);
-            dl->AddRectFilled(V(v.x + v.w - 5 * m.scale, y), V(v.x + v.w - 2 * m.scale, y + thumb),
-                              kScrollThumb, 2 * m.scale);
+            dl->AddRectFilled(V(v.x + v.w - 5 * m.scale, y), V(v.x + v.w - 2 * m.scale, y + thumb), kScrollThumb,
+                              2 * m.scale);
         }
         if (live && input.focusedObject()) anyLiveFocus = true;
     }
@@ -99,8 +101,7 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
         const ImVec2 size = fonts_.small->CalcTextSizeA(fonts_.small->FontSize, FLT_MAX, 0, toast_.c_str());
         const float padX = 16 * m.scale, padY = 10 * m.scale;
         const float x = (f.width - size.x) / 2 - padX, y = f.height - size.y - 2 * padY - 24 * m.scale;
-        dl->AddRectFilled(V(x, y), V(x + size.x + 2 * padX, y + size.y + 2 * padY), kToast,
-                          (size.y + 2 * padY) / 2);
+        dl->AddRectFilled(V(x, y), V(x + size.x + 2 * padX, y + size.y + 2 * padY), kToast, (size.y + 2 * padY) / 2);
         dl->AddText(fonts_.small, fonts_.small->FontSize, V(x + padX, y + padY), kToastText, toast_.c_str());
     }
     ImGui::End();
@@ -170,7 +171,10 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), kCard, d.radius);
     // A field the error below names is outlined in the error colour.
     const bool outlined = StyleFlag(*o, "outline");
-    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h), focused ? kPrimaryInk : outlined ? kError : kFieldBorder,
+    dl->AddRect(V(r.x, r.y), V(r.x + r.w, r.y + r.h),
+                focused    ? kPrimaryInk
+                : outlined ? kError
+                           : kFieldBorder,
                 d.radius, 0, focused || outlined ? d.ring : d.edge);
     if (!live) {
         DrawLines(dl, font, b.px, b.lines, d.text, field->text().empty() ? kMuted : kText, "left");
@@ -229,12 +233,12 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
         // focus outline instead.
         const float inset = 1.5f * m.scale;
         dl->AddRect(V(r.x - inset, r.y - inset), V(r.x + r.w + inset, r.y + r.h + inset),
-                    InHeader(o) ? ImU32(kOnPrimary) : ImU32(kPrimaryInk), radius + inset, 0,
-                    d.ring);
+                    InHeader(o) ? ImU32(kOnPrimary) : ImU32(kPrimaryInk), radius + inset, 0, d.ring);
     };
     focusRing();
     if (role == "icon") {
-        if (hover || pressed) dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), Rgb(0xFFFFFF, pressed ? 70 : 35), radius);
+        if (hover || pressed)
+            dl->AddRectFilled(V(r.x, r.y), V(r.x + r.w, r.y + r.h), Rgb(0xFFFFFF, pressed ? 70 : 35), radius);
         // Bars with round ends.
         for (int i = 0; i < d.bars; ++i) {
             const Rect& bar = d.bar[i];

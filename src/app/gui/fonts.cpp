@@ -1,10 +1,10 @@
 #include "app/gui/fonts.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
+
+#include <cfloat>
+#include <cmath>
 
 #include "app/gui/layout.h"
 

@@ -52,8 +52,10 @@ const Frame& InputMap::Refresh(GameObject& copy, int width, int height) {
     // full-screen sheet had replaced) was not opened by anything.
     for (const Layer& l : frame_.layers) {
         if (Holds(before, l.object)) continue;
-        if (opener && !restore) openers_[l.object] = opener;
-        else openers_.erase(l.object);
+        if (opener && !restore)
+            openers_[l.object] = opener;
+        else
+            openers_.erase(l.object);
     }
 
     if (focus_ && !InTopLayer(focus_)) focus_ = nullptr;
@@ -155,8 +157,10 @@ void InputMap::PointerUp(float x, float y) {
         }
         return;
     }
-    if (target && target == Hit(frame_, x, y)) Activate(target, false);
-    else if (!Hit(frame_, x, y)) focus_ = nullptr;
+    if (target && target == Hit(frame_, x, y))
+        Activate(target, false);
+    else if (!Hit(frame_, x, y))
+        focus_ = nullptr;
 }
 
 void InputMap::Wheel(float dy) {
@@ -215,8 +219,10 @@ bool InputMap::PressKey(Key k) {
             if (controls.empty()) return true;
             const int n = static_cast<int>(controls.size());
             const auto at = std::find(controls.begin(), controls.end(), focus_);
-            if (at == controls.end()) focus_ = k == Key::Tab ? controls.front() : controls.back();
-            else focus_ = controls[(at - controls.begin() + (k == Key::Tab ? 1 : n - 1)) % n];
+            if (at == controls.end())
+                focus_ = k == Key::Tab ? controls.front() : controls.back();
+            else
+                focus_ = controls[(at - controls.begin() + (k == Key::Tab ? 1 : n - 1)) % n];
             focusVisible_ = true;
             return true;
         }

@@ -77,10 +77,10 @@ private:
     GameObject* focus_ = nullptr;
     GameObject* down_ = nullptr;
     GameObject* dropdown_ = nullptr;
-    GameObject* lastPressed_ = nullptr;       // the button pressed last, until the next input
+    GameObject* lastPressed_ = nullptr;           // the button pressed last, until the next input
     std::map<GameObject*, GameObject*> openers_;  // layer -> the control that opened it
     std::vector<FieldPointerEvent> fieldEvents_;
-    bool fieldPress_ = false;                // the pointer went down on a field
+    bool fieldPress_ = false;  // the pointer went down on a field
     float downX_ = 0, downY_ = 0, lastY_ = 0;
     bool pointerDown_ = false, dragging_ = false;
     bool focusVisible_ = false, byKeyboard_ = false;

@@ -49,14 +49,16 @@ std::vector<float> RowWidths(const std::vector<GameObject*>& kids, float width, 
     const float gap = m.gap * m.scale;
     float fixed = 0, weights = 0;
     for (GameObject* k : kids) {
-        if (k->rect.is_object() && k->rect.contains("w")) fixed += Num(k->rect, "w", 0) * m.scale;
-        else weights += Num(k->rect, "weight", 1);
+        if (k->rect.is_object() && k->rect.contains("w"))
+            fixed += Num(k->rect, "w", 0) * m.scale;
+        else
+            weights += Num(k->rect, "weight", 1);
     }
     const float free = std::max(0.0f, width - fixed - gap * static_cast<float>(kids.size() - 1));
     std::vector<float> out;
     for (GameObject* k : kids)
         out.push_back(k->rect.is_object() && k->rect.contains("w") ? Num(k->rect, "w", 0) * m.scale
-                                                                    : free * Num(k->rect, "weight", 1) / weights);
+                                                                   : free * Num(k->rect, "weight", 1) / weights);
     return out;
 }
 
@@ -246,9 +248,12 @@ std::string Align(const GameObject& o) {
 float FontPx(const GameObject& o, const Metrics& m) {
     const std::string& role = Role(o);
     float dp = m.font;
-    if (role == "title") dp = m.title;
-    else if (role == "formula") dp = m.formula;
-    else if (role == "small" || role == "error" || role == "hint") dp = m.small;
+    if (role == "title")
+        dp = m.title;
+    else if (role == "formula")
+        dp = m.formula;
+    else if (role == "small" || role == "error" || role == "hint")
+        dp = m.small;
     return dp * m.scale;
 }
 
@@ -484,9 +489,12 @@ bool Layouter::PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, 
             overlays_.push_back(c.get());
             continue;
         }
-        if (Role(*c) == "header" && left.empty() && right.empty()) head.push_back(c.get());
-        else if (Grows(*c)) left.push_back(c.get());
-        else right.push_back(c.get());
+        if (Role(*c) == "header" && left.empty() && right.empty())
+            head.push_back(c.get());
+        else if (Grows(*c))
+            left.push_back(c.get());
+        else
+            right.push_back(c.get());
     }
     if (left.empty()) return false;
     const float pad = Padding(o, m), gap = m.gap * m.scale;

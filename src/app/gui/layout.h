@@ -41,16 +41,16 @@ struct Box {
     GameObject* object;
     Rect rect;
     int layer;
-    float px = 0;                    // font size of the text, pixels
+    float px = 0;  // font size of the text, pixels
     bool bold = false;
     std::vector<std::string> lines;  // the text, broken at blanks only
 };
 
 struct Layer {
     GameObject* object;
-    bool modal;        // a card over what lies below, with the rest dimmed
-    Rect viewport;     // full screen, or the card
-    float content = 0; // height of everything in it, unscrolled
+    bool modal;         // a card over what lies below, with the rest dimmed
+    Rect viewport;      // full screen, or the card
+    float content = 0;  // height of everything in it, unscrolled
     float scroll = 0;
 };
 
@@ -102,8 +102,8 @@ const std::string& Role(const GameObject& o);
 // "caption" text and a "secondary" button keep the plain look; they name
 // what the scene means. The scene loader refuses any other role.
 inline constexpr std::string_view kRoles[] = {
-    "caption", "card", "error", "formula", "grid", "header", "hint",  "icon",  "item",  "label",
-    "notice",  "overlay", "primary", "results", "row", "secondary", "small", "tile", "title", "value"};
+    "caption", "card",    "error",   "formula", "grid", "header",    "hint",  "icon", "item",  "label",
+    "notice",  "overlay", "primary", "results", "row",  "secondary", "small", "tile", "title", "value"};
 
 // "" when a style's role is absent or known, else why it is refused.
 inline std::string RoleError(const nlohmann::json& style) {
@@ -153,7 +153,7 @@ private:
 
     LineWidth width_;
     std::map<GameObject*, float> scroll_;
-    std::vector<GameObject*> overlays_;  // met while placing a layer
+    std::vector<GameObject*> overlays_;                            // met while placing a layer
     std::map<std::pair<const GameObject*, float>, TextFit> fits_;  // this frame's text layouts
 };
 

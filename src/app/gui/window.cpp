@@ -1,7 +1,5 @@
 #include "app/gui/window.h"
 
-#include "app/front_texts.h"
-
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
@@ -13,11 +11,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "app/front_texts.h"
 #include "app/gui/draw.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
@@ -214,14 +212,21 @@ private:
     // Keys that go to the input map when it uses them, else to the text editing.
     static std::optional<Key> MappedKey(const SDL_Keysym& k) {
         switch (k.sym) {
-            case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+            case SDLK_TAB:
+                return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
             case SDLK_RETURN:
-            case SDLK_KP_ENTER: return Key::Enter;
-            case SDLK_ESCAPE: return Key::Escape;
-            case SDLK_SPACE: return Key::Space;
-            case SDLK_UP: return Key::Up;
-            case SDLK_DOWN: return Key::Down;
-            default: return std::nullopt;
+            case SDLK_KP_ENTER:
+                return Key::Enter;
+            case SDLK_ESCAPE:
+                return Key::Escape;
+            case SDLK_SPACE:
+                return Key::Space;
+            case SDLK_UP:
+                return Key::Up;
+            case SDLK_DOWN:
+                return Key::Down;
+            default:
+                return std::nullopt;
         }
     }
 
@@ -240,8 +245,10 @@ private:
             }
             case SDL_MOUSEBUTTONDOWN:
                 // The left button goes to ImGui only through the input map.
-                if (e.button.button != SDL_BUTTON_LEFT) ImGui_ImplSDL2_ProcessEvent(&e);
-                else input_.PointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.button.button != SDL_BUTTON_LEFT)
+                    ImGui_ImplSDL2_ProcessEvent(&e);
+                else
+                    input_.PointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 return true;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) {
@@ -269,9 +276,8 @@ private:
 
     const Options& options_;
     Host& host_;
-    Layouter layouter_{LineWidth([this](const std::string& s, float px, bool bold) {
-        return fonts_.LineWidth(s, px, bold);
-    })};
+    Layouter layouter_{
+        LineWidth([this](const std::string& s, float px, bool bold) { return fonts_.LineWidth(s, px, bold); })};
     InputMap input_;
     std::deque<FieldPointerEvent> fieldEvents_;  // handed on, not yet shown to ImGui
     bool fieldButtonDown_ = false;

@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <iostream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/registry.h"
 #include "platform/engine_error.h"

@@ -51,10 +51,10 @@ private:
     Host& host_;
     bool quit_ = false;
     bool failed_ = false;
-    bool started_ = false;  // a first line has been run
-    std::ostream* err_ = nullptr;  // while a command runs
+    bool started_ = false;             // a first line has been run
+    std::ostream* err_ = nullptr;      // while a command runs
     std::vector<std::string> unsaid_;  // problems heard while no stream was at hand
-    std::string lastError_;  // the newest error line of the log
+    std::string lastError_;            // the newest error line of the log
 };
 
 }  // namespace orv

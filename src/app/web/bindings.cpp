@@ -1,10 +1,10 @@
 // What the WebAssembly module offers to JavaScript: the app behind the page
 // (WebApp, with the page's services as a JS object) and the headless player as
 // a program (runCli), so node can run the player's scripts on the same core.
-#include <sstream>
-
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <sstream>
 
 #include "app/script/run.h"
 #include "app/web/web_app.h"

@@ -1,7 +1,6 @@
 #include "app/web/web_app.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "app/figures/svg.h"
@@ -194,7 +193,8 @@ std::string WebApp::View() {
         j["edge"] = decor.edge;
         if (o.kind == "input") j["ring"] = decor.ring;
         if (o.kind == "dropdown") j["caret"] = Within(decor.caret, b.rect);
-        if (decor.fill.x != b.rect.x || decor.fill.y != b.rect.y || decor.fill.w != b.rect.w || decor.fill.h != b.rect.h)
+        if (decor.fill.x != b.rect.x || decor.fill.y != b.rect.y || decor.fill.w != b.rect.w ||
+            decor.fill.h != b.rect.h)
             j["fill"] = Within(decor.fill, b.rect);
         if (decor.bars > 0) {
             json bars = json::array();

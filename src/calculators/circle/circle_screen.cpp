@@ -17,29 +17,33 @@ using C = CalcularCirculo;
 // Clear and clear-on-edit empty the same texts and reset every float.
 const std::vector<Ref<Text> C::*> kResults{&C::resultadoR, &C::resultadoD, &C::resultadoL, &C::area,
                                            &C::longitud,   &C::diametro,   &C::textError};
-const std::vector<float C::*> kFloats{&C::ladoRFloat,    &C::ladoLFloat,    &C::ladoDFloat,
-                                      &C::areaFloat,     &C::diametroFloat, &C::longitudFloat};
-const calc::ClearParts<C> kClear{{&C::ladoR, &C::ladoD, &C::ladoL}, kResults,
-                                 {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam}, kFloats};
+const std::vector<float C::*> kFloats{&C::ladoRFloat, &C::ladoLFloat,    &C::ladoDFloat,
+                                      &C::areaFloat,  &C::diametroFloat, &C::longitudFloat};
+const calc::ClearParts<C> kClear{{&C::ladoR, &C::ladoD, &C::ladoL},
+                                 kResults,
+                                 {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+                                 kFloats};
 const calc::ClearParts<C> kEdit = kClear;
 }  // namespace
 
 const ClassInfo& CalcularCirculo::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CalcularCirculo")
-        ORV_FIELDS(C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat,
-            longitudFloat, textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1,
-            formula2, formula3, resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, textErrorFaltaDatos,
-            canvasFormulasCirculo, canvasCirculo, botonFormulas, panelAreaDiam, TipoFormula, calculado,
-            gradosORadianes)
-        ORV_HANDLERS(C, CalculoCirculo, Limpiar, LimpiadorCambioLadoR, LimpiadorCambioLadoD, LimpiadorCambioLadoL,
-            MostrarFormulasCirculo, CerrarFormulasCirculo, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("CalcularCirculo") ORV_FIELDS(
+            C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat,
+            textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1, formula2, formula3,
+            resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, textErrorFaltaDatos, canvasFormulasCirculo,
+            canvasCirculo, botonFormulas, panelAreaDiam, TipoFormula, calculado, gradosORadianes)
+            ORV_HANDLERS(C, CalculoCirculo, Limpiar, LimpiadorCambioLadoR, LimpiadorCambioLadoD, LimpiadorCambioLadoL,
+                         MostrarFormulasCirculo, CerrarFormulasCirculo, RellenarCanvasConFormulas, ActivarPanelArea,
+                         SumarRating)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
 void CalcularCirculo::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoR, &C::LimpiadorCambioLadoR}, {&C::ladoD, &C::LimpiadorCambioLadoD},
+    calc::ListenForEdits<C>(*this, {{&C::ladoR, &C::LimpiadorCambioLadoR},
+                                    {&C::ladoD, &C::LimpiadorCambioLadoD},
                                     {&C::ladoL, &C::LimpiadorCambioLadoL}});
 }
 
@@ -103,9 +107,9 @@ void CalcularCirculo::RellenarCanvasConFormulas() {
         formula2->SetText((*texts)[1]);
         formula3->SetText((*texts)[2]);
     }
-    calc::CopyTexts(*this,
-        {{&C::resultadoRFormulas, &C::ladoR}, {&C::resultadoDFormulas, &C::ladoD},
-         {&C::resultadoLFormulas, &C::ladoL}});
+    calc::CopyTexts(*this, {{&C::resultadoRFormulas, &C::ladoR},
+                            {&C::resultadoDFormulas, &C::ladoD},
+                            {&C::resultadoLFormulas, &C::ladoL}});
 }
 
 void CalcularCirculo::ActivarPanelArea() { panelAreaDiam->SetActive(true); }

@@ -31,7 +31,6 @@ public:
     Ref<Text> resultadoRFormulas, resultadoLFormulas, resultadoDFormulas;
     Ref<GameObject> canvasFormulasCirculo;
     Ref<GameObject> canvasCirculo;
-
 };
 
 }  // namespace orv

@@ -2,9 +2,8 @@
 
 #include <deque>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/system.h"
 
@@ -20,10 +19,14 @@ std::string_view Trim(std::string_view s) {
 
 const char* InLanguage(const ErrorSentence& row, int language) {
     switch (language) {
-        case lang::French: return row.fr;
-        case lang::Portuguese: return row.pt;
-        case lang::Spanish: return row.es;
-        default: return row.en;
+        case lang::French:
+            return row.fr;
+        case lang::Portuguese:
+            return row.pt;
+        case lang::Spanish:
+            return row.es;
+        default:
+            return row.en;
     }
 }
 
@@ -38,9 +41,12 @@ std::string Fill(const char* pattern, const std::function<std::string(const std:
         const char* end = p + 1;
         while (*end && *end != '}') ++end;
         const std::string name(p + 1, end);
-        if (name == "n") out += limit;
-        else if (name == "u") out += degrees ? "°" : " rad";
-        else out += label(name);
+        if (name == "n")
+            out += limit;
+        else if (name == "u")
+            out += degrees ? "°" : " rad";
+        else
+            out += label(name);
         p = *end ? end + 1 : end;
     }
     return out;
@@ -116,10 +122,14 @@ std::optional<Explanation> Explain(std::string_view screen, const std::string& e
 
 std::string NotANumberSentence(const std::string& text, const std::string& label, int language) {
     switch (language) {
-        case lang::French: return "«\u00a0" + text + "\u00a0» dans " + label + " n'est pas un nombre.";
-        case lang::Portuguese: return "“" + text + "” em " + label + " não é um número.";
-        case lang::Spanish: return "«" + text + "» en " + label + " no es un número.";
-        default: return "“" + text + "” in " + label + " is not a number.";
+        case lang::French:
+            return "«\u00a0" + text + "\u00a0» dans " + label + " n'est pas un nombre.";
+        case lang::Portuguese:
+            return "“" + text + "” em " + label + " não é um número.";
+        case lang::Spanish:
+            return "«" + text + "» en " + label + " no es un número.";
+        default:
+            return "“" + text + "” in " + label + " is not a number.";
     }
 }
 

@@ -11,9 +11,8 @@ namespace orv {
 
 const ClassInfo& ExplicacionError::Class() {
     using C = ExplicacionError;
-    static const ClassInfo info = ClassBuilder<C>("ExplicacionError")
-        ORV_FIELDS(C, pantalla, calculadora, textError, explicacion)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("ExplicacionError") ORV_FIELDS(C, pantalla, calculadora, textError, explicacion).Build();
     return info;
 }
 
@@ -84,8 +83,9 @@ void ExplicacionError::Explain() {
         const FieldInfo* f = screen ? screen->classInfo().Field("formatoGrados") : nullptr;
         return !f || f->kind != FieldKind::Bool || *static_cast<bool*>(f->address(screen));
     }();
-    const auto e = calc::Explain(pantalla, textError->text(), Language(engine()),
-                                 [&](const std::string& name) { return LabelOf(FieldObject(name)); }, degrees);
+    const auto e = calc::Explain(
+        pantalla, textError->text(), Language(engine()),
+        [&](const std::string& name) { return LabelOf(FieldObject(name)); }, degrees);
     if (!e) return Clear();
     std::vector<GameObject*> fields;
     for (const std::string& name : e->fields)

@@ -16,22 +16,22 @@
 #include "calculators/common/common.h"
 #include "platform/reflection.h"
 
-#define ORV_SCREEN_RECORD(C)                                          \
-    static std::weak_ptr<C> sharedInstance;                          \
+#define ORV_SCREEN_RECORD(C)                                             \
+    static std::weak_ptr<C> sharedInstance;                              \
     void Awake() override { ClaimSharedInstance(sharedInstance, this); } \
     static const ClassInfo& Class()
 
-#define ORV_SCREEN_HANDLERS                                  \
-    void SumarRating() { calc::SumarRating(engine()); }     \
-    void Start() override;                                   \
-    void Limpiar();                                          \
+#define ORV_SCREEN_HANDLERS                             \
+    void SumarRating() { calc::SumarRating(engine()); } \
+    void Start() override;                              \
+    void Limpiar();                                     \
     void RellenarCanvasConFormulas()
 
-#define ORV_SCREEN_PARTS                    \
-    Ref<Text> textError;                    \
-    Ref<GameObject> textErrorFaltaDatos;    \
-    Ref<GameObject> botonFormulas;          \
-    Ref<GameObject> panelAreaDiam;          \
-    std::string TipoFormula;                \
-    bool calculado = false;                 \
+#define ORV_SCREEN_PARTS                 \
+    Ref<Text> textError;                 \
+    Ref<GameObject> textErrorFaltaDatos; \
+    Ref<GameObject> botonFormulas;       \
+    Ref<GameObject> panelAreaDiam;       \
+    std::string TipoFormula;             \
+    bool calculado = false;              \
     Ref<Dropdown> gradosORadianes

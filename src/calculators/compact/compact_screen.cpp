@@ -12,48 +12,49 @@ namespace {
 using C = CalcularRectangulo;
 
 // The right screen's parts with d in place of c.
-const calc::ClearParts<C> kClear{
-    {&C::ladoA, &C::ladoB, &C::ladoD, &C::anguloAlpha, &C::anguloBeta},
-    {&C::resultadoA, &C::resultadoB, &C::resultadoD, &C::resultadoAlpha, &C::resultadoBeta, &C::area, &C::altura,
-     &C::perimetro, &C::textError},
-    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
-    {&C::perimetroFloat, &C::areaFloat, &C::alturaFloat, &C::ladoAFloat, &C::ladoBFloat, &C::ladoDFloat,
-     &C::anguloAlphaFloat, &C::anguloBetaFloat}};
+const calc::ClearParts<C> kClear{{&C::ladoA, &C::ladoB, &C::ladoD, &C::anguloAlpha, &C::anguloBeta},
+                                 {&C::resultadoA, &C::resultadoB, &C::resultadoD, &C::resultadoAlpha, &C::resultadoBeta,
+                                  &C::area, &C::altura, &C::perimetro, &C::textError},
+                                 {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+                                 {&C::perimetroFloat, &C::areaFloat, &C::alturaFloat, &C::ladoAFloat, &C::ladoBFloat,
+                                  &C::ladoDFloat, &C::anguloAlphaFloat, &C::anguloBetaFloat}};
 // Every edit, β's too, hides the formulas button before the area panel.
-const calc::ClearParts<C> kEdit{
-    {&C::ladoB, &C::ladoA, &C::ladoD, &C::anguloAlpha, &C::anguloBeta},
-    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoD,
-     &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
-    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
-    {}};
+const calc::ClearParts<C> kEdit{{&C::ladoB, &C::ladoA, &C::ladoD, &C::anguloAlpha, &C::anguloBeta},
+                                {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB,
+                                 &C::resultadoD, &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
+                                {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+                                {}};
 
 // Read and written in the culture's number format.
-const calc::AngleParts<C> kAngles{calc::Numbers::Culture,
-                                  {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
-                                   {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
-                                   {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+const calc::AngleParts<C> kAngles{
+    calc::Numbers::Culture,
+    {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
+     {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
+     {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
 }  // namespace
 
 const ClassInfo& CalcularRectangulo::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CalcularRectangulo")
-        ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat,
-            anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError,
-            resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area,
-            altura, anguloGamma, formula1, formula2, formula3, formula4, formula5, resultadoAFormulas,
-            resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
-            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, panelFiguras,
-            canvasTrianguloRectangulo, botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados,
-            gradosORadianes)
-        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoC,
-            LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta, RevisarGradosORadianes, RellenarCanvasConFormulas,
-            MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo, ActivarPanelArea, SumarRating)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("CalcularRectangulo") ORV_FIELDS(
+            C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat, anguloAlphaFloat,
+            anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
+            resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma,
+            formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
+            resultadoDFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
+            textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, panelFiguras, canvasTrianguloRectangulo,
+            botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                         LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
+                         RevisarGradosORadianes, RellenarCanvasConFormulas, MostrarFormulasTrianguloRectangulo,
+                         CerrarFormulasTrianguloRectangulo, ActivarPanelArea, SumarRating)
+                .Build();
     return info;
 }
 
 void CalcularRectangulo::Start() {
     // The d field's handler keeps the name of the right screen's c.
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
+                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoD, &C::LimpiadorCambioLadoC},
                                     {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
                                     {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
@@ -95,7 +96,11 @@ void CalcularRectangulo::CalcularTriangulo() {
         s.plan,
         [this](compact::Field f, float v) {
             using F = compact::Field;
-            (f == F::A ? ladoA : f == F::B ? ladoB : f == F::D ? ladoD : f == F::Alpha ? anguloAlpha : anguloBeta)
+            (f == F::A       ? ladoA
+             : f == F::B     ? ladoB
+             : f == F::D     ? ladoD
+             : f == F::Alpha ? anguloAlpha
+                             : anguloBeta)
                 ->SetText(Local(v));
         },
         [this](calc::Result r, float v) {
@@ -103,9 +108,11 @@ void CalcularRectangulo::CalcularTriangulo() {
         });
 
     calc::ShowSolved(*this);
-    calc::CopyTexts(*this,
-        {{&C::resultadoA, &C::ladoA}, {&C::resultadoB, &C::ladoB}, {&C::resultadoD, &C::ladoD},
-         {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta}});
+    calc::CopyTexts(*this, {{&C::resultadoA, &C::ladoA},
+                            {&C::resultadoB, &C::ladoB},
+                            {&C::resultadoD, &C::ladoD},
+                            {&C::resultadoAlpha, &C::anguloAlpha},
+                            {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = compact::CaseKey(*chosen);
     RellenarCanvasConFormulas();
@@ -125,9 +132,12 @@ void CalcularRectangulo::RevisarGradosORadianes() {
 
 void CalcularRectangulo::RellenarCanvasConFormulas() {
     calc::ShowNumbers(*this, calc::Numbers::Culture,
-        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
-         {&C::resultadoDFormulas, &C::ladoDFloat}, {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
-         {&C::resultadoBetaFormulas, &C::anguloBetaFloat}, {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
+                      {{&C::resultadoAFormulas, &C::ladoAFloat},
+                       {&C::resultadoBFormulas, &C::ladoBFloat},
+                       {&C::resultadoDFormulas, &C::ladoDFloat},
+                       {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+                       {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+                       {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 // The figure panel goes with the canvas, ahead of it.

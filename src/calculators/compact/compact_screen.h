@@ -33,8 +33,8 @@ public:
     Ref<Text> resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma;
     Ref<Text> perimetro, area, altura, anguloGamma;
     Ref<Text> formula1, formula2, formula3, formula4, formula5;  // never written: scene content
-    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas,
-        resultadoBetaFormulas, resultadoGammaFormulas;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+        resultadoGammaFormulas;
     Ref<GameObject> canvasFormulasTrianguloRectangulo;
     Ref<GameObject> panelFiguras;
     Ref<GameObject> canvasTrianguloRectangulo;

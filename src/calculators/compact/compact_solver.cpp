@@ -20,8 +20,8 @@ Solution Solve(bool degrees, float a, float b) {
     Solution out{};
     out.d = s.c, out.alpha = s.alpha, out.beta = s.beta, out.perimeter = s.perimeter, out.area = s.area;
     out.plan.before = {{Field::D, out.d}, {Field::Beta, out.beta}, {Field::Alpha, out.alpha}};
-    out.plan.results = {{calc::Result::Height, a}, {calc::Result::Area, out.area},
-                        {calc::Result::Perimeter, out.perimeter}};
+    out.plan.results = {
+        {calc::Result::Height, a}, {calc::Result::Area, out.area}, {calc::Result::Perimeter, out.perimeter}};
     return out;
 }
 

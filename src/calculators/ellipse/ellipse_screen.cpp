@@ -49,19 +49,21 @@ const calc::ClearParts<C> kEdit = kClear;
 }  // namespace
 
 const ClassInfo& CalcularElipse::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CalcularElipse")
-        ORV_FIELDS(C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
-            semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat, textError,
-            resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area, perimetro, formula1,
-            formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
-            resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas, textErrorFaltaDatos,
-            textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse, botonFormulas, panelAreaDiam, TipoFormula,
-            calculado)
-        ORV_HANDLERS(C, CalculoElipse, Limpiar, LimpiadorCambioSemiejeA, LimpiadorCambioSemiejeB,
-            LimpiadorCambioDistanciaFocal, LimpiadorCambioExcentricidad, LimpiadorCambioArea, LimpiadorCambioPerimetro,
-            MostrarFormulasElipse, CerrarFormulasElipse, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("CalcularElipse")
+            ORV_FIELDS(C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
+                       semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat,
+                       textError, resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area,
+                       perimetro, formula1, formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas,
+                       resultadoCFormulas, resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas,
+                       textErrorFaltaDatos, textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse,
+                       botonFormulas, panelAreaDiam, TipoFormula, calculado)
+                ORV_HANDLERS(C, CalculoElipse, Limpiar, LimpiadorCambioSemiejeA, LimpiadorCambioSemiejeB,
+                             LimpiadorCambioDistanciaFocal, LimpiadorCambioExcentricidad, LimpiadorCambioArea,
+                             LimpiadorCambioPerimetro, MostrarFormulasElipse, CerrarFormulasElipse,
+                             RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
+                    .Shared(&C::sharedInstance)
+                    .Build();
     return info;
 }
 

@@ -36,14 +36,14 @@ public:
     void SumarRating();
 
     Ref<InputField> semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse;
-    float semiejeAFloat = 0, semiejeBFloat = 0, distanciaFocalFloat = 0, excentricidadFloat = 0,
-          areaElipseFloat = 0, perimetroElipseFloat = 0;
+    float semiejeAFloat = 0, semiejeBFloat = 0, distanciaFocalFloat = 0, excentricidadFloat = 0, areaElipseFloat = 0,
+          perimetroElipseFloat = 0;
     Ref<Text> textError;
     Ref<Text> resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP;
     Ref<Text> area, perimetro;
     Ref<Text> formula1, formula2, formula3, formula4;
-    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoEFormulas,
-        resultadoAreaFormulas, resultadoPFormulas;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoEFormulas, resultadoAreaFormulas,
+        resultadoPFormulas;
     Ref<GameObject> textErrorFaltaDatos;
     Ref<GameObject> textoErrorDemasiadosDatos;
     Ref<GameObject> canvasFormulasElipse;

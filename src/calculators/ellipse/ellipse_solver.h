@@ -44,8 +44,20 @@ const char* FieldName(Quantity q);
 
 // The 15 pairs, in table order.
 enum class Case {
-    AB, AC, AE, BC, BE, CE,
-    AArea, APerimeter, BArea, BPerimeter, CArea, CPerimeter, EArea, EPerimeter,
+    AB,
+    AC,
+    AE,
+    BC,
+    BE,
+    CE,
+    AArea,
+    APerimeter,
+    BArea,
+    BPerimeter,
+    CArea,
+    CPerimeter,
+    EArea,
+    EPerimeter,
     AreaPerimeter
 };
 constexpr int kCaseCount = 15;

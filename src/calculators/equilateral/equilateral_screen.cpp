@@ -26,40 +26,39 @@ const calc::ClearParts<C> kClear{
     {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::area, &C::altura, &C::perimetro, &C::textError},
     kHidden,
     kFloats};
-const calc::ClearParts<C> kEdit{
-    {&C::ladoA, &C::ladoh},
-    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC,
-     &C::resultadoh},
-    kHidden,
-    kFloats};
+const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoh},
+                                {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB,
+                                 &C::resultadoC, &C::resultadoh},
+                                kHidden,
+                                kFloats};
 // The one angle is the label γ, shown in the three angles' results.
-const calc::AngleParts<C> kAngles{
-    calc::Numbers::Invariant,
-    {{.shown = &C::anguloGamma,
-      .value = &C::anguloGammaFloat,
-      .results = {&C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma}}}};
+const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
+                                  {{.shown = &C::anguloGamma,
+                                    .value = &C::anguloGammaFloat,
+                                    .results = {&C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma}}}};
 }  // namespace
 
 const ClassInfo& CalcularTrianguloEquilatero::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CalcularTrianguloEquilatero")
-        ORV_FIELDS(C, ladoA, ladoh, ladoAFloat, ladohfloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
+    static const ClassInfo info =
+        ClassBuilder<C>("CalcularTrianguloEquilatero") ORV_FIELDS(
+            C, ladoA, ladoh, ladoAFloat, ladohfloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
             textError, resultadoA, resultadoB, resultadoC, resultadoh, resultadoAlpha, resultadoBeta, resultadoGamma,
-            perimetro, area, altura, anguloGamma, formula1, formula2, formula3, resultadoAFormulas,
-            resultadoBFormulas, resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+            perimetro, area, altura, anguloGamma, formula1, formula2, formula3, resultadoAFormulas, resultadoBFormulas,
+            resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
             resultadoGammaFormulas, textErrorFaltaDatos, textoErrorDemasiadosDatos, botonFormulas,
             canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam, calculado, formatoGrados,
             gradosORadianes, TipoFormula)
-        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoAEquilatero, LimpiadorCambioLadohEquilatero,
-            RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero, CerrarFormulasTrianguloEquilatero,
-            ActivarPanelArea, RellenarCanvasConFormulas, SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoAEquilatero, LimpiadorCambioLadohEquilatero,
+                         RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero, CerrarFormulasTrianguloEquilatero,
+                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
 void CalcularTrianguloEquilatero::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoAEquilatero},
-                                    {&C::ladoh, &C::LimpiadorCambioLadohEquilatero}});
+    calc::ListenForEdits<C>(
+        *this, {{&C::ladoA, &C::LimpiadorCambioLadoAEquilatero}, {&C::ladoh, &C::LimpiadorCambioLadohEquilatero}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = equi::kAngleDeg;
@@ -77,8 +76,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
 
     const equi::Choice choice = equi::ChooseCase(!ladoA->text().empty(), !ladoh->text().empty());
     if (choice.kind != equi::Choice::Kind::Solvable) {
-        (choice.kind == equi::Choice::Kind::TooMany ? textoErrorDemasiadosDatos : textErrorFaltaDatos)
-            ->SetActive(true);
+        (choice.kind == equi::Choice::Kind::TooMany ? textoErrorDemasiadosDatos : textErrorFaltaDatos)->SetActive(true);
         return;
     }
     const equi::Case c = choice.c;

@@ -27,13 +27,12 @@ public:
     Ref<Text> resultadoA, resultadoB, resultadoC, resultadoh, resultadoAlpha, resultadoBeta, resultadoGamma;
     Ref<Text> perimetro, area, altura, anguloGamma;
     Ref<Text> formula1, formula2, formula3;
-    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
-        resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas,
+        resultadoBetaFormulas, resultadoGammaFormulas;
     Ref<GameObject> textoErrorDemasiadosDatos;
     Ref<GameObject> canvasFormulasTrianguloEquilatero;
     Ref<GameObject> canvasTrianguloEquilatero;
     bool formatoGrados = true;
-
 };
 
 }  // namespace orv

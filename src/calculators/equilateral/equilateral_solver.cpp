@@ -51,8 +51,8 @@ Solution Solve(Case c, float given) {
     s.perimeter = s.a * 3.0f;
     if (c == Case::H) s.plan.before.push_back({Field::A, s.a});
     s.plan.before.push_back({Field::H, s.h});
-    s.plan.results = {{calc::Result::Height, s.h}, {calc::Result::Area, s.area},
-                      {calc::Result::Perimeter, s.perimeter}};
+    s.plan.results = {
+        {calc::Result::Height, s.h}, {calc::Result::Area, s.area}, {calc::Result::Perimeter, s.perimeter}};
     return s;
 }
 

@@ -32,37 +32,37 @@ const calc::ClearParts<C> kEdit{
 // α shows in two results. Apart from the other screens the sheet is refilled
 // after each angle that holds text, even one that does not read, and not
 // after the switch.
-const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
-                                  {{.typed = &C::anguloAlpha,
-                                    .value = &C::anguloAlphaFloat,
-                                    .results = {&C::resultadoAlpha, &C::resultadoAlpha2},
-                                    .refillSheet = true},
-                                   {.typed = &C::anguloBeta,
-                                    .value = &C::anguloBetaFloat,
-                                    .results = {&C::resultadoBeta},
-                                    .refillSheet = true}}};
+const calc::AngleParts<C> kAngles{
+    calc::Numbers::Invariant,
+    {{.typed = &C::anguloAlpha,
+      .value = &C::anguloAlphaFloat,
+      .results = {&C::resultadoAlpha, &C::resultadoAlpha2},
+      .refillSheet = true},
+     {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}, .refillSheet = true}}};
 }  // namespace
 
 const ClassInfo& calcularIsosceles::Class() {
-    static const ClassInfo info = ClassBuilder<C>("calcularIsosceles")
-        ORV_FIELDS(C, ladoA, ladoB, ladoh, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladohFloat,
-            anguloAlphaFloat, anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
-            resultadoB, resultadoA2, resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area,
-            altura, formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
-            resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
-            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles,
-            botonFormulas, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
-        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoh,
-            LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta, RevisarGradosORadianes,
-            MostrarFormulasTrianguloIsosceles, CerrarFormulasTrianguloIsosceles, ActivarPanelArea,
-            RellenarCanvasConFormulas, SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("calcularIsosceles") ORV_FIELDS(
+            C, ladoA, ladoB, ladoh, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladohFloat, anguloAlphaFloat,
+            anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA, resultadoB, resultadoA2,
+            resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area, altura, formula1, formula2,
+            formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
+            resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
+            textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles, botonFormulas,
+            panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                         LimpiadorCambioLadoh, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
+                         RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles, CerrarFormulasTrianguloIsosceles,
+                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
 void calcularIsosceles::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
+                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoh, &C::LimpiadorCambioLadoh},
                                     {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
                                     {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
@@ -121,9 +121,10 @@ void calcularIsosceles::CalcularTriangulo() {
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(NumberText(ladoBFloat));
     resultadoh->SetText(NumberText(ladohFloat));
-    calc::CopyTexts(*this,
-        {{&C::resultadoA2, &C::ladoA}, {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta},
-         {&C::resultadoAlpha2, &C::anguloAlpha}});
+    calc::CopyTexts(*this, {{&C::resultadoA2, &C::ladoA},
+                            {&C::resultadoAlpha, &C::anguloAlpha},
+                            {&C::resultadoBeta, &C::anguloBeta},
+                            {&C::resultadoAlpha2, &C::anguloAlpha}});
     botonFormulas->SetActive(true);
     TipoFormula = iso::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -158,10 +159,13 @@ void calcularIsosceles::RellenarCanvasConFormulas() {
     // The sheet names the triangle generally: A and B the equal sides, C the
     // base, α and γ the base angles, β the apex.
     calc::ShowNumbers(*this, calc::Numbers::Invariant,
-        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoAFloat},
-         {&C::resultadoCFormulas, &C::ladoBFloat}, {&C::resultadohFormulas, &C::ladohFloat},
-         {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
-         {&C::resultadoGammaFormulas, &C::anguloAlphaFloat}});
+                      {{&C::resultadoAFormulas, &C::ladoAFloat},
+                       {&C::resultadoBFormulas, &C::ladoAFloat},
+                       {&C::resultadoCFormulas, &C::ladoBFloat},
+                       {&C::resultadohFormulas, &C::ladohFloat},
+                       {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+                       {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+                       {&C::resultadoGammaFormulas, &C::anguloAlphaFloat}});
 }
 
 }  // namespace orv

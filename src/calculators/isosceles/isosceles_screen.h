@@ -31,8 +31,8 @@ public:
     Ref<Text> resultadoA, resultadoB, resultadoA2, resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2;
     Ref<Text> perimetro, area, altura;
     Ref<Text> formula1, formula2, formula3, formula4, formula5;
-    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
-        resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas,
+        resultadoBetaFormulas, resultadoGammaFormulas;
     Ref<GameObject> canvasFormulasTrianguloIsosceles;
     Ref<GameObject> canvasTrianguloIsosceles;
     bool formatoGrados = true;

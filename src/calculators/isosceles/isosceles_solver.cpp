@@ -36,9 +36,12 @@ const CaseRow& Row(Case c) { return calc::RowOf(kCases, c); }
 
 const char* NotPositiveCode(Field f) {
     switch (f) {
-        case Field::A: return "ERR a <= 0 ";
-        case Field::B: return "ERR b <= 0 ";
-        default: return "ERR h <= 0 ";
+        case Field::A:
+            return "ERR a <= 0 ";
+        case Field::B:
+            return "ERR b <= 0 ";
+        default:
+            return "ERR h <= 0 ";
     }
 }
 
@@ -278,8 +281,8 @@ Solution Solve(Case c, bool degrees, float first, float second) {
     }
     const WrittenFields fields = Writes(c);
     for (Field f : fields.before) s.plan.before.push_back({f, ValueOf(s, f)});
-    s.plan.results = {{calc::Result::Perimeter, s.perimeter}, {calc::Result::Area, s.area},
-                      {calc::Result::Height, s.h}};
+    s.plan.results = {
+        {calc::Result::Perimeter, s.perimeter}, {calc::Result::Area, s.area}, {calc::Result::Height, s.h}};
     for (Field f : fields.after) s.plan.after.push_back({f, ValueOf(s, f)});
     return s;
 }
@@ -287,20 +290,29 @@ Solution Solve(Case c, bool degrees, float first, float second) {
 WrittenFields Writes(Case c) {
     using F = Field;
     switch (c) {
-        case Case::AH: return {{F::B, F::Beta, F::Alpha}, {F::H}};
-        case Case::AAlpha: return {{F::H, F::B, F::Beta}, {}};
-        case Case::BH: return {{F::A, F::B, F::Beta, F::Alpha}, {F::H}};
-        default: return {{F::H, F::A, F::B, F::Beta, F::Alpha}, {}};
+        case Case::AH:
+            return {{F::B, F::Beta, F::Alpha}, {F::H}};
+        case Case::AAlpha:
+            return {{F::H, F::B, F::Beta}, {}};
+        case Case::BH:
+            return {{F::A, F::B, F::Beta, F::Alpha}, {F::H}};
+        default:
+            return {{F::H, F::A, F::B, F::Beta, F::Alpha}, {}};
     }
 }
 
 float ValueOf(const Solution& s, Field f) {
     switch (f) {
-        case Field::A: return s.a;
-        case Field::B: return s.b;
-        case Field::H: return s.h;
-        case Field::Alpha: return s.alpha;
-        case Field::Beta: return s.beta;
+        case Field::A:
+            return s.a;
+        case Field::B:
+            return s.b;
+        case Field::H:
+            return s.h;
+        case Field::Alpha:
+            return s.alpha;
+        case Field::Beta:
+            return s.beta;
     }
     return 0.0f;
 }

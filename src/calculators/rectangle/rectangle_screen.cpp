@@ -16,19 +16,17 @@ using C = CalcularNoTrianRectangulo;
 
 // Clear empties the α field but not d, and the results but not C; it keeps
 // α's float. An edit of a, b or d empties the other two, α stays.
-const calc::ClearParts<C> kClear{
-    {&C::ladoA, &C::ladoB, &C::anguloAlpha},
-    {&C::resultadoA, &C::resultadoB, &C::resultadoD, &C::resultadoAlpha, &C::area, &C::altura, &C::perimetro,
-     &C::textError},
-    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
-    {&C::ladoAFloat, &C::ladoBFloat, &C::areaFloat, &C::perimetroFloat}};
+const calc::ClearParts<C> kClear{{&C::ladoA, &C::ladoB, &C::anguloAlpha},
+                                 {&C::resultadoA, &C::resultadoB, &C::resultadoD, &C::resultadoAlpha, &C::area,
+                                  &C::altura, &C::perimetro, &C::textError},
+                                 {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+                                 {&C::ladoAFloat, &C::ladoBFloat, &C::areaFloat, &C::perimetroFloat}};
 // An edit hides the area panel first and keeps the floats.
-const calc::ClearParts<C> kEdit{
-    {&C::ladoA, &C::ladoB, &C::ladoD},
-    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoD,
-     &C::resultadoAlpha},
-    {&C::panelAreaDiam, &C::textErrorFaltaDatos, &C::botonFormulas},
-    {}};
+const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoB, &C::ladoD},
+                                {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB,
+                                 &C::resultadoD, &C::resultadoAlpha},
+                                {&C::panelAreaDiam, &C::textErrorFaltaDatos, &C::botonFormulas},
+                                {}};
 // α in the culture's number format; the sheet is refilled after a switch
 // even when α is empty.
 const calc::AngleParts<C> kAngles{
@@ -37,23 +35,24 @@ const calc::AngleParts<C> kAngles{
 }  // namespace
 
 const ClassInfo& CalcularNoTrianRectangulo::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CalcularNoTrianRectangulo")
-        ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat,
-            perimetroFloat, textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha, perimetro,
-            area, altura, formula1, formula2, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
-            resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos, canvasFormulasNoTriangRectangulo,
-            canvasNoTriangRectangulo, botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados,
-            gradosORadianes)
-        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoD,
-            RevisarGradosORadianes, MostrarFormulasRectangulo, CerrarFormulasRectangulo, RellenarCanvasConFormulas,
-            SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("CalcularNoTrianRectangulo") ORV_FIELDS(
+            C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat, perimetroFloat,
+            textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha, perimetro, area, altura,
+            formula1, formula2, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoDFormulas,
+            resultadoAlphaFormulas, textErrorFaltaDatos, canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo,
+            botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                         LimpiadorCambioLadoD, RevisarGradosORadianes, MostrarFormulasRectangulo,
+                         CerrarFormulasRectangulo, RellenarCanvasConFormulas, SumarRating)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
 void CalcularNoTrianRectangulo::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
+                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
                                     {&C::ladoD, &C::LimpiadorCambioLadoD}});
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
@@ -93,9 +92,10 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
         });
 
     calc::ShowSolved(*this);
-    calc::CopyTexts(*this,
-        {{&C::resultadoA, &C::ladoA}, {&C::resultadoC, &C::ladoA}, {&C::resultadoB, &C::ladoB},
-         {&C::resultadoD, &C::ladoB}});
+    calc::CopyTexts(*this, {{&C::resultadoA, &C::ladoA},
+                            {&C::resultadoC, &C::ladoA},
+                            {&C::resultadoB, &C::ladoB},
+                            {&C::resultadoD, &C::ladoB}});
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = rectangle::CaseKey(*chosen);
     RellenarCanvasConFormulas();
@@ -125,8 +125,10 @@ void CalcularNoTrianRectangulo::RellenarCanvasConFormulas() {
         formula2->SetText((*texts)[1]);
     }
     calc::ShowNumbers(*this, calc::Numbers::Culture,
-        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoCFormulas, &C::ladoAFloat},
-         {&C::resultadoBFormulas, &C::ladoBFloat}, {&C::resultadoDFormulas, &C::ladoBFloat}});
+                      {{&C::resultadoAFormulas, &C::ladoAFloat},
+                       {&C::resultadoCFormulas, &C::ladoAFloat},
+                       {&C::resultadoBFormulas, &C::ladoBFloat},
+                       {&C::resultadoDFormulas, &C::ladoBFloat}});
 }
 
 }  // namespace orv

@@ -27,8 +27,7 @@ Solution Solve(bool degrees, float a, float b) {
     s.area = a * b;
     s.alpha = RightAngle(degrees);
     s.plan.before = {{Field::Alpha, s.alpha}};
-    s.plan.results = {{calc::Result::Height, a}, {calc::Result::Area, s.area},
-                      {calc::Result::Perimeter, s.perimeter}};
+    s.plan.results = {{calc::Result::Height, a}, {calc::Result::Area, s.area}, {calc::Result::Perimeter, s.perimeter}};
     return s;
 }
 

@@ -15,45 +15,46 @@ namespace {
 using C = CALCULAR;
 
 // Clear keeps γ's result ("90"); clear-on-edit empties it too and keeps the floats.
-const calc::ClearParts<C> kClear{
-    {&C::ladoA, &C::ladoB, &C::ladoC, &C::anguloAlpha, &C::anguloBeta},
-    {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::resultadoAlpha, &C::resultadoBeta, &C::area, &C::altura,
-     &C::perimetro, &C::textError},
-    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
-    {&C::perimetroFloat, &C::areaFloat, &C::alturaFloat, &C::ladoAFloat, &C::ladoBFloat, &C::ladoCFloat,
-     &C::anguloAlphaFloat, &C::anguloBetaFloat}};
-const calc::ClearParts<C> kEdit{
-    {&C::ladoB, &C::ladoA, &C::ladoC, &C::anguloAlpha, &C::anguloBeta},
-    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC,
-     &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
-    {&C::textErrorFaltaDatos, &C::panelAreaDiam, &C::botonFormulas},
-    {}};
+const calc::ClearParts<C> kClear{{&C::ladoA, &C::ladoB, &C::ladoC, &C::anguloAlpha, &C::anguloBeta},
+                                 {&C::resultadoA, &C::resultadoB, &C::resultadoC, &C::resultadoAlpha, &C::resultadoBeta,
+                                  &C::area, &C::altura, &C::perimetro, &C::textError},
+                                 {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
+                                 {&C::perimetroFloat, &C::areaFloat, &C::alturaFloat, &C::ladoAFloat, &C::ladoBFloat,
+                                  &C::ladoCFloat, &C::anguloAlphaFloat, &C::anguloBetaFloat}};
+const calc::ClearParts<C> kEdit{{&C::ladoB, &C::ladoA, &C::ladoC, &C::anguloAlpha, &C::anguloBeta},
+                                {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB,
+                                 &C::resultadoC, &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
+                                {&C::textErrorFaltaDatos, &C::panelAreaDiam, &C::botonFormulas},
+                                {}};
 // An edit of β alone hides the formulas button before the area panel.
-const calc::ClearParts<C> kEditBeta{kEdit.fields, kEdit.texts,
-                                    {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam}, {}};
+const calc::ClearParts<C> kEditBeta{
+    kEdit.fields, kEdit.texts, {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam}, {}};
 
 // γ is a label: it converts its stored 90° (or π/2) whenever it shows one.
-const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
-                                  {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
-                                   {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
-                                   {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+const calc::AngleParts<C> kAngles{
+    calc::Numbers::Invariant,
+    {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
+     {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
+     {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
 }  // namespace
 
 const ClassInfo& CALCULAR::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CALCULAR")
-        ORV_FIELDS(C, ladoA, ladoB, ladoC, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoCFloat,
-            anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError,
-            resultadoA, resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area,
-            altura, anguloGamma, formula1, formula2, formula3, formula4, formula5, resultadoAFormulas,
-            resultadoBFormulas, resultadoCFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
-            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo,
-            botonFormulas, panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados, gradosORadianes)
-        ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB, LimpiadorCambioLadoC,
-            LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta, RevisarGradosORadianes,
-            MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo, ActivarPanelArea,
-            RellenarCanvasConFormulas, MostrarTutorial1, QuitarTutorialFinal, SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("CALCULAR") ORV_FIELDS(
+            C, ladoA, ladoB, ladoC, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoCFloat, anguloAlphaFloat,
+            anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
+            resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma,
+            formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
+            resultadoCFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
+            textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo, botonFormulas,
+            panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados, gradosORadianes)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                         LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
+                         RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo,
+                         ActivarPanelArea, RellenarCanvasConFormulas, MostrarTutorial1, QuitarTutorialFinal,
+                         SumarRating)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
@@ -118,9 +119,11 @@ void CALCULAR::CalcularTriangulo() {
         });
 
     calc::ShowSolved(*this);
-    calc::CopyTexts(*this,
-        {{&C::resultadoA, &C::ladoA}, {&C::resultadoB, &C::ladoB}, {&C::resultadoC, &C::ladoC},
-         {&C::resultadoAlpha, &C::anguloAlpha}, {&C::resultadoBeta, &C::anguloBeta}});
+    calc::CopyTexts(*this, {{&C::resultadoA, &C::ladoA},
+                            {&C::resultadoB, &C::ladoB},
+                            {&C::resultadoC, &C::ladoC},
+                            {&C::resultadoAlpha, &C::anguloAlpha},
+                            {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = right::CaseKey(c);
     RellenarCanvasConFormulas();
@@ -148,16 +151,19 @@ void CALCULAR::CerrarFormulasTrianguloRectangulo() {
 void CALCULAR::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
 
 void CALCULAR::RellenarCanvasConFormulas() {
-    const right::SheetValues v{ladoAFloat,       ladoBFloat,       ladoCFloat, anguloAlphaFloat,
-                               anguloBetaFloat,  anguloGammaFloat, areaFloat,  perimetroFloat};
+    const right::SheetValues v{ladoAFloat,      ladoBFloat,       ladoCFloat, anguloAlphaFloat,
+                               anguloBetaFloat, anguloGammaFloat, areaFloat,  perimetroFloat};
     if (auto texts = right::FormulaTexts(TipoFormula, formatoGrados, v)) {
         const Ref<Text>* lines[] = {&formula1, &formula2, &formula3, &formula4, &formula5};
         for (int i = 0; i < 5; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
     calc::ShowNumbers(*this, calc::Numbers::Invariant,
-        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
-         {&C::resultadoCFormulas, &C::ladoCFloat}, {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
-         {&C::resultadoBetaFormulas, &C::anguloBetaFloat}, {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
+                      {{&C::resultadoAFormulas, &C::ladoAFloat},
+                       {&C::resultadoBFormulas, &C::ladoBFloat},
+                       {&C::resultadoCFormulas, &C::ladoCFloat},
+                       {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+                       {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+                       {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 void CALCULAR::MostrarTutorial1() {

@@ -33,8 +33,8 @@ public:
     Ref<Text> resultadoA, resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma;
     Ref<Text> perimetro, area, altura, anguloGamma;
     Ref<Text> formula1, formula2, formula3, formula4, formula5;
-    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoAlphaFormulas,
-        resultadoBetaFormulas, resultadoGammaFormulas;
+    Ref<Text> resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+        resultadoGammaFormulas;
     Ref<GameObject> canvasFormulasTrianguloRectangulo;
     Ref<GameObject> canvasTrianguloRectangulo;
     Ref<GameObject> panelTutorial;

@@ -17,7 +17,6 @@ struct SheetValues {
 
 // formula1 .. formula5 for the case; nullopt for a key that is not a case
 // (the sheet then keeps its texts).
-std::optional<std::array<std::string, 5>> FormulaTexts(const std::string& caseKey, bool degrees,
-                                                       const SheetValues& v);
+std::optional<std::array<std::string, 5>> FormulaTexts(const std::string& caseKey, bool degrees, const SheetValues& v);
 
 }  // namespace orv::right

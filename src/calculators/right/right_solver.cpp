@@ -34,8 +34,7 @@ constexpr calc::PairCaseTable<Case, Field, 9> kCases{{
 const CaseRow& Row(Case c) { return calc::RowOf(kCases, c); }
 
 // Checks of a side-only case whose sides are (s, c) with s < c required.
-std::optional<std::string> CheckLegHypotenuse(float s, float c, const char* geC, const char* sZero,
-                                              const char* sNeg) {
+std::optional<std::string> CheckLegHypotenuse(float s, float c, const char* geC, const char* sZero, const char* sNeg) {
     if (s >= c) return geC;
     if (s == 0.0f) return sZero;
     if (c == 0.0f) return "ERR C = 0 ";
@@ -53,31 +52,34 @@ struct AngleCodes {
 };
 
 // Only case "AAlpha" ends its degree codes with "º" (U+00BA).
-constexpr AngleCodes kAlphaWithACodes{"ERR α <= 0º", "ERR α >= 90º", "ERR α <= 0",
-                                      "ERR α >= (π/2)"};
+constexpr AngleCodes kAlphaWithACodes{"ERR α <= 0º", "ERR α >= 90º", "ERR α <= 0", "ERR α >= (π/2)"};
 constexpr AngleCodes kAlphaCodes{"ERR α <= 0", "ERR α >= 90", "ERR α <= 0", "ERR α >= (π/2)"};
 constexpr AngleCodes kBetaCodes{"ERR ß <= 0", "ERR ß >= 90", "ERR ß <= 0", "ERR ß >= (π/2)"};
 
 const char* SideZeroCode(Field f) {
     switch (f) {
-        case Field::A: return "ERR A = 0 ";
-        case Field::B: return "ERR B = 0 ";
-        default: return "ERR C = 0 ";
+        case Field::A:
+            return "ERR A = 0 ";
+        case Field::B:
+            return "ERR B = 0 ";
+        default:
+            return "ERR C = 0 ";
     }
 }
 
 const char* SideNegCode(Field f) {
     switch (f) {
-        case Field::A: return "ERR A < 0 ";
-        case Field::B: return "ERR B < 0 ";
-        default: return "ERR C < 0 ";
+        case Field::A:
+            return "ERR A < 0 ";
+        case Field::B:
+            return "ERR B < 0 ";
+        default:
+            return "ERR C < 0 ";
     }
 }
 
 // The complementary angle in the current unit.
-float Complement(bool degrees, float angle) {
-    return degrees ? kRightDeg - angle : kRightRad - angle;
-}
+float Complement(bool degrees, float angle) { return degrees ? kRightDeg - angle : kRightRad - angle; }
 
 // The angle as the trigonometric functions need it (radians).
 float TrigArg(bool degrees, float theta) { return degrees ? theta * kDegToRad : theta; }
@@ -112,9 +114,9 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
     // Side and angle: the angle must lie strictly between 0 and the right
     // angle (written so that NaN fails), then the side must be positive.
     const CaseRow& row = Row(c);
-    const AngleCodes& codes = c == Case::AAlpha ? kAlphaWithACodes
+    const AngleCodes& codes = c == Case::AAlpha            ? kAlphaWithACodes
                               : row.second == Field::Alpha ? kAlphaCodes
-                              : kBetaCodes;
+                                                           : kBetaCodes;
     const float side = first;
     const float theta = second;
     if (degrees) {

@@ -39,9 +39,9 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
 using Write = calc::Write<Field>;
 
 struct Solution {
-    float a, b, c, alpha, beta;       // final values, angles in the current unit
-    float perimeter;                  // (a + b) + c
-    float area;                       // (a * b) * 0.5
+    float a, b, c, alpha, beta;  // final values, angles in the current unit
+    float perimeter;             // (a + b) + c
+    float area;                  // (a * b) * 0.5
     // The computed fields in write order (a field may appear twice), then
     // height (a), area and perimeter: in this order for "AB", reversed for
     // every other case.

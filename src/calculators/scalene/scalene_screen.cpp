@@ -31,46 +31,50 @@ const calc::ClearParts<C> kClear{
 // An edit hides the area panel ahead of the formulas button.
 const calc::ClearParts<C> kEdit{
     kFields,
-    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC,
-     &C::resultadoH, &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
+    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoB, &C::resultadoC, &C::resultadoH,
+     &C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma},
     {&C::textErrorFaltaDatos, &C::panelAreaDiam, &C::botonFormulas, &C::textErrorIrresoluble},
     {}};
-const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
-                                  {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
-                                   {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
-                                   {.typed = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+const calc::AngleParts<C> kAngles{
+    calc::Numbers::Invariant,
+    {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
+     {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
+     {.typed = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
 }  // namespace
 
 const ClassInfo& CalcularEscaleno::Class() {
-    static const ClassInfo info = ClassBuilder<C>("CalcularEscaleno")
-        ORV_FIELDS(C, ladoA, ladoB, ladoC, ladoH, anguloAlpha, anguloBeta, anguloGamma, ladoAFloat, ladoBFloat,
-            ladoCFloat, ladoHFloat, anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat,
-            perimetroFloat, n, textError, resultadoA, resultadoB, resultadoC, resultadoH, resultadoAlpha,
-            resultadoBeta, resultadoGamma, perimetro, area, altura, formula1, formula2, formula3, formula4, formula5,
-            formula6, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoHFormulas,
-            resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, textErrorFaltaDatos,
-            canvasFormulasTrianguloEscaleno, canvasTrianguloEscaleno, botonFormulas, textErrorIrresoluble,
-            panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes, panelSegundoTriangulo,
-            resultadoSegundoTriangulo, resultadoSegundoMedidas, diagramaPrimerTriangulo, diagramaSegundoTriangulo,
-            botonVerSegundoTriangulo, botonVerPrimerTriangulo, entradasPrimerTriangulo, entradasSegundoTriangulo,
-            celdasPrimerTriangulo, panelAreaDiamSegundo, resultadoSegundoA, resultadoSegundoB, resultadoSegundoC,
-            resultadoSegundoH, resultadoSegundoAlpha, resultadoSegundoBeta, resultadoSegundoGamma,
+    static const ClassInfo info =
+        ClassBuilder<C>("CalcularEscaleno") ORV_FIELDS(
+            C, ladoA, ladoB, ladoC, ladoH, anguloAlpha, anguloBeta, anguloGamma, ladoAFloat, ladoBFloat, ladoCFloat,
+            ladoHFloat, anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, n,
+            textError, resultadoA, resultadoB, resultadoC, resultadoH, resultadoAlpha, resultadoBeta, resultadoGamma,
+            perimetro, area, altura, formula1, formula2, formula3, formula4, formula5, formula6, resultadoAFormulas,
+            resultadoBFormulas, resultadoCFormulas, resultadoHFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
+            resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloEscaleno, canvasTrianguloEscaleno,
+            botonFormulas, textErrorIrresoluble, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes,
+            panelSegundoTriangulo, resultadoSegundoTriangulo, resultadoSegundoMedidas, diagramaPrimerTriangulo,
+            diagramaSegundoTriangulo, botonVerSegundoTriangulo, botonVerPrimerTriangulo, entradasPrimerTriangulo,
+            entradasSegundoTriangulo, celdasPrimerTriangulo, panelAreaDiamSegundo, resultadoSegundoA, resultadoSegundoB,
+            resultadoSegundoC, resultadoSegundoH, resultadoSegundoAlpha, resultadoSegundoBeta, resultadoSegundoGamma,
             resultadoSegundoPerimetro, resultadoSegundoArea, resultadoSegundoAltura, segundoLadoAFloat,
             segundoLadoBFloat, segundoLadoCFloat, segundoLadoHFloat, segundoAnguloAlphaFloat, segundoAnguloBetaFloat,
             segundoAnguloGammaFloat, segundoAreaFloat, segundoPerimetroFloat, segundoTriangulo, verSegundoTriangulo)
-        ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-            LimpiadorCambioLadoC, LimpiadorCambioLadoH, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
-            LimpiadorCambioAnguloGamma, RevisarGradosORadianes, MostrarFormulasTrianguloEscaleno,
-            CerrarFormulasTrianguloEscaleno, ActivarPanelArea, RellenarCanvasConFormulas, SumarRating,
-            VerSegundoTriangulo, VerPrimerTriangulo, AlternarSegundoTriangulo)
-        .Shared(&C::sharedInstance)
-        .Build();
+            ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                         LimpiadorCambioLadoC, LimpiadorCambioLadoH, LimpiadorCambioAnguloAlpha,
+                         LimpiadorCambioAnguloBeta, LimpiadorCambioAnguloGamma, RevisarGradosORadianes,
+                         MostrarFormulasTrianguloEscaleno, CerrarFormulasTrianguloEscaleno, ActivarPanelArea,
+                         RellenarCanvasConFormulas, SumarRating, VerSegundoTriangulo, VerPrimerTriangulo,
+                         AlternarSegundoTriangulo)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
 void CalcularEscaleno::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoB, &C::LimpiadorCambioLadoB},
-                                    {&C::ladoC, &C::LimpiadorCambioLadoC}, {&C::ladoH, &C::LimpiadorCambioLadoH},
+    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
+                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
+                                    {&C::ladoC, &C::LimpiadorCambioLadoC},
+                                    {&C::ladoH, &C::LimpiadorCambioLadoH},
                                     {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
                                     {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta},
                                     {&C::anguloGamma, &C::LimpiadorCambioAnguloGamma}});
@@ -118,8 +122,8 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
     for (scalene::Field f : given) calc::ApplyDecimalComma(FieldRef(static_cast<int>(f)));
     for (scalene::Field f : given) FloatOf(static_cast<int>(f)) = calc::ParseField(FieldRef(static_cast<int>(f)));
 
-    scalene::Values v{ladoAFloat,      ladoBFloat, ladoCFloat,     ladoHFloat, anguloAlphaFloat,
-                      anguloBetaFloat, anguloGammaFloat, areaFloat, perimetroFloat, n};
+    scalene::Values v{ladoAFloat,      ladoBFloat,       ladoCFloat, ladoHFloat,     anguloAlphaFloat,
+                      anguloBetaFloat, anguloGammaFloat, areaFloat,  perimetroFloat, n};
     const auto code = scalene::Check(c, formatoGrados, engine().culture(), v);
     if (!code) v = scalene::Solve(c, formatoGrados, engine().culture(), v);
     ladoAFloat = v.a, ladoBFloat = v.b, ladoCFloat = v.c, ladoHFloat = v.h;
@@ -195,22 +199,24 @@ void CalcularEscaleno::RellenarCanvasConFormulas() {
         for (int i = 0; i < 6; ++i) (*lines[i])->SetText(std::move((*texts)[i]));
     }
     calc::ShowNumbers(*this, calc::Numbers::Invariant,
-        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoBFormulas, &C::ladoBFloat},
-         {&C::resultadoCFormulas, &C::ladoCFloat}, {&C::resultadoHFormulas, &C::ladoHFloat},
-         {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat}, {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
-         {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
+                      {{&C::resultadoAFormulas, &C::ladoAFloat},
+                       {&C::resultadoBFormulas, &C::ladoBFloat},
+                       {&C::resultadoCFormulas, &C::ladoCFloat},
+                       {&C::resultadoHFormulas, &C::ladoHFloat},
+                       {&C::resultadoAlphaFormulas, &C::anguloAlphaFloat},
+                       {&C::resultadoBetaFormulas, &C::anguloBetaFloat},
+                       {&C::resultadoGammaFormulas, &C::anguloGammaFloat}});
 }
 
 float& CalcularEscaleno::SecondFloatOf(int field) {
-    float* floats[] = {&segundoLadoAFloat,       &segundoLadoBFloat,      &segundoLadoCFloat,
-                       &segundoLadoHFloat,       &segundoAnguloAlphaFloat, &segundoAnguloBetaFloat,
-                       &segundoAnguloGammaFloat};
+    float* floats[] = {&segundoLadoAFloat,       &segundoLadoBFloat,      &segundoLadoCFloat,      &segundoLadoHFloat,
+                       &segundoAnguloAlphaFloat, &segundoAnguloBetaFloat, &segundoAnguloGammaFloat};
     return *floats[field];
 }
 
 const Ref<Text>& CalcularEscaleno::SecondResultRef(int field) const {
-    const Ref<Text>* results[] = {&resultadoSegundoA,     &resultadoSegundoB,    &resultadoSegundoC,
-                                  &resultadoSegundoH,     &resultadoSegundoAlpha, &resultadoSegundoBeta,
+    const Ref<Text>* results[] = {&resultadoSegundoA,    &resultadoSegundoB,     &resultadoSegundoC,
+                                  &resultadoSegundoH,    &resultadoSegundoAlpha, &resultadoSegundoBeta,
                                   &resultadoSegundoGamma};
     return *results[field];
 }
@@ -258,8 +264,9 @@ void CalcularEscaleno::WriteSecondTriangle() {
         SecondResultRef(i)->SetText(isGiven ? ResultRef(i)->text() : NumberText(SecondFloatOf(i)));
     }
     calc::ShowNumbers(*this, calc::Numbers::Invariant,
-        {{&C::resultadoSegundoPerimetro, &C::segundoPerimetroFloat}, {&C::resultadoSegundoArea, &C::segundoAreaFloat},
-         {&C::resultadoSegundoAltura, &C::segundoLadoHFloat}});
+                      {{&C::resultadoSegundoPerimetro, &C::segundoPerimetroFloat},
+                       {&C::resultadoSegundoArea, &C::segundoAreaFloat},
+                       {&C::resultadoSegundoAltura, &C::segundoLadoHFloat}});
 }
 
 void CalcularEscaleno::ShowDiagram(bool second) {

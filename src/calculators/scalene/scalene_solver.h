@@ -19,10 +19,37 @@ constexpr int kFieldCount = 7;
 
 // The 31 cases, in table order.
 enum class Case {
-    ABC, ABH, ABAlpha, ABBeta, ABGamma, ACH, ACAlpha, ACBeta, ACGamma, AHAlpha, AHBeta,
-    BCH, BCAlpha, BCBeta, BCGamma, AAlphaBeta, AAlphaGamma, ABetaGamma, BHAlpha, BHGamma,
-    BAlphaBeta, BAlphaGamma, BBetaGamma, CHBeta, CHGamma, CAlphaBeta, CAlphaGamma, CBetaGamma,
-    HAlphaBeta, HAlphaGamma, HBetaGamma
+    ABC,
+    ABH,
+    ABAlpha,
+    ABBeta,
+    ABGamma,
+    ACH,
+    ACAlpha,
+    ACBeta,
+    ACGamma,
+    AHAlpha,
+    AHBeta,
+    BCH,
+    BCAlpha,
+    BCBeta,
+    BCGamma,
+    AAlphaBeta,
+    AAlphaGamma,
+    ABetaGamma,
+    BHAlpha,
+    BHGamma,
+    BAlphaBeta,
+    BAlphaGamma,
+    BBetaGamma,
+    CHBeta,
+    CHGamma,
+    CAlphaBeta,
+    CAlphaGamma,
+    CBetaGamma,
+    HAlphaBeta,
+    HAlphaGamma,
+    HBetaGamma
 };
 constexpr int kCaseCount = 31;
 

@@ -22,27 +22,28 @@ const calc::ClearParts<C> kClear{
     {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
     {&C::ladoAFloat, &C::ladoDFloat, &C::areaFloat, &C::perimetroFloat}};
 // An edit hides the area panel first.
-const calc::ClearParts<C> kEdit{
-    {&C::ladoA, &C::ladoD},
-    {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoA2, &C::resultadoD,
-     &C::resultadoAlpha},
-    {&C::panelAreaDiam, &C::textErrorFaltaDatos, &C::botonFormulas},
-    {}};
+const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoD},
+                                {&C::area, &C::altura, &C::perimetro, &C::textError, &C::resultadoA, &C::resultadoA2,
+                                 &C::resultadoD, &C::resultadoAlpha},
+                                {&C::panelAreaDiam, &C::textErrorFaltaDatos, &C::botonFormulas},
+                                {}};
 // Nothing converts: the unit picks the right angle's text.
 const calc::AngleParts<C> kAngles{calc::Numbers::Invariant, {}};
 }  // namespace
 
 const ClassInfo& Cuadrado::Class() {
-    static const ClassInfo info = ClassBuilder<C>("Cuadrado")
-        ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
-            resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
-            formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
-            textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas, panelAreaDiam, TipoFormula,
-            calculado, formatoGrados, gradosORadianes)
-        ORV_HANDLERS(C, CalcularCuadrado, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoD, RevisarGradosORadianes,
-            MostrarFormulasCuadrado, CerrarFormulasCuadrado, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
-        .Shared(&C::sharedInstance)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<C>("Cuadrado")
+            ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
+                       resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
+                       formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
+                       textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas, panelAreaDiam,
+                       TipoFormula, calculado, formatoGrados, gradosORadianes)
+                ORV_HANDLERS(C, CalcularCuadrado, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoD,
+                             RevisarGradosORadianes, MostrarFormulasCuadrado, CerrarFormulasCuadrado,
+                             RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
+                    .Shared(&C::sharedInstance)
+                    .Build();
     return info;
 }
 
@@ -112,8 +113,9 @@ void Cuadrado::RellenarCanvasConFormulas() {
         formula3->SetText((*texts)[2]);
     }
     calc::ShowNumbers(*this, calc::Numbers::Invariant,
-        {{&C::resultadoAFormulas, &C::ladoAFloat}, {&C::resultadoA2Formulas, &C::ladoAFloat},
-         {&C::resultadoDFormulas, &C::ladoDFloat}});
+                      {{&C::resultadoAFormulas, &C::ladoAFloat},
+                       {&C::resultadoA2Formulas, &C::ladoAFloat},
+                       {&C::resultadoDFormulas, &C::ladoDFloat}});
     resultadoAlphaFormulas->SetText(RightAngleText());
 }
 

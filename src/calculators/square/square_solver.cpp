@@ -38,8 +38,8 @@ Solution Solve(Case c, float given) {
         v.perimeter = fourD / kSqrt2;
         v.area = v.a * v.a;
     }
-    v.plan.results = {{calc::Result::Height, v.a}, {calc::Result::Area, v.area},
-                      {calc::Result::Perimeter, v.perimeter}};
+    v.plan.results = {
+        {calc::Result::Height, v.a}, {calc::Result::Area, v.area}, {calc::Result::Perimeter, v.perimeter}};
     v.plan.after = {c == Case::A ? calc::Write<Field>{Field::D, v.d} : calc::Write<Field>{Field::A, v.a}};
     return v;
 }

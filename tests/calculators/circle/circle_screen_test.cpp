@@ -16,10 +16,8 @@ namespace {
 
 using test::MemoryOptions;
 
-const char* const kSix[] = {"ladoRFloat", "ladoLFloat", "ladoDFloat", "areaFloat", "diametroFloat",
-                            "longitudFloat"};
-const char* const kResults[] = {"resultadoR", "resultadoD", "resultadoL", "area", "longitud", "diametro",
-                                "textError"};
+const char* const kSix[] = {"ladoRFloat", "ladoLFloat", "ladoDFloat", "areaFloat", "diametroFloat", "longitudFloat"};
+const char* const kResults[] = {"resultadoR", "resultadoD", "resultadoL", "area", "longitud", "diametro", "textError"};
 
 class Circle : public test::ScreenDriver {
 public:
@@ -111,9 +109,8 @@ TEST(CircleScreen, RefusedValueShowsItsCodeAndKeepsTheParsedFloat) {
         float parsed;
     };
     const Row rows[] = {
-        {"ladoR", "0", "ERR r = 0 ", 0},        {"ladoR", "-1", "ERR r < 0 ", -1},
-        {"ladoD", "-0,5", "ERR d < 0 ", -0.5f}, {"ladoD", "0", "ERR d = 0 ", 0},
-        {"ladoL", "-3", "ERR L < 0 ", -3},      {"ladoL", "0", "ERR L = 0 ", 0},
+        {"ladoR", "0", "ERR r = 0 ", 0}, {"ladoR", "-1", "ERR r < 0 ", -1}, {"ladoD", "-0,5", "ERR d < 0 ", -0.5f},
+        {"ladoD", "0", "ERR d = 0 ", 0}, {"ladoL", "-3", "ERR L < 0 ", -3}, {"ladoL", "0", "ERR L = 0 ", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.field) + " = " + row.text);
@@ -132,8 +129,11 @@ TEST(CircleScreen, RefusedValueShowsItsCodeAndKeepsTheParsedFloat) {
 
 TEST(CircleScreen, AnyOtherCombinationShowsTheNoticeOnly) {
     const std::vector<std::vector<std::pair<const char*, const char*>>> rows = {
-        {}, {{"ladoR", "1"}, {"ladoD", "2"}}, {{"ladoD", "2"}, {"ladoL", "3"}},
-        {{"ladoR", "1"}, {"ladoD", "2"}, {"ladoL", "3"}}, {{"ladoR", " "}, {"ladoL", "3"}}};
+        {},
+        {{"ladoR", "1"}, {"ladoD", "2"}},
+        {{"ladoD", "2"}, {"ladoL", "3"}},
+        {{"ladoR", "1"}, {"ladoD", "2"}, {"ladoL", "3"}},
+        {{"ladoR", " "}, {"ladoL", "3"}}};
     for (const auto& given : rows) {
         SCOPED_TRACE(given.size());
         Circle s;

@@ -1,11 +1,11 @@
 // The circle's arithmetic alone: each case's three values, the checks, the
 // case choice and the screen's write plan.
+#include "calculators/circle/circle_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "calculators/circle/circle_solver.h"
 
 namespace orv {
 namespace {
@@ -43,8 +43,9 @@ TEST(CircleSolver, WritePlanShowsEachCasesOwnFloats) {
     const circle::Floats held{2, 10, 7, 0, 0, 0};
     const circle::Solution r = circle::Solve(circle::Case::R, held);
     EXPECT_EQ(r.plan.before, (std::vector<W>{{circle::Field::D, 4}, {circle::Field::L, r.floats.longitud}}));
-    EXPECT_EQ(r.plan.results, (std::vector<R>{{Result::Diameter, 4}, {Result::Area, r.floats.area},
-                                              {Result::Length, r.floats.longitud}}));
+    EXPECT_EQ(
+        r.plan.results,
+        (std::vector<R>{{Result::Diameter, 4}, {Result::Area, r.floats.area}, {Result::Length, r.floats.longitud}}));
     EXPECT_EQ(r.floats.ladoD, 7.0f);
 
     const circle::Solution d = circle::Solve(circle::Case::D, held);
@@ -53,8 +54,9 @@ TEST(CircleSolver, WritePlanShowsEachCasesOwnFloats) {
 
     const circle::Solution l = circle::Solve(circle::Case::L, held);
     EXPECT_EQ(l.plan.before, (std::vector<W>{{circle::Field::R, l.floats.ladoR}, {circle::Field::D, l.floats.ladoD}}));
-    EXPECT_EQ(l.plan.results, (std::vector<R>{{Result::Diameter, l.floats.ladoD}, {Result::Area, l.floats.area},
-                                              {Result::Length, 10}}));
+    EXPECT_EQ(
+        l.plan.results,
+        (std::vector<R>{{Result::Diameter, l.floats.ladoD}, {Result::Area, l.floats.area}, {Result::Length, 10}}));
     EXPECT_TRUE(l.plan.after.empty());
 }
 

@@ -93,8 +93,8 @@ TEST_F(Words, EveryScreenNamesAFieldThatIsNoNumber) {
         const char* calculate;
     };
     const Screen screens[] = {
-        {"ActivarCanvasTrianguloRectangulo", "CanvasTrianguloRectangulo", "CALCULAR.ladoB",
-         "Entradas/FilaLadoB/ladoB", "BotonCalcular"},
+        {"ActivarCanvasTrianguloRectangulo", "CanvasTrianguloRectangulo", "CALCULAR.ladoB", "Entradas/FilaLadoB/ladoB",
+         "BotonCalcular"},
         {"ActivarCanvasTrianguloRectanguloCompacto", "CanvasTrianguloRectanguloCompacto", "CalcularRectangulo.ladoA",
          "Entradas/FilaLadoA/ladoA", "BotonCalcularCompacto"},
         {"ActivarCanvasTrianguloEquilatero", "CanvasTrianguloEquilatero", "CalcularTrianguloEquilatero.ladoA",

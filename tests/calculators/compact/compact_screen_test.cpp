@@ -19,8 +19,8 @@ const char* const kInputs[] = {"ladoA", "ladoB", "ladoD", "anguloAlpha", "angulo
 class Compact : public test::ScreenDriver {
 public:
     explicit Compact(const Options& o = MemoryOptions())
-        : ScreenDriver({"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
-                       o) {}
+        : ScreenDriver({"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"}, o) {
+    }
     void Clear() { Cmd("press BotonLimpiarCompacto"); }
     void Solve(const char* a, const char* b) {
         Type("ladoA", a);
@@ -39,8 +39,10 @@ TEST(CompactScreen, LegsThreeAndFour) {
     EXPECT_EQ(s.Text("anguloBeta"), "53.1301");
     EXPECT_EQ(s.Text("anguloAlpha"), "36.8699");
     EXPECT_EQ(s.Text("perimetro"), "12");
-    for (const auto& [result, field] : {std::pair{"resultadoA", "ladoA"}, {"resultadoB", "ladoB"},
-                                        {"resultadoD", "ladoD"}, {"resultadoAlpha", "anguloAlpha"},
+    for (const auto& [result, field] : {std::pair{"resultadoA", "ladoA"},
+                                        {"resultadoB", "ladoB"},
+                                        {"resultadoD", "ladoD"},
+                                        {"resultadoAlpha", "anguloAlpha"},
                                         {"resultadoBeta", "anguloBeta"}})
         EXPECT_EQ(s.Text(result), s.Text(field)) << result;
     EXPECT_EQ(s.Text("resultadoGamma"), "90");
@@ -121,10 +123,10 @@ TEST(CompactScreen, LegsAreReadAsTheCultureMeansThem) {
         const char* d;  // local number text of the hypotenuse
     };
     const Row rows[] = {
-        {"de-DE", "6.4", "4.8", 6.4f, "8"},        {"de-DE", "6,4", "4.8", 6.4f, "8"},
-        {"es-ES", "6.4", "4,8", 6.4f, "8"},        {"pt-BR", "1.200", "500", 1200.0f, "1300"},
-        {"fr-FR", "6.4", "4.8", 6.4f, "8"},        {"fr-FR", "1 200", "500", 1200.0f, "1300"},
-        {"en-US", "6,4", "4,8", 6.4f, "8"},        {"en-US", "1,200", "500", 1200.0f, "1300"},
+        {"de-DE", "6.4", "4.8", 6.4f, "8"},     {"de-DE", "6,4", "4.8", 6.4f, "8"},
+        {"es-ES", "6.4", "4,8", 6.4f, "8"},     {"pt-BR", "1.200", "500", 1200.0f, "1300"},
+        {"fr-FR", "6.4", "4.8", 6.4f, "8"},     {"fr-FR", "1 200", "500", 1200.0f, "1300"},
+        {"en-US", "6,4", "4,8", 6.4f, "8"},     {"en-US", "1,200", "500", 1200.0f, "1300"},
         {"invariant", "6,4", "4.8", 6.4f, "8"},
     };
     for (const Row& row : rows) {

@@ -1,12 +1,12 @@
 // The compact right triangle's arithmetic alone: the legs give the hypotenuse,
 // both angles, perimeter and area; the checks of the legs; the one accepted
 // input and the screen's write plan.
+#include "calculators/compact/compact_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "calculators/compact/compact_solver.h"
 
 namespace orv {
 namespace {

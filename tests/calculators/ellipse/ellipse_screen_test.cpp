@@ -4,6 +4,8 @@
 // fields; fewer or more than two values show their notice; an edit of a
 // computed value starts a new pair from it. Clear, clear-on-edit of a typed
 // value and the rating counter are in the shared screen suite.
+#include "calculators/ellipse/ellipse_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "calculators/ellipse/ellipse_screen.h"
 #include "support/screen_driver.h"
 
 namespace orv {
@@ -27,12 +28,9 @@ struct Value {
     const char* sheet;
 };
 const Value kValues[] = {
-    {"semiejeA", "resultadoA", "resultadoAFormulas"},
-    {"semiejeB", "resultadoB", "resultadoBFormulas"},
-    {"distanciaFocal", "resultadoC", "resultadoCFormulas"},
-    {"excentricidad", "resultadoE", "resultadoEFormulas"},
-    {"areaElipse", "resultadoArea", "resultadoAreaFormulas"},
-    {"perimetroElipse", "resultadoP", "resultadoPFormulas"},
+    {"semiejeA", "resultadoA", "resultadoAFormulas"},         {"semiejeB", "resultadoB", "resultadoBFormulas"},
+    {"distanciaFocal", "resultadoC", "resultadoCFormulas"},   {"excentricidad", "resultadoE", "resultadoEFormulas"},
+    {"areaElipse", "resultadoArea", "resultadoAreaFormulas"}, {"perimetroElipse", "resultadoP", "resultadoPFormulas"},
 };
 
 using Typed = std::vector<std::pair<const char*, const char*>>;
@@ -70,15 +68,25 @@ TEST(EllipseScreen, AnyPairFillsTheOtherFourAndKeepsTheTypedTexts) {
         const char* key;
         std::vector<const char*> six;  // the six field texts after the solve
     } rows[] = {
-        {"semi-axes, the typed 5.0 kept", {{"semiejeA", "5.0"}, {"semiejeB", "3"}}, "ab",
+        {"semi-axes, the typed 5.0 kept",
+         {{"semiejeA", "5.0"}, {"semiejeB", "3"}},
+         "ab",
          {"5.0", "3", "4", "0.8", "47.12389", "25.527"}},
-        {"focal distance and a comma eccentricity", {{"distanciaFocal", "4"}, {"excentricidad", "0,8"}}, "ce",
+        {"focal distance and a comma eccentricity",
+         {{"distanciaFocal", "4"}, {"excentricidad", "0,8"}},
+         "ce",
          {"5", "3", "4", "0.8", "47.12389", "25.527"}},
-        {"semi-minor axis and a comma area", {{"semiejeB", "3"}, {"areaElipse", "47,12389"}}, "bA",
+        {"semi-minor axis and a comma area",
+         {{"semiejeB", "3"}, {"areaElipse", "47,12389"}},
+         "bA",
          {"5", "3", "4", "0.8", "47.12389", "25.527"}},
-        {"area and perimeter, found by search", {{"areaElipse", "47.12389"}, {"perimetroElipse", "25,527"}}, "AP",
+        {"area and perimeter, found by search",
+         {{"areaElipse", "47.12389"}, {"perimetroElipse", "25,527"}},
+         "AP",
          {"5.000001", "3", "4.000001", "0.8000001", "47.12389", "25.527"}},
-        {"a perimeter at the circle's limit", {{"semiejeA", "2"}, {"perimetroElipse", "12.56637"}}, "aP",
+        {"a perimeter at the circle's limit",
+         {{"semiejeA", "2"}, {"perimetroElipse", "12.56637"}},
+         "aP",
          {"2", "2", "0", "0", "12.56637", "12.56637"}},
     };
     for (const Row& row : rows) {
@@ -129,9 +137,13 @@ TEST(EllipseScreen, APairThatFitsNoEllipseShowsItsCodeAndSentenceAndOutlinesItsF
         std::vector<const char*> outlined;
         std::vector<const char*> labels;  // in the English sentence
     } rows[] = {
-        {{{"semiejeA", "3"}, {"semiejeB", "4"}}, "ERR b > a ", {"semiejeB", "semiejeA"},
+        {{{"semiejeA", "3"}, {"semiejeB", "4"}},
+         "ERR b > a ",
+         {"semiejeB", "semiejeA"},
          {"Semi-minor axis b", "Semi-major axis a"}},
-        {{{"areaElipse", "1"}, {"perimetroElipse", "3,54"}}, "ERR P < 2√(πA) ", {"perimetroElipse", "areaElipse"},
+        {{{"areaElipse", "1"}, {"perimetroElipse", "3,54"}},
+         "ERR P < 2√(πA) ",
+         {"perimetroElipse", "areaElipse"},
          {"Perimeter P", "Area A"}},
         {{{"semiejeA", "5"}, {"excentricidad", "1"}}, "ERR e >= 1 ", {"excentricidad"}, {"Eccentricity e"}},
     };
@@ -147,9 +159,8 @@ TEST(EllipseScreen, APairThatFitsNoEllipseShowsItsCodeAndSentenceAndOutlinesItsF
         const std::string sentence = s.Sentence();
         for (const char* label : row.labels) EXPECT_NE(sentence.find(label), std::string::npos) << sentence;
         const auto among = [](const auto& list, const char* field) {
-            return std::find_if(list.begin(), list.end(), [&](const auto& f) {
-                       return std::string(Name(f)) == field;
-                   }) != list.end();
+            return std::find_if(list.begin(), list.end(),
+                                [&](const auto& f) { return std::string(Name(f)) == field; }) != list.end();
         };
         for (const Value& v : kValues) {
             EXPECT_EQ(s.Outlined(v.field), among(row.outlined, v.field)) << v.field;
@@ -187,8 +198,12 @@ TEST(EllipseScreen, FewerThanTwoValuesOrMoreShowTheirNoticeOnly) {
         {"one value", {{"excentricidad", "0.5"}}, false},
         {"three values", {{"semiejeA", "5"}, {"semiejeB", "3"}, {"distanciaFocal", "4"}}, true},
         {"all six",
-         {{"semiejeA", "5"}, {"semiejeB", "3"}, {"distanciaFocal", "4"}, {"excentricidad", "0.8"},
-          {"areaElipse", "47"}, {"perimetroElipse", "25"}},
+         {{"semiejeA", "5"},
+          {"semiejeB", "3"},
+          {"distanciaFocal", "4"},
+          {"excentricidad", "0.8"},
+          {"areaElipse", "47"},
+          {"perimetroElipse", "25"}},
          true},
     };
     for (const Row& row : rows) {

@@ -87,7 +87,7 @@ TEST(EquilateralScreenTable, TheDecimalCommaRuleRewritesTheFieldFirst) {
     const Row rows[] = {
         {"ladoA", "2,5", "2.5", true, 2.5f},
         {"ladoh", "2,5", "2.5", true, 2.5f},
-        {"ladoA", "-0,5", "-0.5", false, -0.5f},  // refused by the check, the field still rewritten
+        {"ladoA", "-0,5", "-0.5", false, -0.5f},   // refused by the check, the field still rewritten
         {"ladoA", "1,2,3", "1.2.3", false, 0.0f},  // no number: the handler ends after the rewrite
     };
     for (const Row& row : rows) {
@@ -126,8 +126,8 @@ TEST(EquilateralScreenTable, NoticesAndRefusals) {
         const char* typed;
         const char* code;
     };
-    for (const Row& row : {Row{"ladoA", "-1", "ERR A < 0 "}, Row{"ladoh", "0", "ERR h <= 0 "},
-                           Row{"ladoh", "-2", "ERR h <= 0 "}}) {
+    for (const Row& row :
+         {Row{"ladoA", "-1", "ERR A < 0 "}, Row{"ladoh", "0", "ERR h <= 0 "}, Row{"ladoh", "-2", "ERR h <= 0 "}}) {
         SCOPED_TRACE(std::string(row.field) + " " + row.typed);
         Equi s;
         s.Type(row.field, row.typed);

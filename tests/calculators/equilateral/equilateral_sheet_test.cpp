@@ -1,7 +1,7 @@
 // The equilateral triangle's formula-sheet texts, character for character.
-#include <gtest/gtest.h>
-
 #include "calculators/equilateral/equilateral_sheet.h"
+
+#include <gtest/gtest.h>
 
 namespace orv::equi {
 namespace {

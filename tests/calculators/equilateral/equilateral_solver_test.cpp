@@ -1,5 +1,7 @@
 // The equilateral triangle's pure functions: the case choice, the two checks,
 // the arithmetic in its float grouping and the screen's write plan.
+#include "calculators/equilateral/equilateral_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "calculators/equilateral/equilateral_solver.h"
 #include "platform/numbers.h"
 
 namespace orv::equi {

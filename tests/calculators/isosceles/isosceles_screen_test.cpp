@@ -20,11 +20,12 @@ namespace {
 constexpr float k = 0.017453292f;  // degrees to radians
 
 const char* const kInputs[] = {"ladoA", "ladoB", "ladoh", "anguloAlpha", "anguloBeta"};
-const char* const kFloats[] = {"ladoAFloat", "ladoBFloat", "ladohFloat", "anguloAlphaFloat",
-                               "anguloBetaFloat", "areaFloat", "alturaFloat", "perimetroFloat"};
+const char* const kFloats[] = {"ladoAFloat",      "ladoBFloat", "ladohFloat",  "anguloAlphaFloat",
+                               "anguloBetaFloat", "areaFloat",  "alturaFloat", "perimetroFloat"};
 const char* const kFormulas[] = {"formula1", "formula2", "formula3", "formula4", "formula5"};
-const char* const kTexts[] = {"resultadoA", "resultadoB", "resultadoA2", "resultadoh", "resultadoAlpha",
-                              "resultadoBeta", "resultadoAlpha2", "perimetro", "area", "altura", "textError"};
+const char* const kTexts[] = {"resultadoA",     "resultadoB",    "resultadoA2",     "resultadoh",
+                              "resultadoAlpha", "resultadoBeta", "resultadoAlpha2", "perimetro",
+                              "area",           "altura",        "textError"};
 
 // The isosceles screen, shown with the start tutorial left open.
 class Iso : public test::ScreenDriver {
@@ -88,9 +89,10 @@ TEST_F(IsoscelesScreen, SideFiveBaseSixSolvesTheScreenAndTheSheet) {
     EXPECT_EQ(Sheet(), ExpectedSheet("AB", true));
     // The sheet names the sides A, B (equal) and C (base), the base angles α, γ.
     const std::map<std::string, std::string> sheetResults = {
-        {"resultadoAFormulas", "5"},           {"resultadoBFormulas", "5"},           {"resultadoCFormulas", "6"},
-        {"resultadohFormulas", "4"},           {"resultadoAlphaFormulas", "53.1301"},
-        {"resultadoBetaFormulas", "73.7398"}, {"resultadoGammaFormulas", "53.1301"}};
+        {"resultadoAFormulas", "5"},           {"resultadoBFormulas", "5"},
+        {"resultadoCFormulas", "6"},           {"resultadohFormulas", "4"},
+        {"resultadoAlphaFormulas", "53.1301"}, {"resultadoBetaFormulas", "73.7398"},
+        {"resultadoGammaFormulas", "53.1301"}};
     for (const auto& [f, t] : sheetResults) EXPECT_EQ(Text(f), t) << f;
 
     Press("BotonFormulasIsosceles");
@@ -112,15 +114,24 @@ TEST(IsoscelesScreenTable, EveryCaseWritesFieldsResultsAndSheetConsistently) {
         const char* kept;      // fields keeping the typed text, as letters of "abhAB"
     };
     const Row rows[] = {
-        {"AB", false, {"5.0", "6.00", "", "", ""}, ""},        {"AH", false, {"5.0", "", "4.0", "", ""}, "a"},
-        {"AAlpha", false, {"5.0", "", "", "30.0", ""}, "aA"},  {"ABeta", false, {"5.0", "", "", "", "40.0"}, ""},
-        {"BH", false, {"", "6.0", "4.0", "", ""}, ""},         {"BAlpha", false, {"", "6.0", "", "50.0", ""}, ""},
-        {"HAlpha", false, {"", "", "4.0", "50.0", ""}, ""},    {"HBeta", false, {"", "", "4.0", "", "70.0"}, ""},
-        {"BBeta", false, {"", "6.0", "", "", "70.0"}, ""},     {"AB", true, {"5", "6", "", "", ""}, ""},
-        {"AH", true, {"5", "", "4", "", ""}, "a"},             {"AAlpha", true, {"5", "", "", "0.50", ""}, "aA"},
-        {"ABeta", true, {"5", "", "", "", "1.0"}, ""},         {"BH", true, {"", "6", "4", "", ""}, ""},
-        {"BAlpha", true, {"", "6", "", "0.9", ""}, ""},        {"HAlpha", true, {"", "", "4", "0.9", ""}, ""},
-        {"HBeta", true, {"", "", "4", "", "1.3"}, ""},         {"BBeta", true, {"", "6", "", "", "1.3"}, ""},
+        {"AB", false, {"5.0", "6.00", "", "", ""}, ""},
+        {"AH", false, {"5.0", "", "4.0", "", ""}, "a"},
+        {"AAlpha", false, {"5.0", "", "", "30.0", ""}, "aA"},
+        {"ABeta", false, {"5.0", "", "", "", "40.0"}, ""},
+        {"BH", false, {"", "6.0", "4.0", "", ""}, ""},
+        {"BAlpha", false, {"", "6.0", "", "50.0", ""}, ""},
+        {"HAlpha", false, {"", "", "4.0", "50.0", ""}, ""},
+        {"HBeta", false, {"", "", "4.0", "", "70.0"}, ""},
+        {"BBeta", false, {"", "6.0", "", "", "70.0"}, ""},
+        {"AB", true, {"5", "6", "", "", ""}, ""},
+        {"AH", true, {"5", "", "4", "", ""}, "a"},
+        {"AAlpha", true, {"5", "", "", "0.50", ""}, "aA"},
+        {"ABeta", true, {"5", "", "", "", "1.0"}, ""},
+        {"BH", true, {"", "6", "4", "", ""}, ""},
+        {"BAlpha", true, {"", "6", "", "0.9", ""}, ""},
+        {"HAlpha", true, {"", "", "4", "0.9", ""}, ""},
+        {"HBeta", true, {"", "", "4", "", "1.3"}, ""},
+        {"BBeta", true, {"", "6", "", "", "1.3"}, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.key) + (row.radians ? " radians" : " degrees"));
@@ -182,13 +193,13 @@ TEST(IsoscelesScreenTable, RefusedChecksShowOnlyTheirCode) {
         const char* code;
     };
     const Row rows[] = {
-        {false, {"5", "10", "", "", ""}, "ERR b >= 2 * a "}, {false, {"5", "", "5", "", ""}, "ERR a = h "},
-        {false, {"5", "", "6", "", ""}, "ERR h > a "},       {false, {"0", "6", "", "", ""}, "ERR a <= 0 "},
-        {false, {"5", "", "", "90", ""}, "ERR α >= 90º "},   {true, {"5", "", "", "1.5707964", ""}, "ERR α >= π/2 "},
-        {false, {"5", "", "", "", "180"}, "ERR ß >= 180º "}, {false, {"", "", "4", "", "180"}, "ERR ß >= 180º "},
+        {false, {"5", "10", "", "", ""}, "ERR b >= 2 * a "},   {false, {"5", "", "5", "", ""}, "ERR a = h "},
+        {false, {"5", "", "6", "", ""}, "ERR h > a "},         {false, {"0", "6", "", "", ""}, "ERR a <= 0 "},
+        {false, {"5", "", "", "90", ""}, "ERR α >= 90º "},     {true, {"5", "", "", "1.5707964", ""}, "ERR α >= π/2 "},
+        {false, {"5", "", "", "", "180"}, "ERR ß >= 180º "},   {false, {"", "", "4", "", "180"}, "ERR ß >= 180º "},
         {true, {"5", "", "", "", "3.1415927"}, "ERR ß >= π "}, {true, {"", "", "4", "", "3.1415927"}, "ERR β >= π "},
-        {false, {"", "6", "", "", "180"}, "ERR ß >= 180º "}, {true, {"", "6", "", "", "3.1415927"}, "ERR ß >= π "},
-        {false, {"", "6", "", "-20", ""}, "ERR α < 0 "},     {false, {"", "", "4", "", "-1"}, "ERR ß < 0 "},
+        {false, {"", "6", "", "", "180"}, "ERR ß >= 180º "},   {true, {"", "6", "", "", "3.1415927"}, "ERR ß >= π "},
+        {false, {"", "6", "", "-20", ""}, "ERR α < 0 "},       {false, {"", "", "4", "", "-1"}, "ERR ß < 0 "},
         {false, {"2,5", "6", "", "", ""}, "ERR b >= 2 * a "},
     };
     for (const Row& row : rows) {
@@ -218,8 +229,8 @@ TEST(IsoscelesScreenTable, RefusedChecksShowOnlyTheirCode) {
 
 TEST(IsoscelesScreenTable, PatternsWithoutACaseShowTheMissingDataNotice) {
     const char* const patterns[][5] = {
-        {"", "", "", "", ""}, {"5", "", "", "", ""}, {"", "", "", "30", "60"}, {"5", "6", "4", "", ""},
-        {"5", "6", "4", "30", "60"},
+        {"", "", "", "", ""},    {"5", "", "", "", ""},       {"", "", "", "30", "60"},
+        {"5", "6", "4", "", ""}, {"5", "6", "4", "30", "60"},
     };
     for (const auto& p : patterns) {
         Iso s;

@@ -1,10 +1,11 @@
 // The isosceles triangle's formula-sheet texts, character for character, in
 // both units.
+#include "calculators/isosceles/isosceles_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calculators/isosceles/isosceles_sheet.h"
 #include "calculators/isosceles/isosceles_solver.h"
 
 namespace orv::iso {

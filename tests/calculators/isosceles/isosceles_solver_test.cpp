@@ -1,5 +1,7 @@
 // The isosceles triangle's pure functions: case choice, every check and its
 // error code, and the solved values against double-precision geometry.
+#include "calculators/isosceles/isosceles_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "calculators/isosceles/isosceles_solver.h"
 #include "platform/numbers.h"
 
 namespace orv::iso {
@@ -95,8 +96,8 @@ TEST(IsoscelesChecks, EveryRefusalHasItsExactCodeAndTheLimitsAreStrict) {
         {Case::AB, true, nan, 6, nullptr},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(CaseKey(row.c)) + (row.degrees ? " deg " : " rad ") + std::to_string(row.first) +
-                     " " + std::to_string(row.second));
+        SCOPED_TRACE(std::string(CaseKey(row.c)) + (row.degrees ? " deg " : " rad ") + std::to_string(row.first) + " " +
+                     std::to_string(row.second));
         const auto code = Check(row.c, row.degrees, row.first, row.second);
         if (row.code)
             EXPECT_EQ(code, std::optional<std::string>(row.code));
@@ -123,9 +124,15 @@ TEST(IsoscelesSolve, EveryCaseInBothUnitsGivesTheSameTriangle) {
         double first, second;  // given values, angles in degrees
     };
     const Row rows[] = {
-        {Case::AB, t.a, t.b},          {Case::AH, t.a, t.h},        {Case::AAlpha, t.a, t.alphaDeg},
-        {Case::ABeta, t.a, t.betaDeg}, {Case::BH, t.b, t.h},        {Case::BAlpha, t.b, t.alphaDeg},
-        {Case::HAlpha, t.h, t.alphaDeg}, {Case::HBeta, t.h, t.betaDeg}, {Case::BBeta, t.b, t.betaDeg},
+        {Case::AB, t.a, t.b},
+        {Case::AH, t.a, t.h},
+        {Case::AAlpha, t.a, t.alphaDeg},
+        {Case::ABeta, t.a, t.betaDeg},
+        {Case::BH, t.b, t.h},
+        {Case::BAlpha, t.b, t.alphaDeg},
+        {Case::HAlpha, t.h, t.alphaDeg},
+        {Case::HBeta, t.h, t.betaDeg},
+        {Case::BBeta, t.b, t.betaDeg},
     };
     for (const Row& row : rows) {
         for (bool degrees : {true, false}) {

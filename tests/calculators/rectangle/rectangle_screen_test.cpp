@@ -169,16 +169,11 @@ TEST(RectangleScreen, SidesAreReadAsTheCultureMeansThem) {
         const char* perimeter;
     };
     const Row rows[] = {
-        {"es-ES", "12", "4.5", "54", "33"},
-        {"es-ES", "1.234", "2", "2468", "2472"},
-        {"es-ES", "1.234,5", "2", "2469", "2473"},
-        {"pt-BR", "4.5", "2", "9", "13"},
-        {"de-DE", "12,5", "0.5", "6,25", "26"},
-        {"fr-FR", "2.5", "4", "10", "13"},
-        {"fr-FR", "1\u00A0234", "2", "2468", "2472"},
-        {"fr-FR", "1\u202F234,5", "2", "2469", "2473"},
-        {"en-US", "4,5", "12", "54", "33"},
-        {"en-US", "1,234", "2", "2468", "2472"},
+        {"es-ES", "12", "4.5", "54", "33"},           {"es-ES", "1.234", "2", "2468", "2472"},
+        {"es-ES", "1.234,5", "2", "2469", "2473"},    {"pt-BR", "4.5", "2", "9", "13"},
+        {"de-DE", "12,5", "0.5", "6,25", "26"},       {"fr-FR", "2.5", "4", "10", "13"},
+        {"fr-FR", "1\u00A0234", "2", "2468", "2472"}, {"fr-FR", "1\u202F234,5", "2", "2469", "2473"},
+        {"en-US", "4,5", "12", "54", "33"},           {"en-US", "1,234", "2", "2468", "2472"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.culture) + " " + row.a + " x " + row.b);
@@ -213,7 +208,8 @@ TEST(RectangleScreen, EditAndClearKeepDifferentThings) {
         EXPECT_EQ(s.Text("ladoD"), "");
         EXPECT_EQ(s.Text("anguloAlpha"), "90") << "edit keeps the α field";
         EXPECT_EQ(s.Text("resultadoC"), "6") << "and resultadoC";
-        for (const char* t : {"area", "altura", "perimetro", "resultadoA", "resultadoB", "resultadoD", "resultadoAlpha"})
+        for (const char* t :
+             {"area", "altura", "perimetro", "resultadoA", "resultadoB", "resultadoD", "resultadoAlpha"})
             EXPECT_EQ(s.Text(t), "") << t;
         EXPECT_EQ(s.Float("areaFloat"), 12.0f) << "edit keeps the floats";
         EXPECT_FALSE(s.Flag("panelAreaDiam"));

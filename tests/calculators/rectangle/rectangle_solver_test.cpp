@@ -1,19 +1,22 @@
 // The rectangle's arithmetic alone: the checks in their order, perimeter, area,
 // the right angle, the case choice and the screen's write plan.
+#include "calculators/rectangle/rectangle_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <tuple>
 #include <vector>
 
-#include "calculators/rectangle/rectangle_solver.h"
-
 namespace orv {
 namespace {
 
 TEST(RectangleSolver, ChecksInTheirOrderAndTheArithmetic) {
-    const std::tuple<float, float, const char*> rows[] = {
-        {0, 0, "ERR B = 0 "}, {0, -1, "ERR B < 0 "}, {-1, 0, "ERR A < 0 "}, {0, 5, "ERR A = 0 "}, {-1, -1, "ERR A < 0 "}};
+    const std::tuple<float, float, const char*> rows[] = {{0, 0, "ERR B = 0 "},
+                                                          {0, -1, "ERR B < 0 "},
+                                                          {-1, 0, "ERR A < 0 "},
+                                                          {0, 5, "ERR A = 0 "},
+                                                          {-1, -1, "ERR A < 0 "}};
     for (const auto& [a, b, code] : rows) EXPECT_EQ(rectangle::Check(a, b), code) << a << " x " << b;
     EXPECT_EQ(rectangle::Check(3, 4), std::nullopt);
     const rectangle::Solution v = rectangle::Solve(true, 2.5f, 4);

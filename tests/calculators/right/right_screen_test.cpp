@@ -5,21 +5,19 @@
 // being written consistently (a field shows the number text of its float, a
 // result copies its field, the sheet shows the floats the screen holds).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "calculators/right/right_sheet.h"
 #include "platform/log.h"
@@ -32,14 +30,13 @@ namespace {
 
 using test::MemoryOptions;
 
-constexpr float K = 57.29578f;    // radians to degrees
+constexpr float K = 57.29578f;     // radians to degrees
 constexpr float k = 0.017453292f;  // degrees to radians
 constexpr float Q = 1.5707964f;    // right angle in radians
 
 const char* const kInputs[] = {"ladoA", "ladoB", "ladoC", "anguloAlpha", "anguloBeta"};
-const char* const kFloats[] = {"ladoAFloat",      "ladoBFloat",       "ladoCFloat", "anguloAlphaFloat",
-                               "anguloBetaFloat", "anguloGammaFloat", "areaFloat",  "alturaFloat",
-                               "perimetroFloat"};
+const char* const kFloats[] = {"ladoAFloat",       "ladoBFloat", "ladoCFloat",  "anguloAlphaFloat", "anguloBetaFloat",
+                               "anguloGammaFloat", "areaFloat",  "alturaFloat", "perimetroFloat"};
 const char* const kResults[] = {"resultadoA",     "resultadoB",    "resultadoC",
                                 "resultadoAlpha", "resultadoBeta", "resultadoGamma"};
 const char* const kFormulas[] = {"formula1", "formula2", "formula3", "formula4", "formula5"};
@@ -141,9 +138,8 @@ public:
     }
 
     right::SheetValues Values() {
-        return {Float("ladoAFloat"),       Float("ladoBFloat"), Float("ladoCFloat"),
-                Float("anguloAlphaFloat"), Float("anguloBetaFloat"), Float("anguloGammaFloat"),
-                Float("areaFloat"),        Float("perimetroFloat")};
+        return {Float("ladoAFloat"),      Float("ladoBFloat"),       Float("ladoCFloat"), Float("anguloAlphaFloat"),
+                Float("anguloBetaFloat"), Float("anguloGammaFloat"), Float("areaFloat"),  Float("perimetroFloat")};
     }
     std::array<std::string, 5> Sheet() {
         std::array<std::string, 5> out;
@@ -348,46 +344,26 @@ TEST(CalcularCalculate, RefusedCheckShowsOnlyItsCode) {
         const char* code;
     };
     const Row rows[] = {
-        {false, {"-1", "4", "", "", ""}, "ERR A < 0 "},
-        {false, {"3", "-4", "", "", ""}, "ERR B < 0 "},
-        {false, {"5", "", "5", "", ""}, "ERR A >= C"},
-        {false, {"6", "", "5", "", ""}, "ERR A >= C"},
-        {false, {"0", "", "5", "", ""}, "ERR A = 0 "},
-        {false, {"-1", "", "0", "", ""}, "ERR C = 0 "},
-        {false, {"-2", "", "-1", "", ""}, "ERR A < 0 "},
-        {false, {"", "6", "5", "", ""}, "ERR B >= C"},
-        {false, {"", "0", "5", "", ""}, "ERR B = 0 "},
-        {false, {"", "-1", "0", "", ""}, "ERR C = 0 "},
-        {false, {"", "-2", "-1", "", ""}, "ERR B < 0 "},
-        {false, {"1", "", "", "0", ""}, "ERR α <= 0º"},
-        {false, {"1", "", "", "90", ""}, "ERR α >= 90º"},
-        {false, {"0", "", "", "30", ""}, "ERR A = 0 "},
-        {false, {"-1", "", "", "30", ""}, "ERR A < 0 "},
-        {false, {"", "1", "", "-5", ""}, "ERR α <= 0"},
-        {false, {"", "1", "", "90", ""}, "ERR α >= 90"},
-        {false, {"", "0", "", "30", ""}, "ERR B = 0 "},
-        {false, {"", "-1", "", "30", ""}, "ERR B < 0 "},
-        {false, {"", "", "1", "120", ""}, "ERR α >= 90"},
-        {false, {"", "", "0", "30", ""}, "ERR C = 0 "},
-        {false, {"", "", "-1", "30", ""}, "ERR C < 0 "},
-        {false, {"1", "", "", "", "0"}, "ERR ß <= 0"},
-        {false, {"1", "", "", "", "90"}, "ERR ß >= 90"},
-        {false, {"0", "", "", "", "30"}, "ERR A = 0 "},
-        {false, {"", "-1", "", "", "30"}, "ERR B < 0 "},
-        {false, {"", "1", "", "", "95"}, "ERR ß >= 90"},
-        {false, {"", "", "-1", "", "30"}, "ERR C < 0 "},
-        {false, {"", "", "2", "", "0"}, "ERR ß <= 0"},
-        {true, {"-1", "1", "", "", ""}, "ERR A < 0 "},
-        {true, {"5", "", "5", "", ""}, "ERR A >= C"},
-        {true, {"1", "", "", "0", ""}, "ERR α <= 0"},
-        {true, {"1", "", "", "1.6", ""}, "ERR α >= (π/2)"},
-        {true, {"1", "", "", "30", ""}, "ERR α >= (π/2)"},
-        {true, {"0", "", "", "0.5", ""}, "ERR A = 0 "},
-        {true, {"", "1", "", "1.5707964", ""}, "ERR α >= (π/2)"},
-        {true, {"", "", "0", "0.5", ""}, "ERR C = 0 "},
-        {true, {"1", "", "", "", "-0.1"}, "ERR ß <= 0"},
-        {true, {"", "1", "", "", "30"}, "ERR ß >= (π/2)"},
-        {true, {"", "", "-1", "", "0.5"}, "ERR C < 0 "},
+        {false, {"-1", "4", "", "", ""}, "ERR A < 0 "},     {false, {"3", "-4", "", "", ""}, "ERR B < 0 "},
+        {false, {"5", "", "5", "", ""}, "ERR A >= C"},      {false, {"6", "", "5", "", ""}, "ERR A >= C"},
+        {false, {"0", "", "5", "", ""}, "ERR A = 0 "},      {false, {"-1", "", "0", "", ""}, "ERR C = 0 "},
+        {false, {"-2", "", "-1", "", ""}, "ERR A < 0 "},    {false, {"", "6", "5", "", ""}, "ERR B >= C"},
+        {false, {"", "0", "5", "", ""}, "ERR B = 0 "},      {false, {"", "-1", "0", "", ""}, "ERR C = 0 "},
+        {false, {"", "-2", "-1", "", ""}, "ERR B < 0 "},    {false, {"1", "", "", "0", ""}, "ERR α <= 0º"},
+        {false, {"1", "", "", "90", ""}, "ERR α >= 90º"},   {false, {"0", "", "", "30", ""}, "ERR A = 0 "},
+        {false, {"-1", "", "", "30", ""}, "ERR A < 0 "},    {false, {"", "1", "", "-5", ""}, "ERR α <= 0"},
+        {false, {"", "1", "", "90", ""}, "ERR α >= 90"},    {false, {"", "0", "", "30", ""}, "ERR B = 0 "},
+        {false, {"", "-1", "", "30", ""}, "ERR B < 0 "},    {false, {"", "", "1", "120", ""}, "ERR α >= 90"},
+        {false, {"", "", "0", "30", ""}, "ERR C = 0 "},     {false, {"", "", "-1", "30", ""}, "ERR C < 0 "},
+        {false, {"1", "", "", "", "0"}, "ERR ß <= 0"},      {false, {"1", "", "", "", "90"}, "ERR ß >= 90"},
+        {false, {"0", "", "", "", "30"}, "ERR A = 0 "},     {false, {"", "-1", "", "", "30"}, "ERR B < 0 "},
+        {false, {"", "1", "", "", "95"}, "ERR ß >= 90"},    {false, {"", "", "-1", "", "30"}, "ERR C < 0 "},
+        {false, {"", "", "2", "", "0"}, "ERR ß <= 0"},      {true, {"-1", "1", "", "", ""}, "ERR A < 0 "},
+        {true, {"5", "", "5", "", ""}, "ERR A >= C"},       {true, {"1", "", "", "0", ""}, "ERR α <= 0"},
+        {true, {"1", "", "", "1.6", ""}, "ERR α >= (π/2)"}, {true, {"1", "", "", "30", ""}, "ERR α >= (π/2)"},
+        {true, {"0", "", "", "0.5", ""}, "ERR A = 0 "},     {true, {"", "1", "", "1.5707964", ""}, "ERR α >= (π/2)"},
+        {true, {"", "", "0", "0.5", ""}, "ERR C = 0 "},     {true, {"1", "", "", "", "-0.1"}, "ERR ß <= 0"},
+        {true, {"", "1", "", "", "30"}, "ERR ß >= (π/2)"},  {true, {"", "", "-1", "", "0.5"}, "ERR C < 0 "},
     };
     for (const Row& row : rows) {
         std::string trace = row.radians ? "radians:" : "degrees:";
@@ -407,8 +383,7 @@ TEST(CalcularCalculate, RefusedCheckShowsOnlyItsCode) {
         EXPECT_EQ(Without(Changed(before, s.Snap()), givenFloats), Names{"textError"});
         for (int i = 0; i < 5; ++i) {
             if (*row.given[i]) {
-                EXPECT_EQ(s.Float(std::string(kInputs[i]) + "Float"), std::strtof(row.given[i], nullptr))
-                    << kInputs[i];
+                EXPECT_EQ(s.Float(std::string(kInputs[i]) + "Float"), std::strtof(row.given[i], nullptr)) << kInputs[i];
             }
         }
         EXPECT_FALSE(s.Flag("calculado"));
@@ -574,11 +549,7 @@ TEST(CalcularRating, StoredCountAndAnswerDecide) {
         bool shown;
     };
     const Row rows[] = {
-        {std::nullopt, 18, true},
-        {0, 40, true},
-        {1, 40, false},
-        {1, 18, false},
-        {std::nullopt, 17, false},
+        {std::nullopt, 18, true}, {0, 40, true}, {1, 40, false}, {1, 18, false}, {std::nullopt, 17, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("Rateado " + (row.rateado ? std::to_string(*row.rateado) : "missing") + ", Rating " +
@@ -608,11 +579,10 @@ TEST(CalcularRating, AnsweredNeverShowsTheCanvas) {
 // Edit after solve and clear
 
 TEST(CalcularEdit, EditingAnyFieldOfASolvedScreenKeepsOnlyThatText) {
-    const Names changed = {"ladoA",          "ladoB",         "ladoC",          "anguloAlpha",
-                           "anguloBeta",     "resultadoA",    "resultadoB",     "resultadoC",
-                           "resultadoAlpha", "resultadoBeta", "resultadoGamma", "area",
-                           "altura",         "perimetro",     "calculado",      "botonFormulas",
-                           "panelAreaDiam"};
+    const Names changed = {"ladoA",          "ladoB",        "ladoC",      "anguloAlpha",    "anguloBeta",
+                           "resultadoA",     "resultadoB",   "resultadoC", "resultadoAlpha", "resultadoBeta",
+                           "resultadoGamma", "area",         "altura",     "perimetro",      "calculado",
+                           "botonFormulas",  "panelAreaDiam"};
     for (const char* edited : kInputs) {
         SCOPED_TRACE(edited);
         Screen s;
@@ -648,17 +618,19 @@ TEST(CalcularClear, SolvedScreenIsEmptiedIncludingGammaResult) {
     s.SolveAB();
     const Snapshot before = s.Snap();
     s.Clear();
-    const Names changed = {"ladoA",          "ladoB",          "ladoC",          "anguloAlpha",   "anguloBeta",
-                           "resultadoA",     "resultadoB",     "resultadoC",     "resultadoAlpha", "resultadoBeta",
-                           "resultadoGamma", "area",           "altura",         "perimetro",     "calculado",
-                           "botonFormulas",  "panelAreaDiam",  "ladoAFloat",     "ladoBFloat",    "ladoCFloat",
-                           "anguloAlphaFloat", "anguloBetaFloat", "areaFloat",   "perimetroFloat"};
+    const Names changed = {"ladoA",           "ladoB",          "ladoC",
+                           "anguloAlpha",     "anguloBeta",     "resultadoA",
+                           "resultadoB",      "resultadoC",     "resultadoAlpha",
+                           "resultadoBeta",   "resultadoGamma", "area",
+                           "altura",          "perimetro",      "calculado",
+                           "botonFormulas",   "panelAreaDiam",  "ladoAFloat",
+                           "ladoBFloat",      "ladoCFloat",     "anguloAlphaFloat",
+                           "anguloBetaFloat", "areaFloat",      "perimetroFloat"};
     // Angle display, gamma float, case key, unit and the whole sheet are kept.
     EXPECT_EQ(Changed(before, s.Snap()), changed);
     for (const char* f : kInputs) EXPECT_EQ(s.Text(f), "") << f;
     for (const char* r : kResults) EXPECT_EQ(s.Text(r), "") << r;
-    for (const char* f : kFloats)
-        EXPECT_EQ(s.Float(f), f == std::string("anguloGammaFloat") ? 90.0f : 0.0f) << f;
+    for (const char* f : kFloats) EXPECT_EQ(s.Float(f), f == std::string("anguloGammaFloat") ? 90.0f : 0.0f) << f;
     EXPECT_EQ(s.Text("anguloGamma"), "90");
     EXPECT_EQ(s.Text("TipoFormula"), "AB");
     EXPECT_NE(s.Text("formula1"), "");
@@ -830,9 +802,9 @@ TEST(CalcularUnits, BeforeAnyCalculationOnlyTheSheetResultsAreWritten) {
     Screen s;
     const Snapshot before = s.Snap();
     s.Unit(1);
-    const Names changed = {"gradosORadianes",    "formatoGrados",          "anguloGamma",
-                           "resultadoGamma",     "anguloGammaFloat",       "resultadoAFormulas",
-                           "resultadoBFormulas", "resultadoCFormulas",     "resultadoAlphaFormulas",
+    const Names changed = {"gradosORadianes",       "formatoGrados",         "anguloGamma",
+                           "resultadoGamma",        "anguloGammaFloat",      "resultadoAFormulas",
+                           "resultadoBFormulas",    "resultadoCFormulas",    "resultadoAlphaFormulas",
                            "resultadoBetaFormulas", "resultadoGammaFormulas"};
     EXPECT_EQ(Changed(before, s.Snap()), changed) << "formula1..5 keep their scene text";
     for (int i = 0; i < 5; ++i) EXPECT_EQ(s.Text(kSheetResults[i]), "0") << kSheetResults[i];

@@ -1,11 +1,12 @@
 // The right triangle's formula-sheet texts, character for character, in both
 // units.
+#include "calculators/right/right_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "calculators/right/right_sheet.h"
 #include "calculators/right/right_solver.h"
 
 namespace orv::right {
@@ -67,8 +68,7 @@ TEST(RightTriangleSheet, LinesWithTheirOwnBlanks) {
         {"BAlpha", true, 3, "P = a + b + c\n\nP = 3 + 4 + 5\n\nP = 12"},
         {"CAlpha", true, 0, "b = c * cos(α)\n\nb = 5 * cos(37) \n\nb = 4"},
         {"CAlpha", true, 1, "a = c * sin(α)\n\na = 5 * sin(37) \n\na = 3"},
-        {"CAlpha", true, 2,
-         "A = (c² * sin(α) * cos(α)) / 2\n\nA = (5² * sin(37) * cos(37)) / 2 \n\nA = 6"},
+        {"CAlpha", true, 2, "A = (c² * sin(α) * cos(α)) / 2\n\nA = (5² * sin(37) * cos(37)) / 2 \n\nA = 6"},
         {"CAlpha", false, 4, "ß = (π/2) - α\n\nß = (π/2) - 37 \n\nß = 53"},
         {"ABeta", true, 0, "b = a * tan(ß)\n\nb = 3 * tan(53) \n\nb = 4"},
         {"ABeta", true, 1, "c = a/cos(ß)\n\nc = 3/cos(53) \n\nc =5"},
@@ -80,8 +80,7 @@ TEST(RightTriangleSheet, LinesWithTheirOwnBlanks) {
         {"BBeta", false, 4, "α = (π/2) - ß\n\nα  = (π/2) - 53 \n\nα  = 37"},
         {"CBeta", true, 0, "b = c * sin(ß)\n\nb = 5 * sin(53) \n\nb = 4"},
         {"CBeta", true, 1, "a = c * cos(ß)\n\na = 5 * cos(53) \n\na = 3"},
-        {"CBeta", false, 2,
-         "A = (c² * sin(ß) * cos(ß)) / 2\n\nA = (5² * sin(53) * cos(53)) / 2 \n\nA = 6"},
+        {"CBeta", false, 2, "A = (c² * sin(ß) * cos(ß)) / 2\n\nA = (5² * sin(53) * cos(53)) / 2 \n\nA = 6"},
         {"CBeta", true, 3, "P = a + b + c\n\nP = 3 + 4 + 5\n\nP = 12"},
     };
     for (const Row& row : rows) {

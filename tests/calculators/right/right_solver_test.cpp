@@ -2,6 +2,8 @@
 // Expected values are written out with the same float steps the formulas
 // state, so a change of grouping or of a trigonometric function shows up as a
 // bit difference; geometric identities catch formulas that are wrong outright.
+#include "calculators/right/right_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "calculators/right/right_solver.h"
 #include "platform/math32.h"
 
 namespace orv::right {
@@ -43,10 +44,14 @@ struct KeyRow {
 };
 
 const KeyRow kKeyRows[] = {
-    {Case::AB, "AB", F::A, F::B},          {Case::AC, "AC", F::A, F::C},
-    {Case::BC, "BC", F::B, F::C},          {Case::AAlpha, "AAlpha", F::A, F::Alpha},
-    {Case::BAlpha, "BAlpha", F::B, F::Alpha}, {Case::CAlpha, "CAlpha", F::C, F::Alpha},
-    {Case::ABeta, "ABeta", F::A, F::Beta}, {Case::BBeta, "BBeta", F::B, F::Beta},
+    {Case::AB, "AB", F::A, F::B},
+    {Case::AC, "AC", F::A, F::C},
+    {Case::BC, "BC", F::B, F::C},
+    {Case::AAlpha, "AAlpha", F::A, F::Alpha},
+    {Case::BAlpha, "BAlpha", F::B, F::Alpha},
+    {Case::CAlpha, "CAlpha", F::C, F::Alpha},
+    {Case::ABeta, "ABeta", F::A, F::Beta},
+    {Case::BBeta, "BBeta", F::B, F::Beta},
     {Case::CBeta, "CBeta", F::C, F::Beta},
 };
 
@@ -196,52 +201,158 @@ std::vector<SolveRow> SolveRows() {
     const float r30 = 30.0f * k;
     return {
         {"AB deg", Case::AB, true, 3, 4, {F::C, F::Beta, F::Alpha}, 3, 4, 5, 90.0f - t, t},
-        {"AB rad", Case::AB, false, 3, 4, {F::C, F::Beta, F::Alpha},
-         3, 4, 5, (90.0f - t) * k, t * k},
-        {"AC deg", Case::AC, true, 3, 5, {F::B, F::Beta, F::Alpha},
-         3, 4, 5, Asin(3.0f / 5.0f) * K, Acos(3.0f / 5.0f) * K},
-        {"AC rad", Case::AC, false, 3, 5, {F::B, F::Beta, F::Alpha},
-         3, 4, 5, (Asin(3.0f / 5.0f) * K) * k, (Acos(3.0f / 5.0f) * K) * k},
-        {"BC deg", Case::BC, true, 4, 5, {F::A, F::Beta, F::Beta, F::Alpha},
-         3, 4, 5, Acos(4.0f / 5.0f) * K, Asin(4.0f / 5.0f) * K},
-        {"BC rad", Case::BC, false, 4, 5, {F::A, F::Beta, F::Beta, F::Alpha},
-         3, 4, 5, (Acos(4.0f / 5.0f) * K) * k, (Asin(4.0f / 5.0f) * K) * k},
-        {"AAlpha deg", Case::AAlpha, true, 3, 30, {F::B, F::C, F::Beta},
-         3, 3.0f / Tan(r30), Sqrt(9.0f + (3.0f / Tan(r30)) * (3.0f / Tan(r30))), 30, 60},
-        {"AAlpha rad", Case::AAlpha, false, 3, 0.5f, {F::B, F::C, F::Beta},
-         3, 3.0f / Tan(0.5f), Sqrt(9.0f + (3.0f / Tan(0.5f)) * (3.0f / Tan(0.5f))), 0.5f,
+        {"AB rad", Case::AB, false, 3, 4, {F::C, F::Beta, F::Alpha}, 3, 4, 5, (90.0f - t) * k, t * k},
+        {"AC deg",
+         Case::AC,
+         true,
+         3,
+         5,
+         {F::B, F::Beta, F::Alpha},
+         3,
+         4,
+         5,
+         Asin(3.0f / 5.0f) * K,
+         Acos(3.0f / 5.0f) * K},
+        {"AC rad",
+         Case::AC,
+         false,
+         3,
+         5,
+         {F::B, F::Beta, F::Alpha},
+         3,
+         4,
+         5,
+         (Asin(3.0f / 5.0f) * K) * k,
+         (Acos(3.0f / 5.0f) * K) * k},
+        {"BC deg",
+         Case::BC,
+         true,
+         4,
+         5,
+         {F::A, F::Beta, F::Beta, F::Alpha},
+         3,
+         4,
+         5,
+         Acos(4.0f / 5.0f) * K,
+         Asin(4.0f / 5.0f) * K},
+        {"BC rad",
+         Case::BC,
+         false,
+         4,
+         5,
+         {F::A, F::Beta, F::Beta, F::Alpha},
+         3,
+         4,
+         5,
+         (Acos(4.0f / 5.0f) * K) * k,
+         (Asin(4.0f / 5.0f) * K) * k},
+        {"AAlpha deg",
+         Case::AAlpha,
+         true,
+         3,
+         30,
+         {F::B, F::C, F::Beta},
+         3,
+         3.0f / Tan(r30),
+         Sqrt(9.0f + (3.0f / Tan(r30)) * (3.0f / Tan(r30))),
+         30,
+         60},
+        {"AAlpha rad",
+         Case::AAlpha,
+         false,
+         3,
+         0.5f,
+         {F::B, F::C, F::Beta},
+         3,
+         3.0f / Tan(0.5f),
+         Sqrt(9.0f + (3.0f / Tan(0.5f)) * (3.0f / Tan(0.5f))),
+         0.5f,
          Q - 0.5f},
-        {"BAlpha deg", Case::BAlpha, true, 4, 30, {F::A, F::C, F::Beta},
-         4.0f * Tan(r30), 4, Sqrt((4.0f * Tan(r30)) * (4.0f * Tan(r30)) + 16.0f), 30, 60},
-        {"BAlpha rad", Case::BAlpha, false, 4, 0.5f, {F::A, F::C, F::Beta},
-         4.0f * Tan(0.5f), 4, Sqrt((4.0f * Tan(0.5f)) * (4.0f * Tan(0.5f)) + 16.0f), 0.5f,
+        {"BAlpha deg",
+         Case::BAlpha,
+         true,
+         4,
+         30,
+         {F::A, F::C, F::Beta},
+         4.0f * Tan(r30),
+         4,
+         Sqrt((4.0f * Tan(r30)) * (4.0f * Tan(r30)) + 16.0f),
+         30,
+         60},
+        {"BAlpha rad",
+         Case::BAlpha,
+         false,
+         4,
+         0.5f,
+         {F::A, F::C, F::Beta},
+         4.0f * Tan(0.5f),
+         4,
+         Sqrt((4.0f * Tan(0.5f)) * (4.0f * Tan(0.5f)) + 16.0f),
+         0.5f,
          Q - 0.5f},
-        {"CAlpha deg", Case::CAlpha, true, 2, 30, {F::A, F::B, F::Beta},
-         Sin(r30) * 2.0f, 2.0f * Cos(r30), 2, 30, 60},
-        {"CAlpha rad", Case::CAlpha, false, 2, 0.5f, {F::A, F::B, F::Beta},
-         Sin(0.5f) * 2.0f, 2.0f * Cos(0.5f), 2, 0.5f, Q - 0.5f},
-        {"ABeta deg", Case::ABeta, true, 3, 30, {F::C, F::B, F::Alpha},
-         3, 3.0f * Tan(r30), 3.0f / Cos(r30), 60, 30},
-        {"ABeta rad", Case::ABeta, false, 3, 0.5f, {F::C, F::B, F::Alpha},
-         3, 3.0f * Tan(0.5f), 3.0f / Cos(0.5f), Q - 0.5f, 0.5f},
-        {"BBeta deg", Case::BBeta, true, 4, 30, {F::C, F::A, F::Alpha},
-         4.0f / Tan(r30), 4, 4.0f / Sin(r30), 60, 30},
-        {"BBeta rad", Case::BBeta, false, 4, 0.5f, {F::C, F::A, F::Alpha},
-         4.0f / Tan(0.5f), 4, 4.0f / Sin(0.5f), Q - 0.5f, 0.5f},
-        {"CBeta deg", Case::CBeta, true, 2, 30, {F::B, F::A, F::Alpha},
-         2.0f * Cos(r30), Sin(r30) * 2.0f, 2, 60, 30},
-        {"CBeta rad", Case::CBeta, false, 2, 0.5f, {F::B, F::A, F::Alpha},
-         2.0f * Cos(0.5f), Sin(0.5f) * 2.0f, 2, Q - 0.5f, 0.5f},
+        {"CAlpha deg", Case::CAlpha, true, 2, 30, {F::A, F::B, F::Beta}, Sin(r30) * 2.0f, 2.0f * Cos(r30), 2, 30, 60},
+        {"CAlpha rad",
+         Case::CAlpha,
+         false,
+         2,
+         0.5f,
+         {F::A, F::B, F::Beta},
+         Sin(0.5f) * 2.0f,
+         2.0f * Cos(0.5f),
+         2,
+         0.5f,
+         Q - 0.5f},
+        {"ABeta deg", Case::ABeta, true, 3, 30, {F::C, F::B, F::Alpha}, 3, 3.0f * Tan(r30), 3.0f / Cos(r30), 60, 30},
+        {"ABeta rad",
+         Case::ABeta,
+         false,
+         3,
+         0.5f,
+         {F::C, F::B, F::Alpha},
+         3,
+         3.0f * Tan(0.5f),
+         3.0f / Cos(0.5f),
+         Q - 0.5f,
+         0.5f},
+        {"BBeta deg", Case::BBeta, true, 4, 30, {F::C, F::A, F::Alpha}, 4.0f / Tan(r30), 4, 4.0f / Sin(r30), 60, 30},
+        {"BBeta rad",
+         Case::BBeta,
+         false,
+         4,
+         0.5f,
+         {F::C, F::A, F::Alpha},
+         4.0f / Tan(0.5f),
+         4,
+         4.0f / Sin(0.5f),
+         Q - 0.5f,
+         0.5f},
+        {"CBeta deg", Case::CBeta, true, 2, 30, {F::B, F::A, F::Alpha}, 2.0f * Cos(r30), Sin(r30) * 2.0f, 2, 60, 30},
+        {"CBeta rad",
+         Case::CBeta,
+         false,
+         2,
+         0.5f,
+         {F::B, F::A, F::Alpha},
+         2.0f * Cos(0.5f),
+         Sin(0.5f) * 2.0f,
+         2,
+         Q - 0.5f,
+         0.5f},
     };
 }
 
 float FieldValue(const Solution& s, Field f) {
     switch (f) {
-        case F::A: return s.a;
-        case F::B: return s.b;
-        case F::C: return s.c;
-        case F::Alpha: return s.alpha;
-        case F::Beta: return s.beta;
+        case F::A:
+            return s.a;
+        case F::B:
+            return s.b;
+        case F::C:
+            return s.c;
+        case F::Alpha:
+            return s.alpha;
+        case F::Beta:
+            return s.beta;
     }
     return 0.0f;
 }

@@ -6,11 +6,10 @@
 
 #include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/numbers.h"
 #include "support/app_fixture.h"
@@ -23,7 +22,7 @@ using test::MemoryOptions;
 const char* const kInputs[] = {"ladoA", "ladoB", "ladoC", "ladoH", "anguloAlpha", "anguloBeta", "anguloGamma"};
 const char* const kResults[] = {"resultadoA",     "resultadoB",    "resultadoC",    "resultadoH",
                                 "resultadoAlpha", "resultadoBeta", "resultadoGamma"};
-const char* const kFloats[] = {"ladoAFloat",      "ladoBFloat",      "ladoCFloat",      "ladoHFloat",
+const char* const kFloats[] = {"ladoAFloat",       "ladoBFloat",      "ladoCFloat",      "ladoHFloat",
                                "anguloAlphaFloat", "anguloBetaFloat", "anguloGammaFloat"};
 
 class Scalene {
@@ -251,8 +250,7 @@ TEST(CalcularEscalenoEdits, EditingASolvedScreenEmptiesEverythingElseAndClearRes
         ASSERT_TRUE(s.Flag("calculado"));
         s.Type(kInputs[edited], "9");
         EXPECT_FALSE(s.Flag("calculado"));
-        for (const auto& [name, text] : s.Texts())
-            EXPECT_EQ(text, name == kInputs[edited] ? "9" : "") << name;
+        for (const auto& [name, text] : s.Texts()) EXPECT_EQ(text, name == kInputs[edited] ? "9" : "") << name;
         EXPECT_FALSE(s.Flag("panelAreaDiam"));
         EXPECT_FALSE(s.Flag("botonFormulas"));
         EXPECT_EQ(s.Text("TipoFormula"), "ABC") << "the case key stays";
@@ -332,13 +330,33 @@ namespace {
 // Everything the player reads of the first triangle, and of the second as the
 // panel's texts and floats give it: a switch between the views changes none.
 std::map<std::string, std::string> Readings(Scalene& s) {
-    std::vector<std::string> fields = {
-        "area", "perimetro", "altura", "textError", "areaFloat", "alturaFloat", "perimetroFloat", "n", "calculado",
-        "TipoFormula", "formatoGrados", "panelAreaDiam", "botonFormulas", "textErrorFaltaDatos",
-        "textErrorIrresoluble", "resultadoSegundoTriangulo", "resultadoSegundoMedidas", "segundoTriangulo",
-        "segundoLadoAFloat", "segundoLadoBFloat", "segundoLadoCFloat", "segundoLadoHFloat",
-        "segundoAnguloAlphaFloat", "segundoAnguloBetaFloat", "segundoAnguloGammaFloat", "segundoAreaFloat",
-        "segundoPerimetroFloat"};
+    std::vector<std::string> fields = {"area",
+                                       "perimetro",
+                                       "altura",
+                                       "textError",
+                                       "areaFloat",
+                                       "alturaFloat",
+                                       "perimetroFloat",
+                                       "n",
+                                       "calculado",
+                                       "TipoFormula",
+                                       "formatoGrados",
+                                       "panelAreaDiam",
+                                       "botonFormulas",
+                                       "textErrorFaltaDatos",
+                                       "textErrorIrresoluble",
+                                       "resultadoSegundoTriangulo",
+                                       "resultadoSegundoMedidas",
+                                       "segundoTriangulo",
+                                       "segundoLadoAFloat",
+                                       "segundoLadoBFloat",
+                                       "segundoLadoCFloat",
+                                       "segundoLadoHFloat",
+                                       "segundoAnguloAlphaFloat",
+                                       "segundoAnguloBetaFloat",
+                                       "segundoAnguloGammaFloat",
+                                       "segundoAreaFloat",
+                                       "segundoPerimetroFloat"};
     for (const char* f : kInputs) fields.push_back(f);
     for (const char* f : kResults) fields.push_back(f);
     for (const char* f : kFloats) fields.push_back(f);
@@ -351,8 +369,8 @@ std::map<std::string, std::string> Readings(Scalene& s) {
 }
 
 // The value column of the second view's card, in the input rows' order.
-const char* const kSecondCard[] = {"resultadoSegundoA",     "resultadoSegundoB",    "resultadoSegundoC",
-                                   "resultadoSegundoH",     "resultadoSegundoAlpha", "resultadoSegundoBeta",
+const char* const kSecondCard[] = {"resultadoSegundoA",    "resultadoSegundoB",     "resultadoSegundoC",
+                                   "resultadoSegundoH",    "resultadoSegundoAlpha", "resultadoSegundoBeta",
                                    "resultadoSegundoGamma"};
 
 void ExpectView(Scalene& s, bool second) {
@@ -393,10 +411,10 @@ TEST(CalcularEscalenoSecondTriangle, AmbiguousDataShowThePanelAndLeaveTheFirstTr
     // Each half of the switch shows its triangle; pressing the shown one again
     // changes nothing, and no press changes a value.
     const std::pair<const char*, bool> presses[] = {{"BotonVerSegundoTriangulo", true},
-                                                   {"BotonVerSegundoTriangulo", true},
-                                                   {"BotonVerPrimerTriangulo", false},
-                                                   {"BotonVerPrimerTriangulo", false},
-                                                   {"BotonVerSegundoTriangulo", true}};
+                                                    {"BotonVerSegundoTriangulo", true},
+                                                    {"BotonVerPrimerTriangulo", false},
+                                                    {"BotonVerPrimerTriangulo", false},
+                                                    {"BotonVerSegundoTriangulo", true}};
     for (const auto& [button, second] : presses) {
         SCOPED_TRACE(button);
         s.Cmd(std::string("press ") + button);
@@ -433,11 +451,11 @@ TEST(CalcularEscalenoSecondTriangle, TheCardShowsGivenValuesAsTheFirstsResultsAn
 
 TEST(CalcularEscalenoSecondTriangle, DataThatFitOneTriangleShowNoPanel) {
     const std::map<std::string, std::string> rows[] = {
-        {{"ladoA", "6"}, {"ladoB", "5"}, {"ladoH", "5"}},                // right angle at β: one triangle
-        {{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "30"}},         // right angle at α
-        {{"ladoA", "3"}, {"ladoB", "2"}, {"anguloGamma", "100"}},        // obtuse angle opposite the longer side
-        {{"ladoA", "2"}, {"ladoB", "3"}, {"anguloAlpha", "40"}},         // the angle faces the longer side
-        {{"ladoA", "5"}, {"ladoB", "6"}, {"ladoC", "7"}},                // three sides
+        {{"ladoA", "6"}, {"ladoB", "5"}, {"ladoH", "5"}},          // right angle at β: one triangle
+        {{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "30"}},   // right angle at α
+        {{"ladoA", "3"}, {"ladoB", "2"}, {"anguloGamma", "100"}},  // obtuse angle opposite the longer side
+        {{"ladoA", "2"}, {"ladoB", "3"}, {"anguloAlpha", "40"}},   // the angle faces the longer side
+        {{"ladoA", "5"}, {"ladoB", "6"}, {"ladoC", "7"}},          // three sides
     };
     for (const auto& given : rows) {
         SCOPED_TRACE(given.begin()->second + " " + std::next(given.begin())->second);
@@ -466,9 +484,9 @@ TEST(CalcularEscalenoSecondTriangle, UnitSwitchConvertsThePanelsAngles) {
         EXPECT_EQ(s.Float("segundoAnguloBetaFloat"), beta * 0.017453292f);
         EXPECT_EQ(s.Float("segundoAnguloGammaFloat"), gamma * 0.017453292f);
         EXPECT_EQ(s.Float("segundoAnguloAlphaFloat"), s.Float("anguloAlphaFloat")) << "the given angle, converted";
-        EXPECT_EQ(s.Text("resultadoSegundoTriangulo"), "c = 0.614017\nh = 0.3070085\nβ = " +
-                                                           NumberText(beta * 0.017453292f) +
-                                                           "\nγ = " + NumberText(gamma * 0.017453292f));
+        EXPECT_EQ(s.Text("resultadoSegundoTriangulo"),
+                  "c = 0.614017\nh = 0.3070085\nβ = " + NumberText(beta * 0.017453292f) +
+                      "\nγ = " + NumberText(gamma * 0.017453292f));
         EXPECT_EQ(s.Text("resultadoSegundoAlpha"), s.Text("resultadoAlpha")) << "the given angle, as the first has it";
         EXPECT_EQ(s.Text("resultadoSegundoBeta"), NumberText(beta * 0.017453292f));
         EXPECT_EQ(s.Text("resultadoSegundoGamma"), NumberText(gamma * 0.017453292f));

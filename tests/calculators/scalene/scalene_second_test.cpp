@@ -3,13 +3,14 @@
 // apex at (x, h)); its given values go through the solver, and the two
 // triangles that come out must be that triangle and the other one that fits
 // the same given values, each checked against its own sides in double.
+#include "calculators/scalene/scalene_second.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "calculators/scalene/scalene_second.h"
 #include "calculators/scalene/check_then_solve.h"
 #include "calculators/scalene/scalene_solver.h"
 #include "platform/culture.h"
@@ -169,16 +170,16 @@ TEST(ScaleneSecondTriangle, DataThatFitOneTriangleGiveNone) {
     const One rows[] = {
         {"ABH: h = b, a right angle at β", Case::ABH, with({{F::A, 6}, {F::B, 5}, {F::H, 5}}), true},
         {"ACH: h = c, a right angle at α (radians)", Case::ACH, with({{F::A, 6}, {F::C, 2}, {F::H, 2}}), false},
-        {"ABGamma: sin γ · b = a, a right angle at α", Case::ABGamma,
-         with({{F::A, 1}, {F::B, 2}, {F::Gamma, 30}}), true},
+        {"ABGamma: sin γ · b = a, a right angle at α", Case::ABGamma, with({{F::A, 1}, {F::B, 2}, {F::Gamma, 30}}),
+         true},
         {"ABAlpha: a <= b, the opposite side is the longer", Case::ABAlpha,
          with({{F::A, 2}, {F::B, 3}, {F::Alpha, 40}}), true},
-        {"ABGamma: obtuse γ opposite the longer side", Case::ABGamma,
-         with({{F::A, 3}, {F::B, 2}, {F::Gamma, 100}}), true},
+        {"ABGamma: obtuse γ opposite the longer side", Case::ABGamma, with({{F::A, 3}, {F::B, 2}, {F::Gamma, 100}}),
+         true},
         {"BCAlpha: obtuse α", Case::BCAlpha, with({{F::B, 4}, {F::C, 2}, {F::Alpha, 2.0f}}), false},
         {"BCH: b = c, the other apex falls on the base", Case::BCH, with({{F::B, 3}, {F::C, 3}, {F::H, 2}}), true},
-        {"BHGamma: the obtuse β leaves no room for γ", Case::BHGamma,
-         with({{F::B, 5}, {F::H, 3}, {F::Gamma, 40}}), true},
+        {"BHGamma: the obtuse β leaves no room for γ", Case::BHGamma, with({{F::B, 5}, {F::H, 3}, {F::Gamma, 40}}),
+         true},
         {"ABC: three sides", Case::ABC, with({{F::A, 3}, {F::B, 4}, {F::C, 5}}), true},
         {"ABBeta: the angle between the sides", Case::ABBeta, with({{F::A, 3}, {F::B, 4}, {F::Beta, 50}}), true},
         {"AHAlpha", Case::AHAlpha, with({{F::A, 3}, {F::H, 2}, {F::Alpha, 50}}), true},

@@ -1,11 +1,12 @@
 // Scalene formula sheet texts: the law-of-cosines lines of the seven cases
 // whose obtuse angle is taken by arccos, the angle lines per unit, and the
 // places that use the culture's number format.
+#include "calculators/scalene/scalene_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calculators/scalene/scalene_sheet.h"
 #include "calculators/scalene/scalene_solver.h"
 #include "platform/culture.h"
 
@@ -34,7 +35,7 @@ TEST(ScaleneSheet, CasesWithAnObtuseCandidateShowTheLawOfCosines) {
         int line;  // 1-based
         const std::string& text;
     } rows[] = {
-        {"ABBeta", 2, kGammaByCosines}, {"ACAlpha", 2, kBetaByCosines}, {"BCGamma", 2, kAlphaByCosines},
+        {"ABBeta", 2, kGammaByCosines},  {"ACAlpha", 2, kBetaByCosines}, {"BCGamma", 2, kAlphaByCosines},
         {"AHAlpha", 3, kGammaByCosines}, {"AHBeta", 3, kGammaByCosines}, {"ABH", 3, kAlphaByCosines},
         {"ACH", 3, kBetaByCosines},
     };

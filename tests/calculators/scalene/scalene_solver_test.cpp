@@ -2,6 +2,8 @@
 // triangles built independently in double precision (three sides, angles by
 // the law of cosines), in both units; where a case takes an angle from an
 // arcsine it is only asked for triangles whose angle there is acute.
+#include "calculators/scalene/scalene_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "calculators/scalene/check_then_solve.h"
-#include "calculators/scalene/scalene_solver.h"
 #include "platform/culture.h"
 #include "platform/numbers.h"
 
@@ -26,16 +27,15 @@ const Culture& kInvariant = InvariantCulture();
 // Case table
 
 const char* const kKeys[kCaseCount] = {
-    "ABC",        "ABH",         "ABAlpha",    "ABBeta",     "ABGamma",     "ACH",        "ACAlpha",    "ACBeta",
-    "ACGamma",    "AHAlpha",     "AHBeta",     "BCH",        "BCAlpha",     "BCBeta",     "BCGamma",    "AAlphaBeta",
-    "AAlphaGamma", "ABetaGamma", "BHAlpha",    "BHGamma",    "BAlphaBeta",  "BAlphaGamma", "BBetaGamma", "CHBeta",
-    "CHGamma",    "CAlphaBeta",  "CAlphaGamma", "CBetaGamma", "HAlphaBeta", "HAlphaGamma", "HBetaGamma"};
+    "ABC",         "ABH",        "ABAlpha",     "ABBeta",     "ABGamma",    "ACH",         "ACAlpha",    "ACBeta",
+    "ACGamma",     "AHAlpha",    "AHBeta",      "BCH",        "BCAlpha",    "BCBeta",      "BCGamma",    "AAlphaBeta",
+    "AAlphaGamma", "ABetaGamma", "BHAlpha",     "BHGamma",    "BAlphaBeta", "BAlphaGamma", "BBetaGamma", "CHBeta",
+    "CHGamma",     "CAlphaBeta", "CAlphaGamma", "CBetaGamma", "HAlphaBeta", "HAlphaGamma", "HBetaGamma"};
 
 // The given fields spelled by a key: "BHGamma" -> b, h, γ.
 std::vector<Field> FieldsOfKey(const std::string& key) {
-    static const std::pair<const char*, Field> kParts[] = {{"Alpha", F::Alpha}, {"Beta", F::Beta},
-                                                           {"Gamma", F::Gamma}, {"A", F::A},
-                                                           {"B", F::B},         {"C", F::C},
+    static const std::pair<const char*, Field> kParts[] = {{"Alpha", F::Alpha}, {"Beta", F::Beta}, {"Gamma", F::Gamma},
+                                                           {"A", F::A},         {"B", F::B},       {"C", F::C},
                                                            {"H", F::H}};
     std::vector<Field> out;
     for (size_t i = 0; i < key.size();) {
@@ -122,38 +122,53 @@ Reference Build(const Triangle& t) {
 }
 
 const Triangle kTriangles[] = {
-    {"acute 5-6-7", 5, 6, 7},
-    {"obtuse alpha 3-7-5", 3, 7, 5},
-    {"obtuse beta 3-5-7", 3, 5, 7},
-    {"obtuse gamma 7-3-5", 7, 3, 5},
-    {"right beta 3-4-5", 3, 4, 5},
-    {"thin 10-6-5", 10, 6, 5},
+    {"acute 5-6-7", 5, 6, 7},        {"obtuse alpha 3-7-5", 3, 7, 5}, {"obtuse beta 3-5-7", 3, 5, 7},
+    {"obtuse gamma 7-3-5", 7, 3, 5}, {"right beta 3-4-5", 3, 4, 5},   {"thin 10-6-5", 10, 6, 5},
 };
 
 // The angles a case takes from an arcsine: it gives the acute solution, so it
 // is asked only for triangles where those angles are acute.
 std::set<Field> AsinAngles(Case c) {
     switch (c) {
-        case Case::ABAlpha: case Case::ACBeta: return {F::Gamma};
-        case Case::ABGamma: case Case::BCBeta: case Case::ACH: case Case::CHBeta: case Case::CHGamma:
+        case Case::ABAlpha:
+        case Case::ACBeta:
+            return {F::Gamma};
+        case Case::ABGamma:
+        case Case::BCBeta:
+        case Case::ACH:
+        case Case::CHBeta:
+        case Case::CHGamma:
             return {F::Alpha};
-        case Case::ACGamma: case Case::BCAlpha: case Case::BHAlpha: case Case::BHGamma: case Case::ABH:
+        case Case::ACGamma:
+        case Case::BCAlpha:
+        case Case::BHAlpha:
+        case Case::BHGamma:
+        case Case::ABH:
             return {F::Beta};
-        case Case::BCH: return {F::Alpha, F::Beta};
-        default: return {};
+        case Case::BCH:
+            return {F::Alpha, F::Beta};
+        default:
+            return {};
     }
 }
 
 double Pick(const Reference& r, Field f, bool degrees) {
     const double toUnit = degrees ? 1.0 : M_PI / 180.0;
     switch (f) {
-        case F::A: return r.a;
-        case F::B: return r.b;
-        case F::C: return r.c;
-        case F::H: return r.h;
-        case F::Alpha: return r.alpha * toUnit;
-        case F::Beta: return r.beta * toUnit;
-        default: return r.gamma * toUnit;
+        case F::A:
+            return r.a;
+        case F::B:
+            return r.b;
+        case F::C:
+            return r.c;
+        case F::H:
+            return r.h;
+        case F::Alpha:
+            return r.alpha * toUnit;
+        case F::Beta:
+            return r.beta * toUnit;
+        default:
+            return r.gamma * toUnit;
     }
 }
 
@@ -192,8 +207,7 @@ TEST(ScaleneSolve, EveryCaseGivesTheTrueTriangleInBothUnits) {
 // take first; and the solve reaches the same triangle without that angle.
 TEST(ScaleneSolve, ChecksLeaveTheArithmeticToTheSolve) {
     const Reference r = Build(kTriangles[0]);
-    const std::map<Case, Field> taken = {
-        {Case::BHGamma, F::Beta}, {Case::CHBeta, F::Alpha}, {Case::CHGamma, F::Alpha}};
+    const std::map<Case, Field> taken = {{Case::BHGamma, F::Beta}, {Case::CHBeta, F::Alpha}, {Case::CHGamma, F::Alpha}};
     for (int ci = 0; ci < kCaseCount; ++ci) {
         const auto c = static_cast<Case>(ci);
         for (bool degrees : {true, false}) {
@@ -236,17 +250,35 @@ TEST(ScaleneSolve, DocumentedExamples) {
         std::map<Field, float> expect;
     };
     const Row rows[] = {
-        {"ABBeta degrees", Case::ABBeta, true, {{F::A, 3}, {F::B, 4}, {F::Beta, 90}},
+        {"ABBeta degrees",
+         Case::ABBeta,
+         true,
+         {{F::A, 3}, {F::B, 4}, {F::Beta, 90}},
          {{F::C, 5}, {F::H, 4}, {F::Gamma, 36.8699f}, {F::Alpha, 53.1301f}}},
-        {"ABBeta radians", Case::ABBeta, false, {{F::A, 3}, {F::B, 4}, {F::Beta, 1.5707964f}},
+        {"ABBeta radians",
+         Case::ABBeta,
+         false,
+         {{F::A, 3}, {F::B, 4}, {F::Beta, 1.5707964f}},
          {{F::C, 5}, {F::Gamma, 0.6435011f}, {F::Alpha, 0.9272952f}}},
-        {"ACAlpha obtuse beta", Case::ACAlpha, true, {{F::A, 2}, {F::C, 5}, {F::Alpha, 60}},
+        {"ACAlpha obtuse beta",
+         Case::ACAlpha,
+         true,
+         {{F::A, 2}, {F::C, 5}, {F::Alpha, 60}},
          {{F::Beta, 96.59f}, {F::Gamma, 23.41f}}},
-        {"ABH obtuse alpha", Case::ABH, true, {{F::A, 2}, {F::B, 5}, {F::H, 3}},
+        {"ABH obtuse alpha",
+         Case::ABH,
+         true,
+         {{F::A, 2}, {F::B, 5}, {F::H, 3}},
          {{F::Alpha, 123.69f}, {F::Gamma, 19.44f}}},
-        {"ABH 6-5-3", Case::ABH, true, {{F::A, 6}, {F::B, 5}, {F::H, 3}},
+        {"ABH 6-5-3",
+         Case::ABH,
+         true,
+         {{F::A, 6}, {F::B, 5}, {F::H, 3}},
          {{F::Beta, 36.87f}, {F::C, 3.6056f}, {F::Alpha, 56.31f}, {F::Gamma, 86.82f}}},
-        {"ABC 3-4-5", Case::ABC, true, {{F::A, 3}, {F::B, 4}, {F::C, 5}},
+        {"ABC 3-4-5",
+         Case::ABC,
+         true,
+         {{F::A, 3}, {F::B, 4}, {F::C, 5}},
          {{F::Beta, 90}, {F::H, 4}, {F::Alpha, 53.13f}, {F::Gamma, 36.87f}}},
         {"BHGamma solves", Case::BHGamma, true, {{F::B, 5}, {F::H, 3}, {F::Gamma, 100}}, {{F::Beta, 36.87f}}},
     };
@@ -339,21 +371,29 @@ const CodeRow kCodes[] = {
     {"gamma degrees", Case::BCGamma, true, {{F::B, 1}, {F::C, 1}, {F::Gamma, 180}}, "ERR γ >= 180 "},
     {"gamma radians", Case::BCGamma, false, {{F::B, 1}, {F::C, 1}, {F::Gamma, 3.5f}}, "ERR γ >= π "},
     {"gamma radians, no blank", Case::ABetaGamma, false, {{F::A, 1}, {F::Beta, 1}, {F::Gamma, 3.2f}}, "ERR γ >= π"},
-    {"gamma checked before beta", Case::ABetaGamma, true, {{F::A, 1}, {F::Beta, 190}, {F::Gamma, 190}},
+    {"gamma checked before beta",
+     Case::ABetaGamma,
+     true,
+     {{F::A, 1}, {F::Beta, 190}, {F::Gamma, 190}},
      "ERR γ >= 180 "},
-    {"beta + alpha degrees", Case::HAlphaBeta, true, {{F::H, 1}, {F::Alpha, 100}, {F::Beta, 80}},
-     "ERR β + α >= 180 "},
-    {"beta + alpha radians", Case::CAlphaBeta, false, {{F::C, 1}, {F::Alpha, 2}, {F::Beta, 1.2f}},
-     "ERR β + α >= π "},
-    {"gamma + alpha degrees", Case::BAlphaGamma, true, {{F::B, 1}, {F::Alpha, 90}, {F::Gamma, 90}},
+    {"beta + alpha degrees", Case::HAlphaBeta, true, {{F::H, 1}, {F::Alpha, 100}, {F::Beta, 80}}, "ERR β + α >= 180 "},
+    {"beta + alpha radians", Case::CAlphaBeta, false, {{F::C, 1}, {F::Alpha, 2}, {F::Beta, 1.2f}}, "ERR β + α >= π "},
+    {"gamma + alpha degrees",
+     Case::BAlphaGamma,
+     true,
+     {{F::B, 1}, {F::Alpha, 90}, {F::Gamma, 90}},
      "ERR γ + α >= 180 "},
-    {"gamma + alpha radians", Case::HAlphaGamma, false, {{F::H, 1}, {F::Alpha, 2}, {F::Gamma, 2}},
-     "ERR γ + α >= π "},
-    {"beta + gamma degrees", Case::CBetaGamma, true, {{F::C, 1}, {F::Beta, 120}, {F::Gamma, 60}},
-     "ERR β + γ >= 180 "},
-    {"beta + gamma radians", Case::HBetaGamma, false, {{F::H, 1}, {F::Beta, 1.6f}, {F::Gamma, 1.6f}},
+    {"gamma + alpha radians", Case::HAlphaGamma, false, {{F::H, 1}, {F::Alpha, 2}, {F::Gamma, 2}}, "ERR γ + α >= π "},
+    {"beta + gamma degrees", Case::CBetaGamma, true, {{F::C, 1}, {F::Beta, 120}, {F::Gamma, 60}}, "ERR β + γ >= 180 "},
+    {"beta + gamma radians",
+     Case::HBetaGamma,
+     false,
+     {{F::H, 1}, {F::Beta, 1.6f}, {F::Gamma, 1.6f}},
      "ERR β + γ >= π "},
-    {"a negative angle passes the angle check", Case::AAlphaBeta, true, {{F::A, 0}, {F::Alpha, -5}, {F::Beta, -5}},
+    {"a negative angle passes the angle check",
+     Case::AAlphaBeta,
+     true,
+     {{F::A, 0}, {F::Alpha, -5}, {F::Beta, -5}},
      "ERR a <= 0 "},
 };
 

@@ -10,8 +10,7 @@
 namespace orv {
 namespace {
 
-const char* const kTexts[] = {"area", "altura", "perimetro", "textError", "resultadoA", "resultadoA2",
-                              "resultadoD"};
+const char* const kTexts[] = {"area", "altura", "perimetro", "textError", "resultadoA", "resultadoA2", "resultadoD"};
 const char* const kFloats[] = {"ladoAFloat", "ladoDFloat", "areaFloat", "perimetroFloat"};
 
 class Square : public test::ScreenDriver {

@@ -1,11 +1,11 @@
 // The square's arithmetic alone: the side and diagonal cases, the checks, the
 // case choice and the screen's write plan.
+#include "calculators/square/square_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "calculators/square/square_solver.h"
 
 namespace orv {
 namespace {
