@@ -12,6 +12,8 @@
 
 #include "app/gui/live_instance.h"
 #include "app/registry.h"
+#include "history/keeper.h"
+#include "history/text_store.h"
 #include "platform/consent.h"
 #include "platform/prefs.h"
 
@@ -19,7 +21,8 @@ namespace orv {
 
 Host::Host(const Options& options, Kind kind) : log_(kind == Kind::Desktop ? Log::Sink::StdErr : Log::Sink::Buffer) {
     ListenForProblems();
-    prefs_ = std::make_unique<Prefs>(options.prefsPath ? *options.prefsPath : Prefs::DefaultPath(), setupLog_);
+    const std::string prefsPath = options.prefsPath ? *options.prefsPath : Prefs::DefaultPath();
+    prefs_ = std::make_unique<Prefs>(prefsPath, setupLog_);
     services_.log = &log_;
     services_.prefs = prefs_.get();
     if (kind == Kind::Desktop) {
@@ -37,7 +40,14 @@ Host::Host(const Options& options, Kind kind) : log_(kind == Kind::Desktop ? Log
         else
             setupLog_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
     }
-    Start(options);
+    // The history is kept in the preferences' folder, written behind the
+    // presses; no preferences file, no history file.
+    Start(options, [&](Engine& engine) {
+        if (prefsPath.empty()) return;
+        const std::string dir = history::FileTextStore::DirectoryOf(prefsPath);
+        history::Keeper::Of(engine).UseStore(
+            [&](Log& log) { return std::make_unique<history::FileTextStore>(dir, log); }, true);
+    });
 }
 
 Host::Host(const Options& options, const OwnServices& own) : log_(Log::Sink::Buffer) {
@@ -127,6 +137,7 @@ ExitSignals::ExitSignals() {
             if (n < 0 && errno == EINTR) continue;
             if (n != 1 || b == 0) return;  // closed, or the owner ends
             Prefs::FlushAll();
+            history::Keeper::FlushAll();
             // The signal's own ending: default action, delivered to this
             // thread, which does not block it.
             const int sig = b;

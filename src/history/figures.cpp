@@ -21,22 +21,91 @@ constexpr FigureKey kRectangle[] = {{"a", "ladoA"}, {"b", "ladoB"}};
 constexpr FigureKey kSquare[] = {{"a", "ladoA"}, {"d", "ladoD"}};
 constexpr FigureKey kCircle[] = {{"r", "ladoR"}, {"d", "ladoD"}, {"L", "ladoL"}};
 // Semi-axes a and b, focal distance c, eccentricity e, area A, perimeter P.
-// Its screen is still being built: its field names (and how it reads
-// numbers) are filled in with it.
-constexpr FigureKey kEllipse[] = {{"a", ""}, {"b", ""}, {"c", ""}, {"e", ""}, {"A", ""}, {"P", ""}};
+constexpr FigureKey kEllipse[] = {{"a", "semiejeA"},      {"b", "semiejeB"},   {"c", "distanciaFocal"},
+                                  {"e", "excentricidad"}, {"A", "areaElipse"}, {"P", "perimetroElipse"}};
+
+// The main results each screen shows, in its order: sides, height, angles,
+// then area and perimeter.
+constexpr FigureResult kRightResults[] = {
+    {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoC"}, {"alpha", "resultadoAlpha"},
+    {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
+constexpr FigureResult kCompactResults[] = {
+    {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoD"}, {"alpha", "resultadoAlpha"},
+    {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
+constexpr FigureResult kEquilateralResults[] = {
+    {"a", "resultadoA"}, {"h", "resultadoh"}, {"A", "area"}, {"P", "perimetro"}};
+constexpr FigureResult kIsoscelesResults[] = {
+    {"a", "resultadoA"},       {"b", "resultadoB"}, {"h", "resultadoh"}, {"alpha", "resultadoAlpha"},
+    {"beta", "resultadoBeta"}, {"A", "area"},       {"P", "perimetro"}};
+constexpr FigureResult kScaleneResults[] = {
+    {"a", "resultadoA"},         {"b", "resultadoB"},       {"c", "resultadoC"},         {"h", "resultadoH"},
+    {"alpha", "resultadoAlpha"}, {"beta", "resultadoBeta"}, {"gamma", "resultadoGamma"}, {"A", "area"},
+    {"P", "perimetro"}};
+constexpr FigureResult kRectangleResults[] = {{"a", "resultadoA"},         {"b", "resultadoB"}, {"d", "resultadoD"},
+                                              {"alpha", "resultadoAlpha"}, {"A", "area"},       {"P", "perimetro"}};
+constexpr FigureResult kSquareResults[] = {{"a", "resultadoA"}, {"d", "resultadoD"}, {"A", "area"}, {"P", "perimetro"}};
+constexpr FigureResult kCircleResults[] = {
+    {"r", "resultadoR"}, {"d", "resultadoD"}, {"L", "resultadoL"}, {"A", "area"}};
+constexpr FigureResult kEllipseResults[] = {{"a", "resultadoA"}, {"b", "resultadoB"},    {"c", "resultadoC"},
+                                            {"e", "resultadoE"}, {"A", "resultadoArea"}, {"P", "resultadoP"}};
 
 constexpr auto kComma = NumberReading::DecimalComma;
 constexpr auto kCulture = NumberReading::Culture;
 constexpr FigureInfo kFigures[] = {
-    {"right", kRight, true, kComma},
-    {"compact", kCompact, true, kCulture},
-    {"equilateral", kEquilateral, true, kComma},
-    {"isosceles", kIsosceles, true, kComma},
-    {"scalene", kScalene, true, kComma},
-    {"rectangle", kRectangle, true, kCulture},
-    {"square", kSquare, true, kComma},
-    {"circle", kCircle, false, kComma},
-    {"ellipse", kEllipse, false, kComma},
+    {"right",
+     kRight,
+     true,
+     kComma,
+     kRightResults,
+     {"CALCULAR", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloRectangulo"}},
+    {"compact",
+     kCompact,
+     true,
+     kCulture,
+     kCompactResults,
+     {"CalcularRectangulo", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloRectanguloCompacto"}},
+    {"equilateral",
+     kEquilateral,
+     true,
+     kComma,
+     kEquilateralResults,
+     {"CalcularTrianguloEquilatero", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloEquilatero"}},
+    {"isosceles",
+     kIsosceles,
+     true,
+     kComma,
+     kIsoscelesResults,
+     {"calcularIsosceles", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloIsosceles"}},
+    {"scalene",
+     kScalene,
+     true,
+     kComma,
+     kScaleneResults,
+     {"CalcularEscaleno", "CalcularTrianguloEscaleno", "Limpiar", "ActivarCanvasTrianguloEscaleno"}},
+    {"rectangle",
+     kRectangle,
+     true,
+     kCulture,
+     kRectangleResults,
+     {"CalcularNoTrianRectangulo", "CalcularTriangulo", "Limpiar", "ActivarCanvasRectangulo"}},
+    {"square",
+     kSquare,
+     true,
+     kComma,
+     kSquareResults,
+     {"Cuadrado", "CalcularCuadrado", "Limpiar", "ActivarCanvasCuadrado"}},
+    {"circle",
+     kCircle,
+     false,
+     kComma,
+     kCircleResults,
+     {"CalcularCirculo", "CalculoCirculo", "Limpiar", "ActivarCanvasCirculo"}},
+    {"ellipse",
+     kEllipse,
+     false,
+     kComma,
+     kEllipseResults,
+     {"CalcularElipse", "CalculoElipse", "Limpiar", "ActivarCanvasElipse"}},
 };
 
 }  // namespace
@@ -45,6 +114,12 @@ std::span<const FigureInfo> Figures() { return kFigures; }
 
 const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures) {
     const auto it = std::find_if(figures.begin(), figures.end(), [&](const FigureInfo& f) { return f.id == id; });
+    return it == figures.end() ? nullptr : &*it;
+}
+
+const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const FigureInfo> figures) {
+    const auto it = std::find_if(figures.begin(), figures.end(),
+                                 [&](const FigureInfo& f) { return f.screen.screenClass == screenClass; });
     return it == figures.end() ? nullptr : &*it;
 }
 

@@ -22,11 +22,28 @@ enum class NumberReading {
     Culture,       // the culture's parse (its decimal mark and groups)
 };
 
+// A main result and the scene text that shows it.
+struct FigureResult {
+    std::string_view key;   // a diagram letter, "A" for the area, "P" for the perimeter
+    std::string_view text;  // the screen's result text: "resultadoC", "area"
+};
+
+// Where the figure lives in the scene: the screen class, its calculate and
+// clear handlers and the screen switcher's handler that shows its canvas.
+struct FigureScreen {
+    std::string_view screenClass;  // "CALCULAR"
+    std::string_view calculate;    // "CalcularTriangulo"
+    std::string_view clear;        // "Limpiar"
+    std::string_view show;         // a GestorCanvas handler: "ActivarCanvasTrianguloRectangulo"
+};
+
 struct FigureInfo {
     std::string_view id;  // "right", "compact", ...
     std::span<const FigureKey> keys;
     bool hasUnit;  // degrees or radians apply to its angles
     NumberReading reading;
+    std::span<const FigureResult> results;  // in the order they are shown and shared
+    FigureScreen screen;
 };
 
 // Every figure, in the order of the figure menu (the ellipse last).
@@ -34,6 +51,9 @@ std::span<const FigureInfo> Figures();
 
 // The figure with this id in `figures`, or nullptr.
 const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures = Figures());
+
+// The figure whose screen class is `screenClass`, or nullptr.
+const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const FigureInfo> figures = Figures());
 
 // Whether `key` is one of the figure's keys.
 bool HasKey(const FigureInfo& figure, std::string_view key);

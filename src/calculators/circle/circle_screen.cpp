@@ -90,6 +90,7 @@ void CalcularCirculo::CalculoCirculo() {
     TipoFormula = circle::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void CalcularCirculo::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -1,9 +1,12 @@
 #include "calculators/common/screen_parts.h"
 
+#include "history/keeper.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
 
 namespace orv::calc {
+
+void KeepSolve(Component& screen) { history::Keeper::Of(screen.engine()).Keep(screen); }
 
 std::optional<float> ReadTyped(Numbers numbers, Engine& engine, const std::string& text) {
     if (numbers == Numbers::Culture) return ParseNumber(text, engine.culture());

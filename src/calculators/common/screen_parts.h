@@ -183,6 +183,10 @@ void ShowSolved(C& screen) {
     screen.botonFormulas->SetActive(true);
 }
 
+// The last step of a solve that went through: the solve the screen now shows
+// goes into the history.
+void KeepSolve(Component& screen);
+
 // Texts that show a float as a number text, written in the listed order.
 template <class C>
 struct NumberShown {

@@ -117,6 +117,7 @@ void CalcularRectangulo::CalcularTriangulo() {
     TipoFormula = compact::CaseKey(*chosen);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void CalcularRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }

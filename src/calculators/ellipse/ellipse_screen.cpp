@@ -125,6 +125,7 @@ void CalcularElipse::CalculoElipse() {
     TipoFormula = ellipse::CaseKey(*chosen);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void CalcularElipse::Limpiar() { calc::ClearAll(*this, kClear); }

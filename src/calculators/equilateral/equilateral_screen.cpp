@@ -118,6 +118,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     TipoFormula = equi::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void CalcularTrianguloEquilatero::Limpiar() { calc::ClearAll(*this, kClear); }

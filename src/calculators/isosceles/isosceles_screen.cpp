@@ -129,6 +129,7 @@ void calcularIsosceles::CalcularTriangulo() {
     TipoFormula = iso::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void calcularIsosceles::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -99,6 +99,7 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = rectangle::CaseKey(*chosen);
     RellenarCanvasConFormulas();
+    calc::KeepSolve(*this);
 }
 
 void CalcularNoTrianRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }

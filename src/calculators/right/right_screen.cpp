@@ -128,6 +128,7 @@ void CALCULAR::CalcularTriangulo() {
     TipoFormula = right::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -152,6 +152,7 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
     RellenarCanvasConFormulas();
     ActivarPanelArea();
     ShowSecondTriangle();
+    calc::KeepSolve(*this);
 }
 
 void CalcularEscaleno::Limpiar() {

@@ -90,6 +90,7 @@ void Cuadrado::CalcularCuadrado() {
     TipoFormula = square::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
+    calc::KeepSolve(*this);
 }
 
 void Cuadrado::Limpiar() { calc::ClearAll(*this, kClear); }

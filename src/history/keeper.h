@@ -1,0 +1,104 @@
+// The app's history of solved figures for one run: every successful
+// calculation is kept (History's rules: newest first, at most 100, the same
+// solve twice in a row once), read from and written to a TextStore.
+//
+// A press must not wait for the disk: a change is in memory at once and the
+// history is written behind it, the newest state only. With a background
+// store a writer thread encodes and writes (changes that come while it writes
+// go into its next write); otherwise (the page, memory stores) the write runs
+// on the next frame. Flush, the destructor and FlushAll (the exit signals)
+// wait for the newest state to be written. A write failure is logged on the
+// owner's thread at its next use of the keeper, and the history stays in
+// memory.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "history/history.h"
+#include "history/text_store.h"
+#include "platform/log.h"
+
+namespace orv {
+class Component;
+class Engine;
+}  // namespace orv
+
+namespace orv::history {
+
+class Keeper {
+public:
+    explicit Keeper(Engine& engine);
+    ~Keeper();
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
+
+    static Keeper& Of(Engine& engine);
+
+    // Where the history is kept: `make` builds a store on a log. The history
+    // is loaded from it now (bad entries skipped with a warning, on the
+    // engine's log). With `background` the writes run on a thread, through a
+    // second store of `make` whose log is the keeper's own. Without a call,
+    // the history lives in memory only.
+    using StoreMaker = std::function<std::unique_ptr<TextStore>(Log&)>;
+    void UseStore(const StoreMaker& make, bool background);
+
+    // Keeps the solve a figure screen shows (see ReadSolve); 0 when the
+    // screen shows none.
+    std::uint64_t Keep(Component& screen);
+    // Keeps an entry as it is (its time included); 0 when refused.
+    std::uint64_t Add(Entry entry);
+    bool Remove(std::uint64_t id);
+    void Clear();
+
+    // Newest first. Owner's thread only.
+    const std::vector<Entry>& Entries() const { return history_.Entries(); }
+    const Entry* Find(std::uint64_t id) const { return history_.FindById(id); }
+
+    // Heard after each change of the entries (a history list redraws).
+    using Listener = std::function<void()>;
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+    // The clock of new entries (tests set a fixed one): UTC milliseconds.
+    using Clock = std::function<std::int64_t()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+    // Waits until the newest state is written, then logs any failures.
+    void Flush();
+    // Every live keeper's newest state written; logs nothing. Any thread.
+    static void FlushAll();
+
+private:
+    void Changed();
+    void WriterLoop();
+    void WaitWritten();
+    void LogFailures();
+    void StopWriter();
+
+    Engine& engine_;
+    History history_;
+    Listener listener_;
+    Clock clock_;
+    std::unique_ptr<TextStore> store_;  // loads; writes when there is no writer thread
+    bool writePosted_ = false;
+    // The writer thread's side, under mu_.
+    std::mutex mu_;
+    std::condition_variable wake_, written_;
+    std::unique_ptr<TextStore> writerStore_;
+    Log writerLog_;
+    // history_ changes under mu_ (the owner reads it without: only the owner
+    // changes it); the writer encodes it under mu_.
+    bool dirty_ = false;  // a change the writer has not taken yet
+    bool writing_ = false;
+    bool stop_ = false;
+    std::vector<LogLine> failures_;
+    std::thread thread_;
+};
+
+}  // namespace orv::history

@@ -1,0 +1,39 @@
+// A figure screen and a kept solve, one into the other, by the names of the
+// figure table (figures.h) through the screens' reflection: what a solved
+// screen shows becomes a history entry, and an entry (or a result link) is
+// typed back into its screen and solved.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "history/entry.h"
+#include "history/figures.h"
+
+namespace orv {
+class Component;
+class Engine;
+class GameObject;
+}  // namespace orv
+
+namespace orv::history {
+
+// The solve a figure screen shows: its figure, every input field that holds
+// text (as typed), the unit (for a figure with one), every result text that is
+// not empty, and `timeMs`. nullopt when the screen is no figure screen or is
+// not solved.
+std::optional<Entry> ReadSolve(Component& screen, std::int64_t timeMs);
+
+// The figure screen of `figure` that a front-end shows in the layout copy of
+// `near` (the shown copy when `near` is null): the instance in that copy, else
+// the class's single instance. nullptr when there is none.
+Component* FigureScreenNear(Engine& engine, const FigureInfo& figure, GameObject* near);
+
+// Shows the figure's canvas, clears its screen, sets the unit, types each
+// input into its field and presses Calculate. `inputs` are (key, field text)
+// pairs; keys the figure lacks are skipped. "" when done, else why not.
+std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts& inputs, AngleUnit unit,
+                      GameObject* near);
+
+}  // namespace orv::history
