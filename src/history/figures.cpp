@@ -41,8 +41,9 @@ constexpr FigureResult kScaleneResults[] = {
     {"a", "resultadoA"},         {"b", "resultadoB"},       {"c", "resultadoC"},         {"h", "resultadoH"},
     {"alpha", "resultadoAlpha"}, {"beta", "resultadoBeta"}, {"gamma", "resultadoGamma"}, {"A", "area"},
     {"P", "perimetro"}};
-constexpr FigureResult kRectangleResults[] = {{"a", "resultadoA"},         {"b", "resultadoB"}, {"d", "resultadoD"},
-                                              {"alpha", "resultadoAlpha"}, {"A", "area"},       {"P", "perimetro"}};
+// The rectangle's diagonal is solved into its field.
+constexpr FigureResult kRectangleResults[] = {
+    {"a", "resultadoA"}, {"b", "resultadoB"}, {"d", "ladoD"}, {"A", "area"}, {"P", "perimetro"}};
 constexpr FigureResult kSquareResults[] = {{"a", "resultadoA"}, {"d", "resultadoD"}, {"A", "area"}, {"P", "perimetro"}};
 constexpr FigureResult kCircleResults[] = {
     {"r", "resultadoR"}, {"d", "resultadoD"}, {"L", "resultadoL"}, {"A", "area"}};

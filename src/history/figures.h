@@ -25,7 +25,7 @@ enum class NumberReading {
 // A main result and the scene text that shows it.
 struct FigureResult {
     std::string_view key;   // a diagram letter, "A" for the area, "P" for the perimeter
-    std::string_view text;  // the screen's result text: "resultadoC", "area"
+    std::string_view text;  // the screen's result text or field: "resultadoC", "area", "ladoD"
 };
 
 // Where the figure lives in the scene: the screen class, its calculate and

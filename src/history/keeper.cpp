@@ -70,9 +70,20 @@ void Keeper::UseStore(const StoreMaker& make, bool background) {
     }
 }
 
-std::uint64_t Keeper::Keep(Component& screen) {
-    std::optional<Entry> e = ReadSolve(screen, clock_());
-    return e ? Add(std::move(*e)) : 0;
+std::uint64_t Keeper::Keep(Component& screen, NamedTexts typed) {
+    std::optional<Entry> e = ReadSolve(screen, typed, clock_());
+    if (!e) return 0;
+    typedAtSolve_[&screen] = std::move(typed);
+    return Add(std::move(*e));
+}
+
+NamedTexts Keeper::TypedAtSolve(const Component& screen) const {
+    const auto it = typedAtSolve_.find(&screen);
+    return it == typedAtSolve_.end() ? NamedTexts{} : it->second;
+}
+
+std::optional<Entry> ReadSolve(Component& screen, std::int64_t timeMs) {
+    return ReadSolve(screen, Keeper::Of(screen.engine()).TypedAtSolve(screen), timeMs);
 }
 
 std::uint64_t Keeper::Add(Entry entry) {

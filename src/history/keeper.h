@@ -15,12 +15,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "history/entry.h"
 #include "history/history.h"
 #include "history/text_store.h"
 #include "platform/log.h"
@@ -49,9 +51,13 @@ public:
     using StoreMaker = std::function<std::unique_ptr<TextStore>(Log&)>;
     void UseStore(const StoreMaker& make, bool background);
 
-    // Keeps the solve a figure screen shows (see ReadSolve); 0 when the
-    // screen shows none.
-    std::uint64_t Keep(Component& screen);
+    // Keeps the solve a figure screen shows, with what was typed as its
+    // press started (see ReadSolve); 0 when the screen shows none.
+    std::uint64_t Keep(Component& screen, NamedTexts typed);
+    // What was typed at the press that last solved `screen`; empty when it
+    // was never solved in this run.
+    NamedTexts TypedAtSolve(const Component& screen) const;
+
     // Keeps an entry as it is (its time included); 0 when refused.
     std::uint64_t Add(Entry entry);
     bool Remove(std::uint64_t id);
@@ -85,6 +91,7 @@ private:
     History history_;
     Listener listener_;
     Clock clock_;
+    std::map<const Component*, NamedTexts> typedAtSolve_;
     std::unique_ptr<TextStore> store_;  // loads; writes when there is no writer thread
     bool writePosted_ = false;
     // The writer thread's side, under mu_.

@@ -51,23 +51,36 @@ GameObject* CopyOf(Engine& engine, GameObject* near) {
 
 }  // namespace
 
-std::optional<Entry> ReadSolve(Component& screen, std::int64_t timeMs) {
+NamedTexts ReadTyped(Component& screen) {
+    NamedTexts typed;
+    if (const FigureInfo* figure = FigureOfScreen(screen.classInfo().name))
+        for (const FigureKey& key : figure->keys)
+            if (const InputField* field = RefField<InputField>(screen, key.field); field && !field->text().empty())
+                typed.emplace_back(std::string(key.key), field->text());
+    return typed;
+}
+
+std::optional<Entry> ReadSolve(Component& screen, NamedTexts typed, std::int64_t timeMs) {
     const FigureInfo* figure = FigureOfScreen(screen.classInfo().name);
     if (!figure) return std::nullopt;
     const bool* solved = BoolField(screen, "calculado");
     if (!solved || !*solved) return std::nullopt;
     Entry e;
     e.figure = std::string(figure->id);
-    for (const FigureKey& key : figure->keys)
-        if (const InputField* field = RefField<InputField>(screen, key.field); field && !field->text().empty())
-            e.inputs.emplace_back(std::string(key.key), field->text());
+    e.inputs = std::move(typed);
     if (figure->hasUnit) {
         const bool* degrees = BoolField(screen, "formatoGrados");
         e.unit = !degrees || *degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     }
-    for (const FigureResult& result : figure->results)
-        if (const Text* text = RefField<Text>(screen, result.text); text && !text->text().empty())
-            e.results.emplace_back(std::string(result.key), text->text());
+    for (const FigureResult& result : figure->results) {
+        const FieldInfo* field = screen.classInfo().Field(std::string(result.text));
+        const std::string* shown = nullptr;
+        if (field && field->refType == "Text")
+            if (const Text* text = RefField<Text>(screen, result.text)) shown = &text->text();
+        if (field && field->refType == "InputField")
+            if (const InputField* input = RefField<InputField>(screen, result.text)) shown = &input->text();
+        if (shown && !shown->empty()) e.results.emplace_back(std::string(result.key), *shown);
+    }
     e.timeMs = timeMs;
     return e;
 }

@@ -19,10 +19,18 @@ class GameObject;
 
 namespace orv::history {
 
-// The solve a figure screen shows: its figure, every input field that holds
-// text (as typed), the unit (for a figure with one), every result text that is
+// What a figure screen's input fields hold, the empty ones left out; read as
+// a press starts, before the screen makes ',' '.' or fills in what it solved.
+NamedTexts ReadTyped(Component& screen);
+
+// The solve a figure screen shows: its figure, `typed` (ReadTyped as the
+// press started), the unit (for a figure with one), every result text that is
 // not empty, and `timeMs`. nullopt when the screen is no figure screen or is
 // not solved.
+std::optional<Entry> ReadSolve(Component& screen, NamedTexts typed, std::int64_t timeMs);
+
+// The same with the inputs typed at the press that solved the screen (the
+// run's Keeper remembers them): what Share and the diagram's name describe.
 std::optional<Entry> ReadSolve(Component& screen, std::int64_t timeMs);
 
 // The figure screen of `figure` that a front-end shows in the layout copy of

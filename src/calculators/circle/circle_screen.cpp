@@ -48,6 +48,7 @@ void CalcularCirculo::Start() {
 }
 
 void CalcularCirculo::CalculoCirculo() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
 
     const auto chosen = circle::ChooseCase(!ladoR->text().empty(), !ladoD->text().empty(), !ladoL->text().empty());
@@ -90,7 +91,7 @@ void CalcularCirculo::CalculoCirculo() {
     TipoFormula = circle::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularCirculo::Limpiar() { calc::ClearAll(*this, kClear); }

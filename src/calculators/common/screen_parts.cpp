@@ -1,12 +1,16 @@
 #include "calculators/common/screen_parts.h"
 
 #include "history/keeper.h"
+#include "history/screen_solve.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
 
 namespace orv::calc {
 
-void KeepSolve(Component& screen) { history::Keeper::Of(screen.engine()).Keep(screen); }
+history::NamedTexts TypedInputs(Component& screen) { return history::ReadTyped(screen); }
+void KeepSolve(Component& screen, history::NamedTexts typed) {
+    history::Keeper::Of(screen.engine()).Keep(screen, std::move(typed));
+}
 
 std::optional<float> ReadTyped(Numbers numbers, Engine& engine, const std::string& text) {
     if (numbers == Numbers::Culture) return ParseNumber(text, engine.culture());

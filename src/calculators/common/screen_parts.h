@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calculators/common/common.h"
+#include "history/entry.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
@@ -183,9 +184,11 @@ void ShowSolved(C& screen) {
     screen.botonFormulas->SetActive(true);
 }
 
-// The last step of a solve that went through: the solve the screen now shows
-// goes into the history.
-void KeepSolve(Component& screen);
+// A solve for the history: what the fields hold as a press starts, and the
+// last step of a solve that went through, which keeps the solve the screen
+// now shows with those inputs.
+history::NamedTexts TypedInputs(Component& screen);
+void KeepSolve(Component& screen, history::NamedTexts typed);
 
 // Texts that show a float as a number text, written in the listed order.
 template <class C>

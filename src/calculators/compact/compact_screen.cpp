@@ -67,6 +67,7 @@ void CalcularRectangulo::Start() {
 std::string CalcularRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularRectangulo::CalcularTriangulo() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
 
     // The one accepted input: both legs, nothing else.
@@ -117,7 +118,7 @@ void CalcularRectangulo::CalcularTriangulo() {
     TipoFormula = compact::CaseKey(*chosen);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -79,6 +79,7 @@ void CalcularElipse::Start() {
 }
 
 void CalcularElipse::CalculoElipse() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);
     textoErrorDemasiadosDatos->SetActive(false);
@@ -125,7 +126,7 @@ void CalcularElipse::CalculoElipse() {
     TipoFormula = ellipse::CaseKey(*chosen);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularElipse::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -68,6 +68,7 @@ void CalcularTrianguloEquilatero::Start() {
 }
 
 void CalcularTrianguloEquilatero::CalcularTriangulo() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);
     textoErrorDemasiadosDatos->SetActive(false);
@@ -118,7 +119,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     TipoFormula = equi::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularTrianguloEquilatero::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -81,6 +81,7 @@ float& calcularIsosceles::FloatOf(int field) {
 }
 
 void calcularIsosceles::CalcularTriangulo() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
 
     bool filled[5];
@@ -129,7 +130,7 @@ void calcularIsosceles::CalcularTriangulo() {
     TipoFormula = iso::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void calcularIsosceles::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -63,6 +63,7 @@ void CalcularNoTrianRectangulo::Start() {
 std::string CalcularNoTrianRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularNoTrianRectangulo::CalcularTriangulo() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
 
     const auto chosen = rectangle::ChooseCase(!ladoA->text().empty(), !ladoB->text().empty());
@@ -99,7 +100,7 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
     TipoFormula = rectangle::CaseKey(*chosen);
     RellenarCanvasConFormulas();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularNoTrianRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -82,6 +82,7 @@ float& CALCULAR::FloatOf(int field) {
 }
 
 void CALCULAR::CalcularTriangulo() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
 
     bool filled[5];
@@ -128,7 +129,7 @@ void CALCULAR::CalcularTriangulo() {
     TipoFormula = right::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }

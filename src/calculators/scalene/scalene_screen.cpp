@@ -100,6 +100,7 @@ float& CalcularEscaleno::FloatOf(int field) {
 }
 
 void CalcularEscaleno::CalcularTrianguloEscaleno() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     textError->SetText("");
     textErrorFaltaDatos->SetActive(false);
     textErrorIrresoluble->SetActive(false);
@@ -152,7 +153,7 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
     RellenarCanvasConFormulas();
     ActivarPanelArea();
     ShowSecondTriangle();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularEscaleno::Limpiar() {

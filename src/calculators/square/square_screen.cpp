@@ -56,6 +56,7 @@ void Cuadrado::Start() {
 }
 
 void Cuadrado::CalcularCuadrado() {
+    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
 
     const auto chosen = square::ChooseCase(!ladoA->text().empty(), !ladoD->text().empty());
@@ -90,7 +91,7 @@ void Cuadrado::CalcularCuadrado() {
     TipoFormula = square::CaseKey(c);
     RellenarCanvasConFormulas();
     ActivarPanelArea();
-    calc::KeepSolve(*this);
+    calc::KeepSolve(*this, std::move(typed));
 }
 
 void Cuadrado::Limpiar() { calc::ClearAll(*this, kClear); }
