@@ -87,6 +87,12 @@ const std::vector<Press>& Presses() {
          {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4"},
          "BotonCalcularCompacto",
          "call CalcularRectangulo.Limpiar"},
+        // Area and perimeter: two root searches over the exact perimeter.
+        {"ellipse A P",
+         "call GestorCanvas.ActivarCanvasElipse",
+         {"set CalcularElipse.areaElipse 6.283185", "set CalcularElipse.perimetroElipse 9.688448"},
+         "BotonCalcularElipse",
+         "call CalcularElipse.Limpiar"},
     };
     return presses;
 }
