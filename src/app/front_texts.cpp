@@ -6,14 +6,10 @@ namespace orv {
 
 const char* CopiedNotice(int language) {
     switch (language) {
-        case lang::French:
-            return "Copié dans le presse-papiers";
-        case lang::Portuguese:
-            return "Copiado para a área de transferência";
-        case lang::Spanish:
-            return "Copiado al portapapeles";
-        default:
-            return "Copied to clipboard";
+        case lang::French: return "Copié dans le presse-papiers";
+        case lang::Portuguese: return "Copiado para a área de transferência";
+        case lang::Spanish: return "Copiado al portapapeles";
+        default: return "Copied to clipboard";
     }
 }
 
@@ -23,14 +19,10 @@ const char* MenuButtonName(int language) {
 
 const char* LanguageTag(int language) {
     switch (language) {
-        case lang::French:
-            return "fr";
-        case lang::Portuguese:
-            return "pt";
-        case lang::Spanish:
-            return "es";
-        default:
-            return "en";
+        case lang::French: return "fr";
+        case lang::Portuguese: return "pt";
+        case lang::Spanish: return "es";
+        default: return "en";
     }
 }
 

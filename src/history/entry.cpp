@@ -8,12 +8,9 @@ namespace orv::history {
 
 std::string_view UnitText(AngleUnit unit) {
     switch (unit) {
-        case AngleUnit::Degrees:
-            return "deg";
-        case AngleUnit::Radians:
-            return "rad";
-        case AngleUnit::None:
-            break;
+        case AngleUnit::Degrees: return "deg";
+        case AngleUnit::Radians: return "rad";
+        case AngleUnit::None: break;
     }
     return "none";
 }

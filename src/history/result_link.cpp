@@ -163,24 +163,15 @@ std::string FieldTextFromLink(std::string_view number, NumberReading reading, co
 
 std::string_view DropReasonText(DropReason reason) {
     switch (reason) {
-        case DropReason::TooLong:
-            return "the link is too long";
-        case DropReason::TooManyParts:
-            return "too many parts";
-        case DropReason::BadEncoding:
-            return "badly encoded";
-        case DropReason::NoFigure:
-            return "no known figure";
-        case DropReason::UnknownFigure:
-            return "unknown figure";
-        case DropReason::UnknownKey:
-            return "unknown key";
-        case DropReason::Repeated:
-            return "given twice";
-        case DropReason::NotANumber:
-            return "not a number";
-        case DropReason::BadUnit:
-            return "unknown unit";
+        case DropReason::TooLong: return "the link is too long";
+        case DropReason::TooManyParts: return "too many parts";
+        case DropReason::BadEncoding: return "badly encoded";
+        case DropReason::NoFigure: return "no known figure";
+        case DropReason::UnknownFigure: return "unknown figure";
+        case DropReason::UnknownKey: return "unknown key";
+        case DropReason::Repeated: return "given twice";
+        case DropReason::NotANumber: return "not a number";
+        case DropReason::BadUnit: return "unknown unit";
     }
     return "";
 }

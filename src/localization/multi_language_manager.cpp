@@ -55,16 +55,11 @@ int* MultiLanguageManager::CurrentLanguage(Engine& engine) { return &Current(eng
 
 int MultiLanguageManager::FromSystemLanguage(int systemLanguage) {
     switch (systemLanguage) {
-        case lang::French:
-            return lang::French;
-        case lang::Portuguese:
-            return lang::Portuguese;
-        case lang::English:
-            return lang::English;
-        case lang::Spanish:
-            return lang::Spanish;
-        default:
-            return lang::English;
+        case lang::French: return lang::French;
+        case lang::Portuguese: return lang::Portuguese;
+        case lang::English: return lang::English;
+        case lang::Spanish: return lang::Spanish;
+        default: return lang::English;
     }
 }
 

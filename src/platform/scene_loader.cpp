@@ -71,30 +71,14 @@ std::string Spell(const Place* p) {
         const Place& s = *chain[chain.size() - 1 - n];
         const std::string i = std::to_string(s.index);
         switch (s.step) {
-            case Place::Step::Objects:
-                out += "objects[" + i + "]";
-                break;
-            case Place::Step::Included:
-                out += Shown(s.text) + ".json objects[" + i + "]";
-                break;
-            case Place::Step::Named:
-                out += " \"" + Shown(s.text) + "\"";
-                break;
-            case Place::Step::Child:
-                out += " > children[" + i + "]";
-                break;
-            case Place::Step::Template:
-                out += " > templates." + Shown(s.text) + "[" + i + "]";
-                break;
-            case Place::Step::Component:
-                out += " components[" + i + "]";
-                break;
-            case Place::Step::Class:
-                out += " " + Shown(s.text);
-                break;
-            case Place::Step::Spelled:
-                out += s.text;
-                break;  // a place spelled earlier
+            case Place::Step::Objects: out += "objects[" + i + "]"; break;
+            case Place::Step::Included: out += Shown(s.text) + ".json objects[" + i + "]"; break;
+            case Place::Step::Named: out += " \"" + Shown(s.text) + "\""; break;
+            case Place::Step::Child: out += " > children[" + i + "]"; break;
+            case Place::Step::Template: out += " > templates." + Shown(s.text) + "[" + i + "]"; break;
+            case Place::Step::Component: out += " components[" + i + "]"; break;
+            case Place::Step::Class: out += " " + Shown(s.text); break;
+            case Place::Step::Spelled: out += s.text; break;  // a place spelled earlier
         }
     }
     return out;

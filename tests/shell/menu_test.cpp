@@ -189,14 +189,10 @@ TEST(MenuLanguages, AnEmptyListOnlyWarnsAndTheMenuStillWorks) {
 
 const char* NameOf(int language) {
     switch (language) {
-        case En:
-            return "English";
-        case Es:
-            return "Español";
-        case Fr:
-            return "Français";
-        case Pt:
-            return "Português";
+        case En: return "English";
+        case Es: return "Español";
+        case Fr: return "Français";
+        case Pt: return "Português";
     }
     return "?";
 }

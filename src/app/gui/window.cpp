@@ -212,28 +212,20 @@ private:
     // Keys that go to the input map when it uses them, else to the text editing.
     static std::optional<Key> MappedKey(const SDL_Keysym& k) {
         switch (k.sym) {
-            case SDLK_TAB:
-                return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+            case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
             case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-                return Key::Enter;
-            case SDLK_ESCAPE:
-                return Key::Escape;
-            case SDLK_SPACE:
-                return Key::Space;
-            case SDLK_UP:
-                return Key::Up;
-            case SDLK_DOWN:
-                return Key::Down;
-            default:
-                return std::nullopt;
+            case SDLK_KP_ENTER: return Key::Enter;
+            case SDLK_ESCAPE: return Key::Escape;
+            case SDLK_SPACE: return Key::Space;
+            case SDLK_UP: return Key::Up;
+            case SDLK_DOWN: return Key::Down;
+            default: return std::nullopt;
         }
     }
 
     bool Handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT:
-                return false;
+            case SDL_QUIT: return false;
             case SDL_KEYDOWN: {
                 const auto k = MappedKey(e.key.keysym);
                 if (!k || !input_.PressKey(*k)) {
@@ -268,9 +260,7 @@ private:
             case SDL_USEREVENT:
                 if (e.user.code == kToastDone) draw_->ClearToast();
                 return true;
-            default:
-                ImGui_ImplSDL2_ProcessEvent(&e);
-                return true;
+            default: ImGui_ImplSDL2_ProcessEvent(&e); return true;
         }
     }
 

@@ -88,10 +88,7 @@ void CalcularCirculo::CalculoCirculo() {
     resultadoR->SetText(ladoR->text());
     resultadoD->SetText(diametro->text());
     resultadoL->SetText(longitud->text());
-    TipoFormula = circle::CaseKey(c);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, circle::CaseKey(c), std::move(typed));
 }
 
 void CalcularCirculo::Limpiar() { calc::ClearAll(*this, kClear); }

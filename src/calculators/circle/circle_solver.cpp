@@ -15,12 +15,9 @@ constexpr float kFourPi = 12.566371f;
 
 const char* CaseKey(Case c) {
     switch (c) {
-        case Case::R:
-            return "R";
-        case Case::D:
-            return "d";
-        default:
-            return "L";
+        case Case::R: return "R";
+        case Case::D: return "d";
+        default: return "L";
     }
 }
 

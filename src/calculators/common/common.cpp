@@ -34,21 +34,11 @@ std::optional<AngleUnit> UnitForOption(int option) {
 const Ref<Text>& ResultTexts::operator[](Result r) const {
     const Ref<Text>* text = nullptr;
     switch (r) {
-        case Result::Height:
-            text = height;
-            break;
-        case Result::Area:
-            text = area;
-            break;
-        case Result::Perimeter:
-            text = perimeter;
-            break;
-        case Result::Diameter:
-            text = diameter;
-            break;
-        case Result::Length:
-            text = length;
-            break;
+        case Result::Height: text = height; break;
+        case Result::Area: text = area; break;
+        case Result::Perimeter: text = perimeter; break;
+        case Result::Diameter: text = diameter; break;
+        case Result::Length: text = length; break;
     }
     if (!text) throw EngineError("a write plan names a result text the screen does not have");
     return *text;

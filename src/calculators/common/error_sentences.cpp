@@ -19,14 +19,10 @@ std::string_view Trim(std::string_view s) {
 
 const char* InLanguage(const ErrorSentence& row, int language) {
     switch (language) {
-        case lang::French:
-            return row.fr;
-        case lang::Portuguese:
-            return row.pt;
-        case lang::Spanish:
-            return row.es;
-        default:
-            return row.en;
+        case lang::French: return row.fr;
+        case lang::Portuguese: return row.pt;
+        case lang::Spanish: return row.es;
+        default: return row.en;
     }
 }
 
@@ -122,14 +118,10 @@ std::optional<Explanation> Explain(std::string_view screen, const std::string& e
 
 std::string NotANumberSentence(const std::string& text, const std::string& label, int language) {
     switch (language) {
-        case lang::French:
-            return "«\u00a0" + text + "\u00a0» dans " + label + " n'est pas un nombre.";
-        case lang::Portuguese:
-            return "“" + text + "” em " + label + " não é um número.";
-        case lang::Spanish:
-            return "«" + text + "» en " + label + " no es un número.";
-        default:
-            return "“" + text + "” in " + label + " is not a number.";
+        case lang::French: return "«\u00a0" + text + "\u00a0» dans " + label + " n'est pas un nombre.";
+        case lang::Portuguese: return "“" + text + "” em " + label + " não é um número.";
+        case lang::Spanish: return "«" + text + "» en " + label + " no es un número.";
+        default: return "“" + text + "” in " + label + " is not a number.";
     }
 }
 

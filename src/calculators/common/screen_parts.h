@@ -190,6 +190,16 @@ void ShowSolved(C& screen) {
 history::NamedTexts TypedInputs(Component& screen);
 void KeepSolve(Component& screen, history::NamedTexts typed);
 
+// The end of a solve that went through: the case's sheet key set, the sheet
+// filled, the area panel shown (on screens that have one), the solve kept.
+template <class C, class Key>
+void FinishSolve(C& screen, const Key& caseKey, history::NamedTexts typed) {
+    screen.TipoFormula = caseKey;
+    screen.RellenarCanvasConFormulas();
+    if constexpr (requires { screen.ActivarPanelArea(); }) screen.ActivarPanelArea();
+    KeepSolve(screen, std::move(typed));
+}
+
 // Texts that show a float as a number text, written in the listed order.
 template <class C>
 struct NumberShown {

@@ -115,10 +115,7 @@ void CalcularRectangulo::CalcularTriangulo() {
                             {&C::resultadoAlpha, &C::anguloAlpha},
                             {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
-    TipoFormula = compact::CaseKey(*chosen);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, compact::CaseKey(*chosen), std::move(typed));
 }
 
 void CalcularRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }

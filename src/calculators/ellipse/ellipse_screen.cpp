@@ -123,10 +123,7 @@ void CalcularElipse::CalculoElipse() {
 
     calculado = true;
     botonFormulas->SetActive(true);
-    TipoFormula = ellipse::CaseKey(*chosen);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, ellipse::CaseKey(*chosen), std::move(typed));
 }
 
 void CalcularElipse::Limpiar() { calc::ClearAll(*this, kClear); }

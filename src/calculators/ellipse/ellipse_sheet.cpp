@@ -80,36 +80,21 @@ std::optional<Texts> FormulaTexts(const std::string& key, const Values& v, const
     if (!k) return std::nullopt;
     const Sheet s(v, culture);
     switch (*k) {
-        case Case::AB:
-            return Texts{s.CFromAB(), s.EFromCA(), s.Area(), s.Perimeter()};
-        case Case::AC:
-            return Texts{s.BFromAC(), s.EFromCA(), s.Area(), s.Perimeter()};
-        case Case::AE:
-            return Texts{s.CFromAE(), s.BFromAE(), s.Area(), s.Perimeter()};
-        case Case::BC:
-            return Texts{s.AFromBC(), s.EFromCA(), s.Area(), s.Perimeter()};
-        case Case::BE:
-            return Texts{s.AFromBE(), s.CFromAE(), s.Area(), s.Perimeter()};
-        case Case::CE:
-            return Texts{s.AFromCE(), s.BFromAC(), s.Area(), s.Perimeter()};
-        case Case::AArea:
-            return Texts{s.BFromAArea(), s.CFromAB(), s.EFromCA(), s.Perimeter()};
-        case Case::APerimeter:
-            return Texts{s.BFromAP(), s.CFromAB(), s.EFromCA(), s.Area()};
-        case Case::BArea:
-            return Texts{s.AFromBArea(), s.CFromAB(), s.EFromCA(), s.Perimeter()};
-        case Case::BPerimeter:
-            return Texts{s.AFromBP(), s.CFromAB(), s.EFromCA(), s.Area()};
-        case Case::CArea:
-            return Texts{s.AFromCArea(), s.BFromAArea(), s.EFromCA(), s.Perimeter()};
-        case Case::CPerimeter:
-            return Texts{s.AFromCP(), s.BFromAC(), s.EFromCA(), s.Area()};
-        case Case::EArea:
-            return Texts{s.AFromEArea(), s.BFromAE(), s.CFromAE(), s.Perimeter()};
-        case Case::EPerimeter:
-            return Texts{s.AFromEP(), s.BFromAE(), s.CFromAE(), s.Area()};
-        case Case::AreaPerimeter:
-            return Texts{s.EFromAreaP(), s.AFromEArea(), s.BFromAArea(), s.CFromAE()};
+        case Case::AB: return Texts{s.CFromAB(), s.EFromCA(), s.Area(), s.Perimeter()};
+        case Case::AC: return Texts{s.BFromAC(), s.EFromCA(), s.Area(), s.Perimeter()};
+        case Case::AE: return Texts{s.CFromAE(), s.BFromAE(), s.Area(), s.Perimeter()};
+        case Case::BC: return Texts{s.AFromBC(), s.EFromCA(), s.Area(), s.Perimeter()};
+        case Case::BE: return Texts{s.AFromBE(), s.CFromAE(), s.Area(), s.Perimeter()};
+        case Case::CE: return Texts{s.AFromCE(), s.BFromAC(), s.Area(), s.Perimeter()};
+        case Case::AArea: return Texts{s.BFromAArea(), s.CFromAB(), s.EFromCA(), s.Perimeter()};
+        case Case::APerimeter: return Texts{s.BFromAP(), s.CFromAB(), s.EFromCA(), s.Area()};
+        case Case::BArea: return Texts{s.AFromBArea(), s.CFromAB(), s.EFromCA(), s.Perimeter()};
+        case Case::BPerimeter: return Texts{s.AFromBP(), s.CFromAB(), s.EFromCA(), s.Area()};
+        case Case::CArea: return Texts{s.AFromCArea(), s.BFromAArea(), s.EFromCA(), s.Perimeter()};
+        case Case::CPerimeter: return Texts{s.AFromCP(), s.BFromAC(), s.EFromCA(), s.Area()};
+        case Case::EArea: return Texts{s.AFromEArea(), s.BFromAE(), s.CFromAE(), s.Perimeter()};
+        case Case::EPerimeter: return Texts{s.AFromEP(), s.BFromAE(), s.CFromAE(), s.Area()};
+        case Case::AreaPerimeter: return Texts{s.EFromAreaP(), s.AFromEArea(), s.BFromAArea(), s.CFromAE()};
     }
     return std::nullopt;
 }

@@ -81,15 +81,9 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
             if (c >= a) return "ERR c >= a ";
             x = {a, Leg(a, c), c};
             break;
-        case Case::AE:
-            x = {a, a * s, a * e};
-            break;
-        case Case::BC:
-            x = {std::hypot(b, c), b, c};
-            break;
-        case Case::BE:
-            x = {b / s, b, b / s * e};
-            break;
+        case Case::AE: x = {a, a * s, a * e}; break;
+        case Case::BC: x = {std::hypot(b, c), b, c}; break;
+        case Case::BE: x = {b / s, b, b / s * e}; break;
         case Case::CE:
             if (c == 0) return "ERR c = 0 ";
             if (e == 0) return "ERR e = 0 ";
@@ -220,18 +214,12 @@ std::optional<Case> ChooseCase(const bool filled[kQuantityCount]) {
 
 float& Values::Of(Quantity q) {
     switch (q) {
-        case Quantity::A:
-            return a;
-        case Quantity::B:
-            return b;
-        case Quantity::C:
-            return c;
-        case Quantity::E:
-            return e;
-        case Quantity::Area:
-            return area;
-        default:
-            return perimeter;
+        case Quantity::A: return a;
+        case Quantity::B: return b;
+        case Quantity::C: return c;
+        case Quantity::E: return e;
+        case Quantity::Area: return area;
+        default: return perimeter;
     }
 }
 

@@ -116,10 +116,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
 
     calculado = true;
     botonFormulas->SetActive(true);
-    TipoFormula = equi::CaseKey(c);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, equi::CaseKey(c), std::move(typed));
 }
 
 void CalcularTrianguloEquilatero::Limpiar() { calc::ClearAll(*this, kClear); }

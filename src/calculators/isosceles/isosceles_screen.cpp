@@ -127,10 +127,7 @@ void calcularIsosceles::CalcularTriangulo() {
                             {&C::resultadoBeta, &C::anguloBeta},
                             {&C::resultadoAlpha2, &C::anguloAlpha}});
     botonFormulas->SetActive(true);
-    TipoFormula = iso::CaseKey(c);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, iso::CaseKey(c), std::move(typed));
 }
 
 void calcularIsosceles::Limpiar() { calc::ClearAll(*this, kClear); }

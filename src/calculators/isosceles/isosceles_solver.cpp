@@ -36,12 +36,9 @@ const CaseRow& Row(Case c) { return calc::RowOf(kCases, c); }
 
 const char* NotPositiveCode(Field f) {
     switch (f) {
-        case Field::A:
-            return "ERR a <= 0 ";
-        case Field::B:
-            return "ERR b <= 0 ";
-        default:
-            return "ERR h <= 0 ";
+        case Field::A: return "ERR a <= 0 ";
+        case Field::B: return "ERR b <= 0 ";
+        default: return "ERR h <= 0 ";
     }
 }
 
@@ -101,13 +98,10 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
             return std::nullopt;
         case Case::AAlpha:
         case Case::BAlpha:
-        case Case::HAlpha:
-            return CheckAlpha(degrees, second);
+        case Case::HAlpha: return CheckAlpha(degrees, second);
         case Case::ABeta:
-        case Case::BBeta:
-            return CheckBeta(degrees, second, "ERR ß >= π ");
-        case Case::HBeta:
-            return CheckBeta(degrees, second, "ERR β >= π ");
+        case Case::BBeta: return CheckBeta(degrees, second, "ERR ß >= π ");
+        case Case::HBeta: return CheckBeta(degrees, second, "ERR β >= π ");
     }
     return std::nullopt;
 }
@@ -290,29 +284,20 @@ Solution Solve(Case c, bool degrees, float first, float second) {
 WrittenFields Writes(Case c) {
     using F = Field;
     switch (c) {
-        case Case::AH:
-            return {{F::B, F::Beta, F::Alpha}, {F::H}};
-        case Case::AAlpha:
-            return {{F::H, F::B, F::Beta}, {}};
-        case Case::BH:
-            return {{F::A, F::B, F::Beta, F::Alpha}, {F::H}};
-        default:
-            return {{F::H, F::A, F::B, F::Beta, F::Alpha}, {}};
+        case Case::AH: return {{F::B, F::Beta, F::Alpha}, {F::H}};
+        case Case::AAlpha: return {{F::H, F::B, F::Beta}, {}};
+        case Case::BH: return {{F::A, F::B, F::Beta, F::Alpha}, {F::H}};
+        default: return {{F::H, F::A, F::B, F::Beta, F::Alpha}, {}};
     }
 }
 
 float ValueOf(const Solution& s, Field f) {
     switch (f) {
-        case Field::A:
-            return s.a;
-        case Field::B:
-            return s.b;
-        case Field::H:
-            return s.h;
-        case Field::Alpha:
-            return s.alpha;
-        case Field::Beta:
-            return s.beta;
+        case Field::A: return s.a;
+        case Field::B: return s.b;
+        case Field::H: return s.h;
+        case Field::Alpha: return s.alpha;
+        case Field::Beta: return s.beta;
     }
     return 0.0f;
 }

@@ -98,9 +98,7 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
                             {&C::resultadoB, &C::ladoB},
                             {&C::resultadoD, &C::ladoB}});
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
-    TipoFormula = rectangle::CaseKey(*chosen);
-    RellenarCanvasConFormulas();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, rectangle::CaseKey(*chosen), std::move(typed));
 }
 
 void CalcularNoTrianRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -126,10 +126,7 @@ void CALCULAR::CalcularTriangulo() {
                             {&C::resultadoAlpha, &C::anguloAlpha},
                             {&C::resultadoBeta, &C::anguloBeta}});
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
-    TipoFormula = right::CaseKey(c);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, right::CaseKey(c), std::move(typed));
 }
 
 void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -138,24 +138,15 @@ std::optional<std::array<std::string, 5>> FormulaTexts(const std::string& caseKe
     const std::optional<Case> c = CaseFromKey(caseKey);
     if (!c) return std::nullopt;
     switch (*c) {
-        case Case::AB:
-            return SheetAB(v);
-        case Case::AC:
-            return SheetAC(v);
-        case Case::BC:
-            return SheetBC(v);
-        case Case::AAlpha:
-            return SheetAAlpha(degrees, v);
-        case Case::BAlpha:
-            return SheetBAlpha(degrees, v);
-        case Case::CAlpha:
-            return SheetCAlpha(degrees, v);
-        case Case::ABeta:
-            return SheetABeta(degrees, v);
-        case Case::BBeta:
-            return SheetBBeta(degrees, v);
-        case Case::CBeta:
-            return SheetCBeta(degrees, v);
+        case Case::AB: return SheetAB(v);
+        case Case::AC: return SheetAC(v);
+        case Case::BC: return SheetBC(v);
+        case Case::AAlpha: return SheetAAlpha(degrees, v);
+        case Case::BAlpha: return SheetBAlpha(degrees, v);
+        case Case::CAlpha: return SheetCAlpha(degrees, v);
+        case Case::ABeta: return SheetABeta(degrees, v);
+        case Case::BBeta: return SheetBBeta(degrees, v);
+        case Case::CBeta: return SheetCBeta(degrees, v);
     }
     return std::nullopt;
 }

@@ -58,23 +58,17 @@ constexpr AngleCodes kBetaCodes{"ERR ß <= 0", "ERR ß >= 90", "ERR ß <= 0", "E
 
 const char* SideZeroCode(Field f) {
     switch (f) {
-        case Field::A:
-            return "ERR A = 0 ";
-        case Field::B:
-            return "ERR B = 0 ";
-        default:
-            return "ERR C = 0 ";
+        case Field::A: return "ERR A = 0 ";
+        case Field::B: return "ERR B = 0 ";
+        default: return "ERR C = 0 ";
     }
 }
 
 const char* SideNegCode(Field f) {
     switch (f) {
-        case Field::A:
-            return "ERR A < 0 ";
-        case Field::B:
-            return "ERR B < 0 ";
-        default:
-            return "ERR C < 0 ";
+        case Field::A: return "ERR A < 0 ";
+        case Field::B: return "ERR B < 0 ";
+        default: return "ERR C < 0 ";
     }
 }
 
@@ -103,12 +97,9 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
             if (first < 0.0f) return "ERR A < 0 ";
             if (second < 0.0f) return "ERR B < 0 ";
             return std::nullopt;
-        case Case::AC:
-            return CheckLegHypotenuse(first, second, "ERR A >= C", "ERR A = 0 ", "ERR A < 0 ");
-        case Case::BC:
-            return CheckLegHypotenuse(first, second, "ERR B >= C", "ERR B = 0 ", "ERR B < 0 ");
-        default:
-            break;
+        case Case::AC: return CheckLegHypotenuse(first, second, "ERR A >= C", "ERR A = 0 ", "ERR A < 0 ");
+        case Case::BC: return CheckLegHypotenuse(first, second, "ERR B >= C", "ERR B = 0 ", "ERR B < 0 ");
+        default: break;
     }
 
     // Side and angle: the angle must lie strictly between 0 and the right

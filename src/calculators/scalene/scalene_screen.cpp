@@ -149,11 +149,8 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
 
     calc::ShowSolved(*this);
     for (int i = 0; i < scalene::kFieldCount; ++i) ResultRef(i)->SetText(FieldRef(i)->text());
-    TipoFormula = scalene::CaseKey(c);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
+    calc::FinishSolve(*this, scalene::CaseKey(c), std::move(typed));
     ShowSecondTriangle();
-    calc::KeepSolve(*this, std::move(typed));
 }
 
 void CalcularEscaleno::Limpiar() {

@@ -178,49 +178,24 @@ std::optional<Values> SecondTriangle(Case c, bool degrees, const Values& first) 
     const Ctx x{degrees, InvariantCulture()};
     std::optional<Values> candidates[2];
     switch (c) {
-        case Case::ABAlpha:
-            candidates[0] = FromABAlpha(x, first);
-            break;
-        case Case::ABGamma:
-            candidates[0] = FromABGamma(x, first);
-            break;
-        case Case::ACBeta:
-            candidates[0] = FromACBeta(x, first);
-            break;
-        case Case::ACGamma:
-            candidates[0] = FromACGamma(x, first);
-            break;
-        case Case::BCAlpha:
-            candidates[0] = FromBCAlpha(x, first);
-            break;
-        case Case::BCBeta:
-            candidates[0] = FromBCBeta(x, first);
-            break;
-        case Case::ABH:
-            candidates[0] = FromABH(x, first);
-            break;
-        case Case::ACH:
-            candidates[0] = FromACH(x, first);
-            break;
+        case Case::ABAlpha: candidates[0] = FromABAlpha(x, first); break;
+        case Case::ABGamma: candidates[0] = FromABGamma(x, first); break;
+        case Case::ACBeta: candidates[0] = FromACBeta(x, first); break;
+        case Case::ACGamma: candidates[0] = FromACGamma(x, first); break;
+        case Case::BCAlpha: candidates[0] = FromBCAlpha(x, first); break;
+        case Case::BCBeta: candidates[0] = FromBCBeta(x, first); break;
+        case Case::ABH: candidates[0] = FromABH(x, first); break;
+        case Case::ACH: candidates[0] = FromACH(x, first); break;
         case Case::BCH:
             // At most one fits: the obtuse angle is at the base end of the shorter of b and c.
             candidates[0] = FromBCH(x, first, true);
             candidates[1] = FromBCH(x, first, false);
             break;
-        case Case::BHAlpha:
-            candidates[0] = FromBHAlpha(x, first);
-            break;
-        case Case::BHGamma:
-            candidates[0] = FromBHGamma(x, first);
-            break;
-        case Case::CHBeta:
-            candidates[0] = FromCHBeta(x, first);
-            break;
-        case Case::CHGamma:
-            candidates[0] = FromCHGamma(x, first);
-            break;
-        default:
-            return std::nullopt;
+        case Case::BHAlpha: candidates[0] = FromBHAlpha(x, first); break;
+        case Case::BHGamma: candidates[0] = FromBHGamma(x, first); break;
+        case Case::CHBeta: candidates[0] = FromCHBeta(x, first); break;
+        case Case::CHGamma: candidates[0] = FromCHGamma(x, first); break;
+        default: return std::nullopt;
     }
     for (auto& v : candidates) {
         if (!v || !AllPositive(*v) || SameTriangle(x, *v, first)) continue;

@@ -510,20 +510,13 @@ float AcosClamped(float r) {
 
 float& Values::Of(Field f) {
     switch (f) {
-        case Field::A:
-            return a;
-        case Field::B:
-            return b;
-        case Field::C:
-            return c;
-        case Field::H:
-            return h;
-        case Field::Alpha:
-            return alpha;
-        case Field::Beta:
-            return beta;
-        default:
-            return gamma;
+        case Field::A: return a;
+        case Field::B: return b;
+        case Field::C: return c;
+        case Field::H: return h;
+        case Field::Alpha: return alpha;
+        case Field::Beta: return beta;
+        default: return gamma;
     }
 }
 
@@ -550,61 +543,37 @@ std::vector<Field> Given(Case c) {
 
 std::vector<Field> Written(Case c) {
     switch (c) {
-        case Case::ABC:
-            return {F::H, F::Alpha, F::Beta, F::Gamma};
+        case Case::ABC: return {F::H, F::Alpha, F::Beta, F::Gamma};
         case Case::ABAlpha:
-        case Case::ABBeta:
-            return {F::H, F::C, F::Alpha, F::Beta, F::Gamma};
-        case Case::ABH:
-            return {F::C, F::Alpha, F::Beta, F::Gamma};
-        default:
-            return {F::A, F::B, F::H, F::C, F::Alpha, F::Beta, F::Gamma};
+        case Case::ABBeta: return {F::H, F::C, F::Alpha, F::Beta, F::Gamma};
+        case Case::ABH: return {F::C, F::Alpha, F::Beta, F::Gamma};
+        default: return {F::A, F::B, F::H, F::C, F::Alpha, F::Beta, F::Gamma};
     }
 }
 
 std::optional<std::string> Check(Case c, bool degrees, const Culture& culture, Values& v) {
     const Ctx x{degrees, culture};
     switch (c) {
-        case Case::ABC:
-            return CheckABC(x, v);
-        case Case::ABAlpha:
-            return CheckABAlpha(x, v);
-        case Case::ABBeta:
-            return CheckABBeta(x, v);
-        case Case::ABGamma:
-            return CheckABGamma(x, v);
-        case Case::ACAlpha:
-            return CheckACAlpha(x, v);
-        case Case::ACBeta:
-            return CheckACBeta(x, v);
-        case Case::ACGamma:
-            return CheckACGamma(x, v);
-        case Case::BCAlpha:
-            return CheckBCAlpha(x, v);
-        case Case::BCBeta:
-            return CheckBCBeta(x, v);
-        case Case::BCGamma:
-            return CheckBCGamma(x, v);
-        case Case::AAlphaBeta:
-            return CheckAAlphaBeta(x, v);
-        case Case::AAlphaGamma:
-            return CheckAAlphaGamma(x, v);
-        case Case::ABetaGamma:
-            return CheckABetaGamma(x, v);
-        case Case::BAlphaBeta:
-            return CheckBAlphaBeta(x, v);
-        case Case::BAlphaGamma:
-            return CheckBAlphaGamma(x, v);
-        case Case::BBetaGamma:
-            return CheckBBetaGamma(x, v);
-        case Case::CAlphaBeta:
-            return CheckCAlphaBeta(x, v);
-        case Case::CAlphaGamma:
-            return CheckCAlphaGamma(x, v);
-        case Case::CBetaGamma:
-            return CheckCBetaGamma(x, v);
-        default:
-            return CheckWithHeight(c, x, v);
+        case Case::ABC: return CheckABC(x, v);
+        case Case::ABAlpha: return CheckABAlpha(x, v);
+        case Case::ABBeta: return CheckABBeta(x, v);
+        case Case::ABGamma: return CheckABGamma(x, v);
+        case Case::ACAlpha: return CheckACAlpha(x, v);
+        case Case::ACBeta: return CheckACBeta(x, v);
+        case Case::ACGamma: return CheckACGamma(x, v);
+        case Case::BCAlpha: return CheckBCAlpha(x, v);
+        case Case::BCBeta: return CheckBCBeta(x, v);
+        case Case::BCGamma: return CheckBCGamma(x, v);
+        case Case::AAlphaBeta: return CheckAAlphaBeta(x, v);
+        case Case::AAlphaGamma: return CheckAAlphaGamma(x, v);
+        case Case::ABetaGamma: return CheckABetaGamma(x, v);
+        case Case::BAlphaBeta: return CheckBAlphaBeta(x, v);
+        case Case::BAlphaGamma: return CheckBAlphaGamma(x, v);
+        case Case::BBetaGamma: return CheckBBetaGamma(x, v);
+        case Case::CAlphaBeta: return CheckCAlphaBeta(x, v);
+        case Case::CAlphaGamma: return CheckCAlphaGamma(x, v);
+        case Case::CBetaGamma: return CheckCBetaGamma(x, v);
+        default: return CheckWithHeight(c, x, v);
     }
 }
 
@@ -612,66 +581,26 @@ Values Solve(Case c, bool degrees, const Culture& culture, const Values& given) 
     const Ctx x{degrees, culture};
     Values v = given;
     switch (c) {
-        case Case::ABC:
-            SolveCaseABC(x, v);
-            break;
-        case Case::ABAlpha:
-            SolveCaseABAlpha(x, v);
-            break;
-        case Case::ABBeta:
-            SolveCaseABBeta(x, v);
-            break;
-        case Case::ABGamma:
-            SolveCaseABGamma(x, v);
-            break;
-        case Case::ACAlpha:
-            SolveCaseACAlpha(x, v);
-            break;
-        case Case::ACBeta:
-            SolveCaseACBeta(x, v);
-            break;
-        case Case::ACGamma:
-            SolveCaseACGamma(x, v);
-            break;
-        case Case::BCAlpha:
-            SolveCaseBCAlpha(x, v);
-            break;
-        case Case::BCBeta:
-            SolveCaseBCBeta(x, v);
-            break;
-        case Case::BCGamma:
-            SolveCaseBCGamma(x, v);
-            break;
-        case Case::AAlphaBeta:
-            SolveCaseAAlphaBeta(x, v);
-            break;
-        case Case::AAlphaGamma:
-            SolveCaseAAlphaGamma(x, v);
-            break;
-        case Case::ABetaGamma:
-            SolveCaseABetaGamma(x, v);
-            break;
-        case Case::BAlphaBeta:
-            SolveCaseBAlphaBeta(x, v);
-            break;
-        case Case::BAlphaGamma:
-            SolveCaseBAlphaGamma(x, v);
-            break;
-        case Case::BBetaGamma:
-            SolveCaseBBetaGamma(x, v);
-            break;
-        case Case::CAlphaBeta:
-            SolveCaseCAlphaBeta(x, v);
-            break;
-        case Case::CAlphaGamma:
-            SolveCaseCAlphaGamma(x, v);
-            break;
-        case Case::CBetaGamma:
-            SolveCaseCBetaGamma(x, v);
-            break;
-        default:
-            SolveWithHeight(c, x, v);
-            break;
+        case Case::ABC: SolveCaseABC(x, v); break;
+        case Case::ABAlpha: SolveCaseABAlpha(x, v); break;
+        case Case::ABBeta: SolveCaseABBeta(x, v); break;
+        case Case::ABGamma: SolveCaseABGamma(x, v); break;
+        case Case::ACAlpha: SolveCaseACAlpha(x, v); break;
+        case Case::ACBeta: SolveCaseACBeta(x, v); break;
+        case Case::ACGamma: SolveCaseACGamma(x, v); break;
+        case Case::BCAlpha: SolveCaseBCAlpha(x, v); break;
+        case Case::BCBeta: SolveCaseBCBeta(x, v); break;
+        case Case::BCGamma: SolveCaseBCGamma(x, v); break;
+        case Case::AAlphaBeta: SolveCaseAAlphaBeta(x, v); break;
+        case Case::AAlphaGamma: SolveCaseAAlphaGamma(x, v); break;
+        case Case::ABetaGamma: SolveCaseABetaGamma(x, v); break;
+        case Case::BAlphaBeta: SolveCaseBAlphaBeta(x, v); break;
+        case Case::BAlphaGamma: SolveCaseBAlphaGamma(x, v); break;
+        case Case::BBetaGamma: SolveCaseBBetaGamma(x, v); break;
+        case Case::CAlphaBeta: SolveCaseCAlphaBeta(x, v); break;
+        case Case::CAlphaGamma: SolveCaseCAlphaGamma(x, v); break;
+        case Case::CBetaGamma: SolveCaseCBetaGamma(x, v); break;
+        default: SolveWithHeight(c, x, v); break;
     }
     return v;
 }

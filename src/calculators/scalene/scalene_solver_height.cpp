@@ -276,75 +276,37 @@ void SolveCaseHBetaGamma(const Ctx& x, Values& v) {
 
 std::optional<std::string> CheckWithHeight(Case c, const Ctx& x, Values& v) {
     switch (c) {
-        case Case::ABH:
-            return CheckABH(x, v);
-        case Case::ACH:
-            return CheckACH(x, v);
-        case Case::AHAlpha:
-            return CheckAHAlpha(x, v);
-        case Case::AHBeta:
-            return CheckAHBeta(x, v);
-        case Case::BCH:
-            return CheckBCH(x, v);
-        case Case::BHAlpha:
-            return CheckBHAlpha(x, v);
-        case Case::BHGamma:
-            return CheckBHGamma(x, v);
-        case Case::CHBeta:
-            return CheckCHBeta(x, v);
-        case Case::CHGamma:
-            return CheckCHGamma(x, v);
-        case Case::HAlphaBeta:
-            return CheckHAlphaBeta(x, v);
-        case Case::HAlphaGamma:
-            return CheckHAlphaGamma(x, v);
-        case Case::HBetaGamma:
-            return CheckHBetaGamma(x, v);
-        default:
-            return std::nullopt;  // the cases without the height are checked in scalene_solver.cpp
+        case Case::ABH: return CheckABH(x, v);
+        case Case::ACH: return CheckACH(x, v);
+        case Case::AHAlpha: return CheckAHAlpha(x, v);
+        case Case::AHBeta: return CheckAHBeta(x, v);
+        case Case::BCH: return CheckBCH(x, v);
+        case Case::BHAlpha: return CheckBHAlpha(x, v);
+        case Case::BHGamma: return CheckBHGamma(x, v);
+        case Case::CHBeta: return CheckCHBeta(x, v);
+        case Case::CHGamma: return CheckCHGamma(x, v);
+        case Case::HAlphaBeta: return CheckHAlphaBeta(x, v);
+        case Case::HAlphaGamma: return CheckHAlphaGamma(x, v);
+        case Case::HBetaGamma: return CheckHBetaGamma(x, v);
+        default: return std::nullopt;  // the cases without the height are checked in scalene_solver.cpp
     }
 }
 
 void SolveWithHeight(Case c, const Ctx& x, Values& v) {
     switch (c) {
-        case Case::ABH:
-            SolveCaseABH(x, v);
-            break;
-        case Case::ACH:
-            SolveCaseACH(x, v);
-            break;
-        case Case::AHAlpha:
-            SolveCaseAHAlpha(x, v);
-            break;
-        case Case::AHBeta:
-            SolveCaseAHBeta(x, v);
-            break;
-        case Case::BCH:
-            SolveCaseBCH(x, v);
-            break;
-        case Case::BHAlpha:
-            SolveCaseBHAlpha(x, v);
-            break;
-        case Case::BHGamma:
-            SolveCaseBHGamma(x, v);
-            break;
-        case Case::CHBeta:
-            SolveCaseCHBeta(x, v);
-            break;
-        case Case::CHGamma:
-            SolveCaseCHGamma(x, v);
-            break;
-        case Case::HAlphaBeta:
-            SolveCaseHAlphaBeta(x, v);
-            break;
-        case Case::HAlphaGamma:
-            SolveCaseHAlphaGamma(x, v);
-            break;
-        case Case::HBetaGamma:
-            SolveCaseHBetaGamma(x, v);
-            break;
-        default:
-            break;  // the cases without the height are solved in scalene_solver.cpp
+        case Case::ABH: SolveCaseABH(x, v); break;
+        case Case::ACH: SolveCaseACH(x, v); break;
+        case Case::AHAlpha: SolveCaseAHAlpha(x, v); break;
+        case Case::AHBeta: SolveCaseAHBeta(x, v); break;
+        case Case::BCH: SolveCaseBCH(x, v); break;
+        case Case::BHAlpha: SolveCaseBHAlpha(x, v); break;
+        case Case::BHGamma: SolveCaseBHGamma(x, v); break;
+        case Case::CHBeta: SolveCaseCHBeta(x, v); break;
+        case Case::CHGamma: SolveCaseCHGamma(x, v); break;
+        case Case::HAlphaBeta: SolveCaseHAlphaBeta(x, v); break;
+        case Case::HAlphaGamma: SolveCaseHAlphaGamma(x, v); break;
+        case Case::HBetaGamma: SolveCaseHBetaGamma(x, v); break;
+        default: break;  // the cases without the height are solved in scalene_solver.cpp
     }
 }
 

@@ -88,10 +88,7 @@ void Cuadrado::CalcularCuadrado() {
     calc::ShowSolved(*this);
     calc::CopyTexts(*this, {{&C::resultadoA, &C::ladoA}, {&C::resultadoA2, &C::ladoA}, {&C::resultadoD, &C::ladoD}});
     resultadoAlpha->SetText(RightAngleText());
-    TipoFormula = square::CaseKey(c);
-    RellenarCanvasConFormulas();
-    ActivarPanelArea();
-    calc::KeepSolve(*this, std::move(typed));
+    calc::FinishSolve(*this, square::CaseKey(c), std::move(typed));
 }
 
 void Cuadrado::Limpiar() { calc::ClearAll(*this, kClear); }

@@ -343,16 +343,11 @@ std::vector<SolveRow> SolveRows() {
 
 float FieldValue(const Solution& s, Field f) {
     switch (f) {
-        case F::A:
-            return s.a;
-        case F::B:
-            return s.b;
-        case F::C:
-            return s.c;
-        case F::Alpha:
-            return s.alpha;
-        case F::Beta:
-            return s.beta;
+        case F::A: return s.a;
+        case F::B: return s.b;
+        case F::C: return s.c;
+        case F::Alpha: return s.alpha;
+        case F::Beta: return s.beta;
     }
     return 0.0f;
 }

@@ -131,44 +131,32 @@ const Triangle kTriangles[] = {
 std::set<Field> AsinAngles(Case c) {
     switch (c) {
         case Case::ABAlpha:
-        case Case::ACBeta:
-            return {F::Gamma};
+        case Case::ACBeta: return {F::Gamma};
         case Case::ABGamma:
         case Case::BCBeta:
         case Case::ACH:
         case Case::CHBeta:
-        case Case::CHGamma:
-            return {F::Alpha};
+        case Case::CHGamma: return {F::Alpha};
         case Case::ACGamma:
         case Case::BCAlpha:
         case Case::BHAlpha:
         case Case::BHGamma:
-        case Case::ABH:
-            return {F::Beta};
-        case Case::BCH:
-            return {F::Alpha, F::Beta};
-        default:
-            return {};
+        case Case::ABH: return {F::Beta};
+        case Case::BCH: return {F::Alpha, F::Beta};
+        default: return {};
     }
 }
 
 double Pick(const Reference& r, Field f, bool degrees) {
     const double toUnit = degrees ? 1.0 : M_PI / 180.0;
     switch (f) {
-        case F::A:
-            return r.a;
-        case F::B:
-            return r.b;
-        case F::C:
-            return r.c;
-        case F::H:
-            return r.h;
-        case F::Alpha:
-            return r.alpha * toUnit;
-        case F::Beta:
-            return r.beta * toUnit;
-        default:
-            return r.gamma * toUnit;
+        case F::A: return r.a;
+        case F::B: return r.b;
+        case F::C: return r.c;
+        case F::H: return r.h;
+        case F::Alpha: return r.alpha * toUnit;
+        case F::Beta: return r.beta * toUnit;
+        default: return r.gamma * toUnit;
     }
 }
 
