@@ -1,6 +1,5 @@
 #include "history/keeper.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "history/history_codec.h"
@@ -16,26 +15,27 @@ std::int64_t NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::mutex& LiveMutex() {
-    static std::mutex m;
-    return m;
-}
-std::vector<Keeper*>& Live() {
-    static std::vector<Keeper*> keepers;
-    return keepers;
+// Every live keeper, for FlushAll.
+struct LiveKeepers {
+    std::mutex mutex;
+    std::vector<Keeper*> keepers;
+};
+LiveKeepers& Live() {
+    static LiveKeepers live;
+    return live;
 }
 
 }  // namespace
 
 Keeper::Keeper(Engine& engine) : engine_(engine), clock_(NowMs) {
-    const std::lock_guard<std::mutex> lock(LiveMutex());
-    Live().push_back(this);
+    const std::lock_guard<std::mutex> lock(Live().mutex);
+    Live().keepers.push_back(this);
 }
 
 Keeper::~Keeper() {
     {
-        const std::lock_guard<std::mutex> lock(LiveMutex());
-        Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
+        const std::lock_guard<std::mutex> lock(Live().mutex);
+        std::erase(Live().keepers, this);
     }
     if (thread_.joinable()) {
         WaitWritten();
@@ -175,8 +175,8 @@ void Keeper::Flush() {
 }
 
 void Keeper::FlushAll() {
-    const std::lock_guard<std::mutex> lock(LiveMutex());
-    for (Keeper* k : Live())
+    const std::lock_guard<std::mutex> lock(Live().mutex);
+    for (Keeper* k : Live().keepers)
         if (k->thread_.joinable()) k->WaitWritten();
 }
 

@@ -10,6 +10,13 @@
 
 namespace orv::calc {
 
+// The two given fields of a two-value case, in parse order.
+template <class Field>
+struct GivenPair {
+    Field first;
+    Field second;
+};
+
 template <class Case, class Field>
 struct PairCase {
     Case id;

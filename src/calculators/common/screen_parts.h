@@ -166,10 +166,12 @@ std::optional<int> SwitchUnit(C& screen, const AngleParts<C>& parts) {
 // The start of a Calculate press: the error line and the missing-data text
 // cleared and the press counted for the rating. True when the screen is
 // solved already: then the press does nothing more.
+// `notices` are the screen's other notices, hidden after the missing-data one.
 template <class C>
-bool StartCalculate(C& screen) {
+bool StartCalculate(C& screen, std::initializer_list<Ref<GameObject> C::*> notices = {}) {
     screen.textError->SetText("");
     screen.textErrorFaltaDatos->SetActive(false);
+    for (auto notice : notices) (screen.*notice)->SetActive(false);
     screen.SumarRating();
     return screen.calculado;
 }

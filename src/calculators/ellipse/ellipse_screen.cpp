@@ -80,11 +80,7 @@ void CalcularElipse::Start() {
 
 void CalcularElipse::CalculoElipse() {
     history::NamedTexts typed = calc::TypedInputs(*this);
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    textoErrorDemasiadosDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this, {&C::textoErrorDemasiadosDatos})) return;
 
     bool filled[ellipse::kQuantityCount];
     int count = 0;

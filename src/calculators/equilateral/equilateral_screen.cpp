@@ -69,11 +69,7 @@ void CalcularTrianguloEquilatero::Start() {
 
 void CalcularTrianguloEquilatero::CalcularTriangulo() {
     history::NamedTexts typed = calc::TypedInputs(*this);
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    textoErrorDemasiadosDatos->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this, {&C::textoErrorDemasiadosDatos})) return;
 
     const equi::Choice choice = equi::ChooseCase(!ladoA->text().empty(), !ladoh->text().empty());
     if (choice.kind != equi::Choice::Kind::Solvable) {

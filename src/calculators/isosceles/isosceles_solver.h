@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/common/case_table.h"
 #include "calculators/common/write_plan.h"
 
 namespace orv::iso {
@@ -26,10 +27,7 @@ const char* CaseKey(Case c);
 std::optional<Case> ChooseCase(const bool filled[5]);
 
 // The two given fields of a case, in parse order.
-struct GivenPair {
-    Field first;
-    Field second;
-};
+using GivenPair = calc::GivenPair<Field>;
 GivenPair Given(Case c);
 
 // The first failing check's error code (exact text), or nullopt when the

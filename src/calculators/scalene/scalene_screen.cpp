@@ -101,11 +101,7 @@ float& CalcularEscaleno::FloatOf(int field) {
 
 void CalcularEscaleno::CalcularTrianguloEscaleno() {
     history::NamedTexts typed = calc::TypedInputs(*this);
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    textErrorIrresoluble->SetActive(false);
-    SumarRating();
-    if (calculado) return;
+    if (calc::StartCalculate(*this, {&C::textErrorIrresoluble})) return;
 
     bool filled[scalene::kFieldCount];
     for (int i = 0; i < scalene::kFieldCount; ++i) filled[i] = !FieldRef(i)->text().empty();
