@@ -196,20 +196,17 @@ TextFit FitText(const LineWidth& width, const std::string& text, float px, float
 }
 
 Metrics Metrics::From(const nlohmann::json& j, int screenWidth, int screenHeight) {
+    // Each size the scene may set, by its key; the others keep their defaults.
+    static constexpr std::pair<const char*, float Metrics::*> kSizes[] = {
+        {"refWidth", &Metrics::refWidth}, {"refHeight", &Metrics::refHeight},
+        {"font", &Metrics::font},         {"small", &Metrics::small},
+        {"title", &Metrics::title},       {"formula", &Metrics::formula},
+        {"row", &Metrics::row},           {"button", &Metrics::button},
+        {"header", &Metrics::header},     {"gap", &Metrics::gap},
+        {"pad", &Metrics::pad},           {"radius", &Metrics::radius},
+        {"diagram", &Metrics::diagram}};
     Metrics m;
-    m.refWidth = Num(j, "refWidth", m.refWidth);
-    m.refHeight = Num(j, "refHeight", m.refHeight);
-    m.font = Num(j, "font", m.font);
-    m.small = Num(j, "small", m.small);
-    m.title = Num(j, "title", m.title);
-    m.formula = Num(j, "formula", m.formula);
-    m.row = Num(j, "row", m.row);
-    m.button = Num(j, "button", m.button);
-    m.header = Num(j, "header", m.header);
-    m.gap = Num(j, "gap", m.gap);
-    m.pad = Num(j, "pad", m.pad);
-    m.radius = Num(j, "radius", m.radius);
-    m.diagram = Num(j, "diagram", m.diagram);
+    for (const auto& [key, size] : kSizes) m.*size = Num(j, key, m.*size);
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
     if (w > h) {
         // Landscape: the short side is a phone's width, and two columns of
