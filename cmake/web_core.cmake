@@ -32,6 +32,10 @@ target_link_options(orvandel-core PRIVATE
   -sEVAL_CTORS=1
   -sTEXTDECODER=2
   -sEXPORTED_RUNTIME_METHODS=FS,ENV
+  # A small allocator (the app allocates little and frees in order), and only
+  # the module options the page and the node player pass.
+  -sMALLOC=emmalloc
+  -sINCOMING_MODULE_JS_API=locateFile,wasmBinary,print,printErr,preRun
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@/scenes")
 # A changed scene file re-packs the data.
 file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*)
