@@ -90,12 +90,14 @@ serve: web
 	node web/tools/serve.mjs --root $(WEB_BUILD)/site --port $(PORT)
 
 # The web core against the native player, and the page in headless Chromium:
-# its end-to-end checks, and the layout check on its DOM.
+# its end-to-end checks, what its accessibility tree gives a screen reader,
+# and the layout check on its DOM.
 web-test: build web
 	python3 tests/web/parity.py $(BUILD)/orvandel-cli $(WEB_BUILD)
 	@[ -d web/node_modules/playwright-core ] && [ -d web/node_modules/axe-core ] || (cd web && npm ci --no-audit --no-fund)
 	cd web && node --test tests/
 	node web/tests/e2e.mjs $(WEB_BUILD)/site
+	node web/tests/a11y.mjs $(WEB_BUILD)/site
 	node web/tests/layout-check.mjs $(WEB_BUILD)/site
 
 # The README's phone pictures of the page (docs/web-*.png).

@@ -416,6 +416,10 @@ TEST_F(RealScenes, AMisspeltNameInAnySceneFileFailsTheLoad) {
          "is no float field of CalcularCirculo"},
         {"ui-rectangulo.json", member("solver", append), "is no class"},
         {"ui-cuadrado.json", member("solved", append), "is no true/false field"},
+        {"ui-escaleno.json", member("results", [](json& v) { v["A"] = "resultadoSegundoAreax"; }),
+         "is no text field of CalcularEscaleno"},
+        {"ui-escaleno.json", member("results", [](json& v) { v["x"] = "resultadoSegundoA"; }),
+         "is no result of CalcularEscaleno"},
         {"ui-isosceles.json",
          [](json& j) {
              if (!j.is_string() || j.get<std::string>().find('/') == std::string::npos) return false;

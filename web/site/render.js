@@ -10,6 +10,8 @@
 import { EM_PER_PX } from './text.js';
 
 const SVG_TYPE = 'image/svg+xml';
+// How long the live region stays empty before it says the same words again.
+const REPEAT_MS = 100;
 
 // Puts `nodes` as the children of `parent` in that order, moving as few as it
 // can, and drops every other child.
@@ -75,6 +77,16 @@ export class Renderer {
     this.boxes = new Map();   // box id -> {el, kind, ...}
     this.topModal = null;
     this.view = null;
+    // What a press of Calculate showed, said politely by screen readers:
+    // present and hidden from sight, outside the layers so a redraw keeps it.
+    this.spoken = document.createElement('div');
+    this.spoken.id = 'spoken';
+    this.spoken.className = 'visually-hidden';
+    this.spoken.setAttribute('aria-live', 'polite');
+    this.spoken.setAttribute('aria-atomic', 'true');
+    this.root.after(this.spoken);
+    this.announced = 0;
+    this.repeatTimer = 0;
   }
 
   reset() {
@@ -176,6 +188,22 @@ export class Renderer {
       if (!el.contains(document.activeElement)) el.focus({ preventScroll: true });
     }
     this.topModal = modalId;
+    this.announce(view.announcement);
+  }
+
+  // Each press of Calculate once (the core counts them): the same words as
+  // the last are taken out and put back, so they are read again.
+  announce(a) {
+    if (!a || a.count === this.announced) return;
+    this.announced = a.count;
+    const text = String(a.text || '');
+    clearTimeout(this.repeatTimer);
+    if (this.spoken.textContent !== text) {
+      this.spoken.textContent = text;
+      return;
+    }
+    this.spoken.textContent = '';
+    this.repeatTimer = setTimeout(() => { this.spoken.textContent = text; }, REPEAT_MS);
   }
 
   layerEntry(l, covered) {

@@ -1,12 +1,15 @@
 // Reads a diagram's values from the screen that solves it: a "shape" object's
 // style names the solver class ("solver"), its float fields in drawing order
-// ("values") and its solved flag ("solved").
+// ("values") and its solved flag ("solved"); the texts its accessible name
+// reads, when they are not the screen's main results, are "results".
 #pragma once
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/figures/figures.h"
+#include "history/figures.h"
 #include "platform/json_text.h"
 #include "platform/reflection.h"
 
@@ -53,6 +56,22 @@ inline std::string DiagramStyleError(const nlohmann::json& style, const Registry
         const FieldInfo* f = flag->is_string() ? solver->Field(flag->get_ref<const std::string&>()) : nullptr;
         if (!f || f->classWide || f->kind != FieldKind::Bool)
             return "the diagram's \"solved\" " + ShownJson(*flag) + " is no true/false field of " + solver->name;
+    }
+    // A diagram of other values than its screen's main results (the scalene's
+    // second triangle) names the texts that show them, by result key.
+    if (const auto results = style.find("results"); results != style.end()) {
+        if (!results->is_object()) return "a diagram's \"results\" must map result keys to text fields";
+        const history::FigureInfo* figure = history::FigureOfScreen(solver->name);
+        for (const auto& item : results->items()) {
+            const std::string& key = item.key();
+            const nlohmann::json& field = item.value();
+            const bool known = figure && std::any_of(figure->results.begin(), figure->results.end(),
+                                                     [&](const history::FigureResult& r) { return r.key == key; });
+            if (!known) return "the diagram's result key " + ShownJson(key) + " is no result of " + solver->name;
+            const FieldInfo* f = field.is_string() ? solver->Field(field.get_ref<const std::string&>()) : nullptr;
+            if (!f || f->classWide || f->kind != FieldKind::Ref || f->refType != "Text")
+                return "the diagram's result " + ShownJson(field) + " is no text field of " + solver->name;
+        }
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "app/figures/values.h"
 #include "app/front_texts.h"
 #include "app/gui/decor.h"
+#include "app/web/spoken.h"
 #include "localization/multi_language_manager.h"
 #include "platform/consent.h"
 #include "platform/log.h"
@@ -236,12 +237,16 @@ std::string WebApp::View() {
                                                figures::DiagramValues{}, frame_.metrics.scale, false, bodyPx);
             }
         }
-        if (o.kind == "shape")
+        if (o.kind == "shape") {
             j["svg"] = figures::FigureSvg(gui::StyleText(o, "shape"), b.rect.w, b.rect.h, figures::ValuesFor(*host_, o),
                                           frame_.metrics.scale, true, bodyPx);
+            // Only the shown diagram's: a few texts of its screen, read when a view is asked for.
+            j["label"] = DiagramLabel(host_->engine(), *b.object, language);
+        }
         boxes.push_back(std::move(j));
     }
     view["boxes"] = std::move(boxes);
+    if (announcements_ > 0) view["announcement"] = {{"text", announcement_}, {"count", announcements_}};
     return view.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -267,7 +272,13 @@ bool WebApp::Press(const std::string& id) {
     GameObject* o = Control(id);
     Button* b = o ? o->Get<Button>() : nullptr;
     if (!b) return false;
+    Component* calculated = CalculatedScreen(host_->engine(), *o);
+    const std::weak_ptr<Component> screen = calculated ? calculated->weak_from_this() : std::weak_ptr<Component>();
     b->Press();
+    if (const auto shown = screen.lock()) {
+        announcement_ = CalculateAnnouncement(*shown, CurrentLanguage());
+        ++announcements_;
+    }
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
     WebApp(const std::string& configJson, Page& page);
     ~WebApp();
 
-    // What is shown now, laid out for the screen.
+    // What is shown now, laid out for the screen; after a press of Calculate
+    // also "announcement": {text, count}, what it showed and the presses so far.
     std::string View();
 
     // The user's actions, by object id as View gave it. An id that is not a
@@ -80,6 +81,10 @@ private:
     bool dark_ = false;
     GameObject* lastRoot_ = nullptr;
     int generation_ = 0;
+    // What the last press of Calculate showed, and how many presses there
+    // were: the page says it once per press.
+    std::string announcement_;
+    int announcements_ = 0;
 };
 
 // The culture of the browser's number format: its separators under the
