@@ -40,3 +40,14 @@ target_link_options(orvandel-core PRIVATE
 # A changed scene file re-packs the data.
 file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*)
 set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_SCENE_FILES})
+# The glue script is minified by the closure compiler from web/node_modules
+# when it is there (make web installs it): a third of the script's bytes.
+# The node player's file-system calls keep their names (core-externs.js).
+find_program(ORV_CLOSURE_COMPILER google-closure-compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/.bin
+             NO_DEFAULT_PATH)
+if(ORV_CLOSURE_COMPILER)
+  target_link_options(orvandel-core PRIVATE --closure=1
+    "--closure-args=--externs=${CMAKE_SOURCE_DIR}/web/tools/core-externs.js")
+  set_property(TARGET orvandel-core PROPERTY RULE_LAUNCH_LINK
+    "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${ORV_CLOSURE_COMPILER}")
+endif()
