@@ -43,7 +43,7 @@ set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_SCENE_FILES
 # The glue script is minified by the closure compiler from web/node_modules
 # when it is there (make web installs it): a third of the script's bytes.
 # The node player's file-system calls keep their names (core-externs.js).
-find_program(ORV_CLOSURE_COMPILER google-closure-compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/.bin
+find_program(ORV_CLOSURE_COMPILER compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/google-closure-compiler-linux
              NO_DEFAULT_PATH)
 if(ORV_CLOSURE_COMPILER)
   target_link_options(orvandel-core PRIVATE --closure=1
