@@ -144,10 +144,9 @@ void Historial::Refresh() {
     }
     const int first = pagina * rows + 1, last = std::min(count, (pagina + 1) * rows);
     paginas->SetActive(count > rows);
-    textoPagina->SetText(history::FillIn(history::HistoryText("{first}-{last} of {total}", language),
-                                         {{"first", std::to_string(first)},
-                                          {"last", std::to_string(last)},
-                                          {"total", std::to_string(count)}}));
+    textoPagina->SetText(history::FillIn(
+        history::HistoryText("{first}-{last} of {total}", language),
+        {{"first", std::to_string(first)}, {"last", std::to_string(last)}, {"total", std::to_string(count)}}));
     botonMasRecientes->SetActive(pagina > 0);
     botonMasAntiguas->SetActive(pagina < pages - 1);
 }
@@ -159,8 +158,7 @@ int EntryIndex(Engine& engine, const std::string& text, const char* handler) {
     const int index = IntArgument(name, text);
     const auto& entries = history::Keeper::Of(engine).Entries();
     if (index < 0 || index >= static_cast<int>(entries.size()))
-        throw EngineError(name + ": no entry " + text + " (the history holds " + std::to_string(entries.size()) +
-                          ")");
+        throw EngineError(name + ": no entry " + text + " (the history holds " + std::to_string(entries.size()) + ")");
     return index;
 }
 

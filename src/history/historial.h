@@ -43,10 +43,10 @@ public:
     // The figure picker's icon shape of a figure id ("" for none).
     static std::string IconOf(const std::string& figure);
 
-    Ref<GameObject> lista;        // the rows of one page
-    Ref<GameObject> textoVacio;   // shown when the history is empty
-    Ref<GameObject> paginas;      // shown when there is more than one page
-    Ref<Text> textoPagina;        // "11-20 of 37"
+    Ref<GameObject> lista;       // the rows of one page
+    Ref<GameObject> textoVacio;  // shown when the history is empty
+    Ref<GameObject> paginas;     // shown when there is more than one page
+    Ref<Text> textoPagina;       // "11-20 of 37"
     Ref<GameObject> botonMasRecientes;
     Ref<GameObject> botonMasAntiguas;
     Ref<GameObject> botonBorrarTodo;

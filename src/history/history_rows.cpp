@@ -35,18 +35,16 @@ const Table& Texts() {
 
 int Column(int language) {
     switch (language) {
-        case kFrench:
-            return 0;
-        case kPortuguese:
-            return 1;
-        case kSpanish:
-            return 2;
-        default:
-            return -1;
+        case kFrench: return 0;
+        case kPortuguese: return 1;
+        case kSpanish: return 2;
+        default: return -1;
     }
 }
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+std::string TwoDigits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ namespace orv::history {
 std::string HistoryText(std::string_view english, int language);
 
 // `pattern` with each "{name}" replaced by its text.
-std::string FillIn(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+std::string FillIn(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 // `timeMs` (UTC milliseconds) in the machine's time zone.
 std::tm LocalTime(std::int64_t timeMs);

@@ -10,8 +10,7 @@ const ClassInfo& GestorCanvas::Class() {
         ClassBuilder<G>("GestorCanvas") ORV_FIELDS(
             G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
             canvasTrianguloEscaleno, canvasCrossPromo, canvasRectangulo, canvasCirculo, canvasCuadrado, canvasElipse,
-            canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto,
-            canvasHistorial)
+            canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto, canvasHistorial)
             ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
                          ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
                          ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
