@@ -153,21 +153,20 @@ void Historial::Refresh() {
 
 namespace {
 
+// The handler boundary names the handler before these messages.
 int EntryIndex(Engine& engine, const std::string& text, const char* handler) {
-    const std::string name = std::string("Historial.") + handler;
-    const int index = IntArgument(name, text);
+    const int index = IntArgument(handler, text);
     const auto& entries = history::Keeper::Of(engine).Entries();
     if (index < 0 || index >= static_cast<int>(entries.size()))
-        throw EngineError(name + ": no entry " + text + " (the history holds " + std::to_string(entries.size()) + ")");
+        throw EngineError("no entry " + text + " (the history holds " + std::to_string(entries.size()) + ")");
     return index;
 }
 
 }  // namespace
 
 int Historial::IndexOfRow(const std::string& row, const char* handler) const {
-    const int k = IntArgument(std::string("Historial.") + handler, row);
-    if (k < 0 || k >= RowCount())
-        throw EngineError(std::string("Historial.") + handler + ": no row " + row + " on the page");
+    const int k = IntArgument(handler, row);
+    if (k < 0 || k >= RowCount()) throw EngineError("no row " + row + " on the page");
     return pagina * RowCount() + k;
 }
 
@@ -176,9 +175,9 @@ void Historial::AbrirEntrada(const std::string& index) {
     // A copy: the calculation that follows keeps a solve, which changes the list.
     const history::Entry entry = history::Keeper::Of(engine()).Entries()[static_cast<size_t>(i)];
     const history::FigureInfo* figure = history::FindFigure(entry.figure);
-    if (!figure) throw EngineError("Historial.AbrirEntrada: no figure \"" + entry.figure + "\"");
+    if (!figure) throw EngineError("no figure \"" + entry.figure + "\"");
     const std::string why = history::OpenSolve(engine(), *figure, entry.inputs, entry.unit, &gameObject());
-    if (!why.empty()) throw EngineError("Historial.AbrirEntrada: " + why);
+    if (!why.empty()) throw EngineError(why);
     gameObject().SetActive(false);
 }
 
