@@ -16,7 +16,7 @@ namespace orv {
 const ClassInfo& Historial::Class() {
     using H = Historial;
     static const ClassInfo info =
-        ClassBuilder<H>("Historial") ORV_FIELDS(H, lista, textoVacio, paginas, textoPagina, botonMasRecientes,
+        ClassBuilder<H>("Historial") ORV_FIELDS(H, lista, textoVacio, resumen, textoPagina, paginas, botonMasRecientes,
                                                 botonMasAntiguas, botonBorrarTodo, panelConfirmar, pagina)
             ORV_HANDLERS(H, AbrirEntrada, BorrarEntrada, AbrirFila, BorrarFila, BorrarTodo, PreguntarBorrarTodo,
                          CancelarBorrarTodo, VerMasRecientes, VerMasAntiguas, CerrarHistorial)
@@ -118,6 +118,7 @@ void Historial::Refresh() {
     shownLanguage_ = language;
 
     textoVacio->SetActive(count == 0);
+    resumen->SetActive(count > 0);
     lista->SetActive(count > 0);
     botonBorrarTodo->SetActive(count > 0);
     if (count == 0) panelConfirmar->SetActive(false);
@@ -143,10 +144,13 @@ void Historial::Refresh() {
         child->SetActive(true);
     }
     const int first = pagina * rows + 1, last = std::min(count, (pagina + 1) * rows);
+    const std::string total = std::to_string(count);
+    textoPagina->SetText(
+        count <= rows
+            ? history::FillIn(history::HistoryText("Solved figures: {total}", language), {{"total", total}})
+            : history::FillIn(history::HistoryText("{first}-{last} of {total}", language),
+                              {{"first", std::to_string(first)}, {"last", std::to_string(last)}, {"total", total}}));
     paginas->SetActive(count > rows);
-    textoPagina->SetText(history::FillIn(
-        history::HistoryText("{first}-{last} of {total}", language),
-        {{"first", std::to_string(first)}, {"last", std::to_string(last)}, {"total", std::to_string(count)}}));
     botonMasRecientes->SetActive(pagina > 0);
     botonMasAntiguas->SetActive(pagina < pages - 1);
 }

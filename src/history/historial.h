@@ -45,8 +45,9 @@ public:
 
     Ref<GameObject> lista;       // the rows of one page
     Ref<GameObject> textoVacio;  // shown when the history is empty
+    Ref<GameObject> resumen;     // over the rows: how many, and "Delete all"
+    Ref<Text> textoPagina;       // "Solved figures: 7", with pages "11-20 of 37"
     Ref<GameObject> paginas;     // shown when there is more than one page
-    Ref<Text> textoPagina;       // "11-20 of 37"
     Ref<GameObject> botonMasRecientes;
     Ref<GameObject> botonMasAntiguas;
     Ref<GameObject> botonBorrarTodo;

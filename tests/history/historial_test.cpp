@@ -107,6 +107,7 @@ TEST_F(HistoryScreen, RowsShowEachSolveNewestFirstAndFollowTheLanguage) {
     EXPECT_EQ(en[2].deleteName, "Delete: " + en[2].name);
     EXPECT_FALSE(Shown(player_, "CanvasHistorial/Vacio"));
     EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas")) << "one page needs no paging";
+    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "Solved figures: 3");
 
     // The language switched while the list is shown: the rows follow at once.
     Call("MultiLanguageManager.SetLanguage 14");
@@ -117,6 +118,7 @@ TEST_F(HistoryScreen, RowsShowEachSolveNewestFirstAndFollowTheLanguage) {
     EXPECT_EQ(fr[1].caption, "r = 2,5\nd = 5\n" + Time(14));
     EXPECT_EQ(fr[2].name, "Triangle rectangle\u00A0: a = 3; b = 4 — c = 5 — " + Time(14));
     EXPECT_EQ(fr[2].deleteName, "Effacer\u00A0: " + fr[2].name);
+    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "Figures résolues\u00A0: 3");
     EXPECT_EQ(Cmd("log").find("error"), std::string::npos);
 }
 
@@ -154,7 +156,7 @@ TEST_F(HistoryScreen, DeletingOneOrAllAndTheEmptyList) {
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Vacio/Texto"),
               "No solved figures yet. Every figure you solve is kept here, the newest first.");
     EXPECT_TRUE(Rows(player_).empty());
-    EXPECT_FALSE(Shown(player_, "CanvasHistorial/BotonBorrarTodo")) << "nothing to delete";
+    EXPECT_FALSE(Shown(player_, "CanvasHistorial/Resumen/BotonBorrarTodo")) << "nothing to delete";
     Press("BotonCerrarHistorial");
 
     SolveThree();
@@ -202,18 +204,18 @@ TEST_F(HistoryScreen, ALongHistoryIsShownAPageAtATime) {
     ASSERT_EQ(Rows(player_).size(), 10u);
     EXPECT_EQ(firstLines().front(), "a = 23");
     EXPECT_EQ(Rows(player_).front().caption.substr(0, 14), "a = 23\nA = 529") << "the area when all else was typed";
-    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Paginas/TextoPagina"), "1-10 of 23");
-    EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas/FilaPaginas/BotonMasRecientes"));
+    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "1-10 of 23");
+    EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas/BotonMasRecientes"));
     Press("BotonMasAntiguas");
-    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Paginas/TextoPagina"), "11-20 of 23");
+    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "11-20 of 23");
     EXPECT_EQ(firstLines().front(), "a = 13");
-    EXPECT_TRUE(Shown(player_, "CanvasHistorial/Paginas/FilaPaginas/BotonMasRecientes"));
+    EXPECT_TRUE(Shown(player_, "CanvasHistorial/Paginas/BotonMasRecientes"));
     Press("BotonMasAntiguas");
     EXPECT_EQ(firstLines(), (std::vector<std::string>{"a = 3", "a = 2", "a = 1"}));
     EXPECT_EQ(Get("Historial.pagina"), "2");
-    EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas/FilaPaginas/BotonMasAntiguas"));
+    EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas/BotonMasAntiguas"));
     Call("MultiLanguageManager.SetLanguage 28");
-    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Paginas/TextoPagina"), "21-23 de 23");
+    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "21-23 de 23");
 
     // A row of this page is that entry of the whole list.
     Press("BotonBorrarEntrada0");
@@ -221,7 +223,7 @@ TEST_F(HistoryScreen, ALongHistoryIsShownAPageAtATime) {
     Press("BotonBorrarEntrada0");
     Press("BotonBorrarEntrada0");
     EXPECT_EQ(Get("Historial.pagina"), "1") << "an emptied last page gives way to the one before";
-    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Paginas/TextoPagina"), "11-20 de 20");
+    EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "11-20 de 20");
     Press("BotonEntrada9");
     EXPECT_EQ(Get("Cuadrado.ladoA"), "\"4\"");
     OpenHistory();
