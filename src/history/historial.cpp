@@ -1,6 +1,9 @@
 #include "history/historial.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "history/figures.h"
 #include "history/history_rows.h"
@@ -31,10 +34,9 @@ int Language(Engine& engine) {
     return language ? *language : lang::English;
 }
 
-// A row of the page: its group, the button that opens the entry, that
-// button's caption and the delete button.
+// A row of the page: the button that opens the entry, that button's caption
+// and the delete button.
 struct Row {
-    GameObject* group = nullptr;
     GameObject* open = nullptr;
     Text* caption = nullptr;
     GameObject* remove = nullptr;
@@ -42,7 +44,6 @@ struct Row {
 
 Row RowAt(GameObject& group) {
     Row r;
-    r.group = &group;
     for (const auto& c : group.children()) {
         if (!c->Get<Button>()) continue;
         if (!r.open)
@@ -96,7 +97,7 @@ void Historial::Start() {
 
 void Historial::OnEnable() {
     pagina = 0;
-    if (panelConfirmar.isSet()) panelConfirmar->SetActive(false);
+    panelConfirmar->SetActive(false);
     std::weak_ptr<Component> self = weak_from_this();
     history::Keeper::Of(engine()).SetListener([self] {
         if (auto c = self.lock()) static_cast<Historial&>(*c).Refresh();

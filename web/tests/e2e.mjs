@@ -430,14 +430,15 @@ function checks(ctx) {
       assert.match(names[2], /^BUTTON Right triangle: a = 3, b = 4 — c = 5 — /);
       assert.deepEqual(await unnamedControls(page), []);
       assert.deepEqual(await axeFindings(page), []);
-      // Tab walks the rows in order: each row, then its delete button.
+      // Tab walks "Delete all", then the rows in order: each row, then its
+      // delete button.
       await byName(page, 'BotonCerrarHistorial').focus();
       const order = [];
-      for (let i = 0; i < 3; i++) {
+      for (let i = 0; i < 4; i++) {
         await page.keyboard.press('Tab');
         order.push(await focusedName(page));
       }
-      assert.deepEqual(order, ['BotonEntrada0', 'BotonBorrarEntrada0', 'BotonEntrada1']);
+      assert.deepEqual(order, ['BotonBorrarTodo', 'BotonEntrada0', 'BotonBorrarEntrada0', 'BotonEntrada1']);
       await page.keyboard.press('Enter');
       await page.waitForSelector('[data-name="CanvasHistorial"]', { state: 'detached', timeout: 5000 });
       assert.equal(await byName(page, 'ladoA').inputValue(), '3');
