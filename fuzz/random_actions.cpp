@@ -1,9 +1,10 @@
 // Long seeded sequences of random user actions over every screen, with the
 // app's invariants checked after each one: nothing escapes or crashes, every
-// calculate press is counted in "Rating", a figure handler leaves exactly one
-// figure canvas shown, a solved right triangle has all five fields filled, and
-// the scene never meets an unset reference. Built with the sanitizers by
-// `make test`; `make fuzz` runs it longer.
+// calculate press is counted in "Rating" (an entry opened from the history
+// list presses its figure's), a figure handler or an opened entry leaves
+// exactly one figure canvas shown, a solved right triangle has all five
+// fields filled, and the scene never meets an unset reference. Built with the
+// sanitizers by `make test`; `make fuzz` runs it longer.
 //
 //   orvandel-fuzz [--actions N] [--seed S]
 #include <cstdlib>
@@ -102,8 +103,11 @@ private:
                 if (b->activeInHierarchy()) visible.push_back(b);
             if (visible.empty()) return;
             Button* b = visible[Pick(visible.size())]->Get<Button>();
-            if (IsCalculate(*b)) ++presses_;
+            // A history row opens its figure and presses its Calculate.
+            const bool opensEntry = b->binding.rfind("Historial.AbrirFila", 0) == 0;
+            if (IsCalculate(*b) || opensEntry) ++presses_;
             b->Press();
+            lastWasFigure_ = opensEntry;
         } else if (kind < 9 && !c.dropdowns.empty()) {
             Dropdown* d = c.dropdowns[Pick(c.dropdowns.size())]->Get<Dropdown>();
             const int n = static_cast<int>(d->OptionTexts().size());

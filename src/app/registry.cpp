@@ -14,6 +14,7 @@
 #include "calculators/square/square_screen.h"
 #include "consent/gdpr.h"
 #include "engagement/compartir.h"
+#include "history/historial.h"
 #include "localization/multi_language_manager.h"
 #include "localization/multi_language_text.h"
 #include "platform/consent.h"
@@ -46,6 +47,7 @@ const Registry& AppRegistry() {
         r.Add(compartir::Class());
         r.Add(Gdpr::Class());
         r.Add(ConsentForm::Class());
+        r.Add(Historial::Class());
         r.AddStyleCheck([](const nlohmann::json& style, const Registry&) { return gui::RoleError(style); });
         r.AddStyleCheck(figures::DiagramStyleError);
         return r;

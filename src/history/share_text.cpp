@@ -78,15 +78,20 @@ std::string ShareText(const Entry& entry, int language, std::span<const FigureNa
     for (const auto& [name, text] : values) {
         if (!first) out += between;
         first = false;
-        out += Symbol(name);
-        out += " = ";
-        out += text;
-        if (IsAngleName(name)) {
-            if (entry.unit == AngleUnit::Degrees)
-                out += "°";
-            else if (entry.unit == AngleUnit::Radians)
-                out += " rad";
-        }
+        out += NamedValueText(name, text, entry.unit);
+    }
+    return out;
+}
+
+std::string NamedValueText(std::string_view name, std::string_view text, AngleUnit unit) {
+    std::string out(Symbol(name));
+    out += " = ";
+    out += text;
+    if (IsAngleName(name)) {
+        if (unit == AngleUnit::Degrees)
+            out += "°";
+        else if (unit == AngleUnit::Radians)
+            out += " rad";
     }
     return out;
 }

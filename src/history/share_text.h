@@ -27,6 +27,10 @@ std::span<const FigureName> FigureNames();
 // language has none, the id when neither exists.
 std::string_view FigureNameIn(std::string_view figure, int language, std::span<const FigureName> names);
 
+// "<symbol> = <text>" for a value named `name` ("alpha" is shown α), with
+// the unit's mark after an angle: "°" in degrees, " rad" in radians.
+std::string NamedValueText(std::string_view name, std::string_view text, AngleUnit unit);
+
 // "<figure name>: <symbol> = <text>, ..." over the entry's results (its
 // inputs when it has none), each text as it was shown; angles (alpha, beta,
 // gamma, shown α, β, γ) carry "°" in degrees and " rad" in radians. French

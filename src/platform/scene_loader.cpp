@@ -498,29 +498,38 @@ private:
         return it->second;
     }
 
+    // "Class.Handler", or "Class.Handler ARGUMENT" for a handler that takes
+    // one (a list's row number): the press passes that text.
     void Bind(GameObject& root, PendingButton& b) {
         const std::string& binding = *b.binding;
-        size_t dot = binding.find('.');
+        const size_t space = binding.find(' ');
+        const std::string named = binding.substr(0, space);
+        const std::string argument = space == std::string::npos ? "" : binding.substr(space + 1);
+        size_t dot = named.find('.');
         if (dot == std::string::npos) throw SceneError{Spell(b.where), "onClick must be \"Class.Handler\""};
-        std::string cls = binding.substr(0, dot), handler = binding.substr(dot + 1);
+        std::string cls = named.substr(0, dot), handler = named.substr(dot + 1);
         const ClassInfo* info = engine_.registry().Find(cls);
         if (!info) throw SceneError{Spell(b.where), "onClick names unknown class \"" + cls + "\""};
         const HandlerInfo* h = info->Handler(handler);
-        if (!h || h->takesArgument) throw SceneError{Spell(b.where), "onClick names no handler \"" + binding + "\""};
+        if (!h || (h->takesArgument && space == std::string::npos))
+            throw SceneError{Spell(b.where), "onClick names no handler \"" + binding + "\""};
+        if (space != std::string::npos && (!h->takesArgument || argument.empty()))
+            throw SceneError{Spell(b.where), h->takesArgument ? "onClick \"" + binding + "\" has an empty argument"
+                                                              : "onClick: " + named + " takes no argument"};
         b.button->binding = binding;
         if (h->classWide) {
             Engine* engine = &engine_;
-            b.button->onClick = [engine, h] { h->invokeClass(*engine, ""); };
+            b.button->onClick = [engine, h, argument] { h->invokeClass(*engine, argument); };
             return;
         }
         Component* target = FindInstance(*Scope(root, b.button->gameObject()), info);
         if (!target) target = FindInstance(root, info);
         if (!target) throw SceneError{Spell(b.where), "onClick: no " + cls + " in the scene"};
         auto weak = target->weak_from_this();
-        b.button->onClick = [weak, h] {
+        b.button->onClick = [weak, h, argument] {
             auto c = weak.lock();
             if (!c) throw EngineError("the handler's object is gone");
-            h->invoke(*c, "");
+            h->invoke(*c, argument);
         };
     }
 

@@ -1,9 +1,10 @@
 // Builds a scene tree from its JSON file: objects, their UI components and
 // script components, template instances (one per layout copy), field values,
-// references by object path and button bindings. Runs no lifecycle call; a
-// malformed file gives an error message naming the file and the place. A
-// hidden layout copy after the first of its template is built when it is
-// first shown (GameObject::SetPendingBuild).
+// references by object path and button bindings ("Class.Handler", or
+// "Class.Handler ARGUMENT" for a handler that takes one). Runs no lifecycle
+// call; a malformed file gives an error message naming the file and the
+// place. A hidden layout copy after the first of its template is built when
+// it is first shown (GameObject::SetPendingBuild).
 #pragma once
 
 #include <memory>

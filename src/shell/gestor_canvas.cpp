@@ -10,14 +10,14 @@ const ClassInfo& GestorCanvas::Class() {
         ClassBuilder<G>("GestorCanvas") ORV_FIELDS(
             G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
             canvasTrianguloEscaleno, canvasCrossPromo, canvasRectangulo, canvasCirculo, canvasCuadrado, canvasElipse,
-            canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto)
+            canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto, canvasHistorial)
             ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
                          ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
                          ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
                          ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu,
                          ActivarCanvasCrossPromo, CerrarCanvasCrossPromo, AbrirCanvasRating, CerrarCanvasRating,
                          AbrirCanvasFiguras, CerrarCanvasFiguras, AbrirPanelOpciones, CerrarPanelOpciones,
-                         AbrirPanelInfoMenu, CerrarPanelInfoMenu)
+                         AbrirPanelInfoMenu, CerrarPanelInfoMenu, AbrirCanvasHistorial, CerrarCanvasHistorial)
                 .Shared(&G::sharedInstance)
                 .Build();
     return info;
@@ -37,6 +37,11 @@ void GestorCanvas::ShowFigure(const Ref<GameObject>& shown) {
                                       &canvasTrianguloRectanguloCompacto};
     for (const Ref<GameObject>* r : order) (*r)->SetActive(r == &shown);
     canvasFiguras->SetActive(false);
+    HideHistory();
+}
+
+void GestorCanvas::HideHistory() {
+    if (canvasHistorial.isSet()) canvasHistorial->SetActive(false);
 }
 
 void GestorCanvas::ActivarCanvasTrianguloRectangulo() { ShowFigure(canvasTrianguloRectangulo); }
@@ -60,6 +65,7 @@ void GestorCanvas::ActivarCanvasMenu() {
     canvasCuadrado->SetActive(false);
     canvasElipse->SetActive(false);
     canvasTrianguloRectanguloCompacto->SetActive(false);
+    HideHistory();
 }
 
 void GestorCanvas::CerrarCanvasMenu() {
@@ -73,6 +79,7 @@ void GestorCanvas::CerrarCanvasMenu() {
     canvasCuadrado->SetActive(false);
     canvasElipse->SetActive(false);
     canvasTrianguloRectanguloCompacto->SetActive(false);
+    HideHistory();
 }
 
 void GestorCanvas::ActivarCanvasCrossPromo() { canvasCrossPromo->SetActive(true); }
@@ -85,5 +92,7 @@ void GestorCanvas::AbrirPanelOpciones() { panelOpciones->SetActive(true); }
 void GestorCanvas::CerrarPanelOpciones() { panelOpciones->SetActive(false); }
 void GestorCanvas::AbrirPanelInfoMenu() { panelInfoMenu->SetActive(true); }
 void GestorCanvas::CerrarPanelInfoMenu() { panelInfoMenu->SetActive(false); }
+void GestorCanvas::AbrirCanvasHistorial() { canvasHistorial->SetActive(true); }
+void GestorCanvas::CerrarCanvasHistorial() { canvasHistorial->SetActive(false); }
 
 }  // namespace orv

@@ -37,6 +37,8 @@ public:
     void CerrarPanelOpciones();
     void AbrirPanelInfoMenu();
     void CerrarPanelInfoMenu();
+    void AbrirCanvasHistorial();
+    void CerrarCanvasHistorial();
 
     Ref<GameObject> canvasTrianguloRectangulo;
     Ref<GameObject> canvasFiguras;
@@ -55,10 +57,14 @@ public:
     // The compact right-triangle canvas: a ninth figure canvas, set last in
     // every fixed order so the order of the other eight stays as it was.
     Ref<GameObject> canvasTrianguloRectanguloCompacto;
+    // The history list. Optional: a scene without one switches as before.
+    // Opening a figure or the menu hides it, after every other step.
+    Ref<GameObject> canvasHistorial;
 
 private:
+    void HideHistory();
     // Shows `shown` among the nine figure canvases (in their fixed order) and
-    // hides the others, then hides the figure picker.
+    // hides the others, then hides the figure picker and the history list.
     void ShowFigure(const Ref<GameObject>& shown);
 };
 

@@ -12,7 +12,7 @@ const ClassInfo& MenuManager::Class() {
     static const ClassInfo info = ClassBuilder<M>("MenuManager") ORV_FIELDS(M, mainMenuPanel, optionsPanel,
                                                                             openMenuButton, languages, currentLanguage)
                                       ORV_HANDLERS(M, CloseAllPanels, OpenMainMenu, OpenOptions, OpenFigures,
-                                                   ChangeLanguage, FindCurrentLanguageIndex, LoadScene)
+                                                   OpenHistory, ChangeLanguage, FindCurrentLanguageIndex, LoadScene)
                                           .Build();
     return info;
 }
@@ -40,16 +40,28 @@ void MenuManager::OpenOptions() {
     optionsPanel->SetActive(true);
 }
 
+namespace {
+
+// The GestorCanvas on the menu's object, else the shared one.
+std::shared_ptr<GestorCanvas> ScreensOf(GameObject& o, const char* handler) {
+    if (GestorCanvas* own = o.Get<GestorCanvas>())
+        return std::static_pointer_cast<GestorCanvas>(own->shared_from_this());
+    if (auto shared = GestorCanvas::sharedInstance.lock()) return shared;
+    throw EngineError(std::string("MenuManager.") + handler + ": no GestorCanvas in the scene");
+}
+
+}  // namespace
+
 void MenuManager::OpenFigures() {
-    GestorCanvas* screens = gameObject().Get<GestorCanvas>();
-    std::shared_ptr<GestorCanvas> shared;
-    if (!screens) {
-        shared = GestorCanvas::sharedInstance.lock();
-        screens = shared.get();
-    }
-    if (!screens) throw EngineError("MenuManager.OpenFigures: no GestorCanvas in the scene");
+    const auto screens = ScreensOf(gameObject(), "OpenFigures");
     screens->CerrarCanvasMenu();
     screens->AbrirCanvasFiguras();
+}
+
+void MenuManager::OpenHistory() {
+    const auto screens = ScreensOf(gameObject(), "OpenHistory");
+    screens->CerrarCanvasMenu();
+    screens->AbrirCanvasHistorial();
 }
 
 void MenuManager::ChangeLanguage() {

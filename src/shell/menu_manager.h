@@ -25,6 +25,9 @@ public:
     // and opens the figure picker over it, so the figure picked next is the
     // one seen. Uses the GestorCanvas on this object, else the shared one.
     void OpenFigures();
+    // The menu's "History" entry: closes the menu the same way and opens the
+    // history list over the home canvas.
+    void OpenHistory();
     // The next language of the list, stored and shown at once; an empty list
     // only logs a warning.
     void ChangeLanguage();

@@ -1,5 +1,6 @@
 // The layout check: every screen and layer, in its empty, solved, error and
-// missing-data states, with its formula sheet, menus, panels and cards, in
+// missing-data states, with its formula sheet, menus, panels and cards, the
+// history list empty, with a few entries and full (every page), in
 // the four languages, in each layout copy at two screen sizes and in
 // landscape, laid out with the window's own fonts. Each text must fit its
 // box without a word broken, nothing may spill out of its container, every
@@ -16,6 +17,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
 #include "app/script/player.h"
+#include "history/keeper.h"
 #include "support/app_fixture.h"
 #include "support/recording_sketch.h"
 
@@ -247,6 +249,14 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
             if (icon.h < m.button * 0.5f * m.scale)
                 fault("icon squeezed to " + std::to_string(icon.h / m.scale) + " dp");
         }
+        if (Role(o) == "entry") {
+            // A list entry's icon at its left, clear of its lines.
+            const Rect& icon = decor.icon;
+            if (!inside(icon)) fault("icon outside the entry");
+            if (icon.x + icon.w > decor.text.x + 0.5f) fault("icon over the entry's text");
+            if (icon.h < kEntryIconDp * 0.75f * m.scale)
+                fault("icon squeezed to " + std::to_string(icon.h / m.scale) + " dp");
+        }
         if (o.kind == "dropdown" && (!inside(decor.caret) || decor.caret.x < decor.text.x + decor.text.w - 0.5f))
             fault("the arrow lies outside the list or over its text");
         for (int i = 0; i < decor.bars; ++i)
@@ -302,6 +312,43 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
     return out;
 }
 
+// A full history of entries with long texts, every figure and every month:
+// the widest rows the list shows.
+std::vector<history::Entry> LongEntries() {
+    using history::AngleUnit;
+    struct Kind {
+        const char* figure;
+        history::NamedTexts inputs;
+        history::NamedTexts results;
+        AngleUnit unit;
+    };
+    const Kind kinds[] = {
+        {"scalene",
+         {{"a", "1234.567"}, {"b", "2345.678"}, {"c", "3000.125"}},
+         {{"h", "963.4212"}, {"alpha", "23.80347"}, {"A", "1445067"}},
+         AngleUnit::Degrees},
+        {"right", {{"a", "0,0123456"}, {"alpha", "0,7853982"}}, {{"b", "0.0123456"}}, AngleUnit::Radians},
+        {"ellipse", {{"A", "987654.3"}, {"P", "4321.987"}}, {{"a", "1234.567"}, {"b", "254.6541"}}, AngleUnit::None},
+        {"isosceles", {{"b", "12345.67"}, {"beta", "89.99999"}}, {{"a", "1.234568E+07"}}, AngleUnit::Degrees},
+        {"compact", {{"a", "6,4"}, {"b", "4,8"}}, {{"c", "8"}}, AngleUnit::Degrees},
+        {"circle", {{"L", "1.234568E+07"}}, {{"r", "1964876"}}, AngleUnit::None},
+    };
+    std::vector<history::Entry> out;
+    for (int i = 0; i < static_cast<int>(history::History::kMaxEntries); ++i) {
+        const Kind& k = kinds[i % std::size(kinds)];
+        history::Entry e;
+        e.figure = k.figure;
+        e.inputs = k.inputs;
+        e.inputs.front().second += std::to_string(i % 10);  // no two in a row the same solve
+        e.results = k.results;
+        e.unit = k.unit;
+        // About a month apart each, so every month name shows.
+        e.timeMs = 1788000000000LL + static_cast<std::int64_t>(i) * 2629746000LL + 13 * 3600000LL;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 class LayoutCheck : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
@@ -348,6 +395,30 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
                     check(name + ", " + step.state);
                 }
             }
+            // The history list: empty, a few entries, every page of a full
+            // list, the question before clearing it, and cleared.
+            test::RunCmd(player, "call GestorCanvas.ActivarCanvasMenu");
+            test::RunCmd(player, "call MenuManager.OpenHistory");
+            test::RunCmd(player, "call Historial.BorrarTodo");
+            check("history, empty");
+            for (const char* c :
+                 {"call Historial.CerrarHistorial", "call GestorCanvas.ActivarCanvasCuadrado", "set Cuadrado.ladoA 2.5",
+                  "press BotonCalcularCuadrado", "call GestorCanvas.ActivarCanvasTrianguloRectangulo",
+                  "set CALCULAR.ladoA 3", "set CALCULAR.ladoB 4", "press BotonCalcular",
+                  "call GestorCanvas.ActivarCanvasMenu", "call MenuManager.OpenHistory"})
+                test::RunCmd(player, c);
+            check("history, a few entries");
+            for (history::Entry& e : LongEntries()) history::Keeper::Of(host.engine()).Add(std::move(e));
+            check("history, full list");
+            for (int page = 2; page <= 10; ++page) {
+                test::RunCmd(player, "press BotonMasAntiguas");
+                check("history, full list, page " + std::to_string(page));
+            }
+            test::RunCmd(player, "press BotonBorrarTodo");
+            check("history, delete all?");
+            test::RunCmd(player, "press BotonConfirmarBorrarTodo");
+            check("history, cleared");
+            test::RunCmd(player, "call Historial.CerrarHistorial");
             // Cards the flow shows by itself: the rating prompt and the consent form.
             for (const char* card : {"CanvasRating", "CanvasConsentimiento"}) {
                 GameObject* c = copy->Find(card);

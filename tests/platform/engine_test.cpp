@@ -26,6 +26,7 @@ public:
                                           .Field("field", &Probe::field)
                                           .Field("other", &Probe::other)
                                           .Handler("ShowTargetThenMissing", &Probe::ShowTargetThenMissing)
+                                          .Handler("Take", &Probe::Take)
                                           .Shared(&Probe::sharedInstance)
                                           .Build();
         return info;
@@ -47,6 +48,7 @@ public:
         missing->SetActive(true);
         label = "not reached";
     }
+    void Take(const std::string& argument) { label = "took " + argument; }
 
     std::string label;
     Ref<GameObject> target;
@@ -165,6 +167,21 @@ TEST_F(EngineTest, UnsetReferenceIsLoggedAndEarlierChangesStay) {
     EXPECT_EQ(engine_.FindAllActive<class Probe>().at(0)->label, "p");
 }
 
+// A binding may name an argument for a handler that takes one: each of a
+// list's rows passes its number.
+TEST_F(EngineTest, AButtonPassesTheArgumentItsBindingNames) {
+    ASSERT_TRUE(Load({{"objects",
+                       {{{"name", "P"}, {"components", {Probe("p")}}},
+                        {{"name", "Row3"}, {"kind", "button"}, {"onClick", "Probe.Take 3"}},
+                        {{"name", "Named"}, {"kind", "button"}, {"onClick", "Probe.Take two words"}}}}}));
+    auto* probe = engine_.FindAllActive<class Probe>().at(0);
+    engine_.Find("Row3")->Get<Button>()->Press();
+    EXPECT_EQ(probe->label, "took 3");
+    engine_.Find("Named")->Get<Button>()->Press();
+    EXPECT_EQ(probe->label, "took two words") << "the rest of the binding is the argument";
+    EXPECT_EQ(engine_.Find("Row3")->Get<Button>()->binding, "Probe.Take 3");
+}
+
 TEST_F(EngineTest, SharedInstanceKeepsTheFirstAndEmptiesAfterReload) {
     ASSERT_TRUE(Load({{"objects",
                        {{{"name", "First"}, {"components", {Probe("first")}}},
@@ -257,6 +274,15 @@ TEST_F(EngineTest, MalformedScenesGiveAClearErrorNamingThePlace) {
         {"bad binding",
          {{"objects", {{{"name", "B"}, {"kind", "button"}, {"onClick", "Probe.Nope"}}}}},
          "onClick names no handler"},
+        {"an argument missing",
+         {{"objects", {{{"name", "B"}, {"kind", "button"}, {"onClick", "Probe.Take"}}}}},
+         "onClick names no handler \"Probe.Take\""},
+        {"an argument too many",
+         {{"objects", {{{"name", "B"}, {"kind", "button"}, {"onClick", "Probe.ShowTargetThenMissing 1"}}}}},
+         "Probe.ShowTargetThenMissing takes no argument"},
+        {"an empty argument",
+         {{"objects", {{{"name", "B"}, {"kind", "button"}, {"onClick", "Probe.Take "}}}}},
+         "has an empty argument"},
         {"nameless", {{"objects", {{{"kind", "text"}}}}}, "objects[0]"},
     };
     for (const auto& c : cases) {

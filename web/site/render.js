@@ -408,7 +408,8 @@ export class Renderer {
     setAttr(el, 'data-default', b.default ? 'true' : null);
     setAttr(el, 'data-escape', b.escape ? 'true' : null);
     const role = b.role || '';
-    const layout = role === 'icon' ? 'icon' : role === 'tile' ? 'tile' : 'caption';
+    // A list entry holds its icon as a tile does, at its left.
+    const layout = role === 'icon' ? 'icon' : role === 'tile' || role === 'entry' ? 'tile' : 'caption';
     if (entry.layout !== layout) {
       entry.layout = layout;
       entry.icon = entry.caption = null;
@@ -457,7 +458,7 @@ export class Renderer {
       is.width = this.css(ir.w);
       is.height = this.css(ir.h);
       setSvg(entry.icon, entry.cache, b.icon || '');
-      this.placeLines(entry.caption, b, 'center');
+      this.placeLines(entry.caption, b, role === 'entry' ? 'left' : 'center');
       return;
     }
     this.placeLines(entry.caption, b, role === 'item' ? 'left' : 'center');

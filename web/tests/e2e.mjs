@@ -407,6 +407,54 @@ function checks(ctx) {
       await expectText(page, 'resultadoC', '5');
     }],
 
+    ['the history list is used from the keyboard: each row a named button that opens its figure solved', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      await byName(page, 'BotonLimpiar').click();
+      await solve(page, '6', '8');
+      await expectText(page, 'resultadoC', '10');
+      await byName(page, 'BotonMenu').focus();
+      await page.keyboard.press('Enter');
+      await byName(page, 'BotonMenuHistorial').waitFor({ state: 'attached', timeout: 5000 });
+      await byName(page, 'BotonMenuHistorial').focus();
+      await page.keyboard.press('Enter');
+      await byName(page, 'BotonEntrada1').waitFor({ state: 'attached', timeout: 5000 });
+      const names = await page.evaluate(() => ['BotonEntrada0', 'BotonBorrarEntrada0', 'BotonEntrada1'].map((n) => {
+        const e = document.querySelector(`[data-name="${n}"]`);
+        return `${e.tagName} ${e.getAttribute('aria-label')}`;
+      }));
+      assert.match(names[0], /^BUTTON Right triangle: a = 6, b = 8 — c = 10 — \d/);
+      assert.match(names[1], /^BUTTON Delete: Right triangle: a = 6, b = 8 — c = 10 — /);
+      assert.match(names[2], /^BUTTON Right triangle: a = 3, b = 4 — c = 5 — /);
+      assert.deepEqual(await unnamedControls(page), []);
+      assert.deepEqual(await axeFindings(page), []);
+      // Tab walks "Delete all", then the rows in order: each row, then its
+      // delete button.
+      await byName(page, 'BotonCerrarHistorial').focus();
+      const order = [];
+      for (let i = 0; i < 4; i++) {
+        await page.keyboard.press('Tab');
+        order.push(await focusedName(page));
+      }
+      assert.deepEqual(order, ['BotonBorrarTodo', 'BotonEntrada0', 'BotonBorrarEntrada0', 'BotonEntrada1']);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('[data-name="CanvasHistorial"]', { state: 'detached', timeout: 5000 });
+      assert.equal(await byName(page, 'ladoA').inputValue(), '3');
+      assert.equal(await byName(page, 'ladoB').inputValue(), '4');
+      await expectText(page, 'resultadoC', '5');
+      // The delete button by the keyboard; Escape closes the list.
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonMenuHistorial').click();
+      await byName(page, 'BotonBorrarEntrada0').focus();
+      await page.keyboard.press('Enter');
+      await poll(async () => (await byName(page, 'BotonEntrada2').count()) === 0,
+        async () => 'the row was not deleted');
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-name="CanvasHistorial"]', { state: 'detached', timeout: 5000 });
+    }],
+
     ['the unit switch turns the angles into radians and back', async () => {
       const page = ctx.page;
       await home(page, base);

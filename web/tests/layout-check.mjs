@@ -4,7 +4,9 @@
 // the machine's headless Chromium as three phones (360x640 at 2x, 390x844 at
 // 3x, 844x390 at 2x), in the light and the dark colour scheme and in four
 // languages, and walks every screen through its states with the page's own
-// controls, as the native layout check does. At each state it checks what
+// controls, as the native layout check does (the history list empty, with a
+// few entries and with a full hundred, solved in the core to save time). At
+// each state it checks what
 // the browser drew: texts inside their boxes with whole words on each line,
 // whole input values, nothing past its card or the screen's sides, full touch
 // targets, text and field-edge contrast, diagram labels apart and inside
@@ -12,7 +14,8 @@
 // the menu's bars, a list's arrow) where the core's view put them. Prints each fault once, where it was first seen, with how
 // often (the first 60), and exits 1 on any.
 // --screenshots DIR keeps pictures of the solved right triangle, compact and
-// ellipse screens and of the ellipse's sheet in French and Spanish; --report FILE writes every fault; --only
+// ellipse screens, of the ellipse's sheet and of the history list in French
+// and Spanish; --report FILE writes every fault; --only
 // TEXT keeps the runs whose name ("fr-FR 390x844 dark") holds TEXT.
 
 import fs from 'node:fs';
@@ -60,6 +63,7 @@ const fill = (name, value) => ({ fill: name, value });
 const shown = (name) => ({ shown: name });
 const gone = (name) => ({ gone: name });
 const said = (name) => ({ said: name });  // a text with something in it
+const starts = (name, text) => ({ starts: name, text });  // a text that begins so
 
 // A calculator screen reached from the figure picker and walked through its
 // states: empty, missing data, solved, formula sheet, error, cleared.
@@ -82,6 +86,12 @@ function calculator(screen, c) {
 const WALK = [
   { state: 'start, tutorial', actions: [], until: [shown('BotonCerrarTutorial')] },
   { state: 'right triangle, tutorial closed', actions: [press('BotonCerrarTutorial')], until: [gone('BotonCerrarTutorial')] },
+  {
+    state: 'history, empty',
+    actions: [press('BotonMenu'), press('BotonMenuHistorial')],
+    until: [shown('CanvasHistorial'), said('Vacio')],
+  },
+  { state: 'history closed', actions: [press('BotonCerrarHistorial')], until: [gone('CanvasHistorial')] },
   ...calculator('right triangle', {
     canvas: 'CanvasTrianguloRectangulo', tile: 'BotonFiguraTrianguloRectangulo', calc: 'BotonCalcular',
     clear: 'BotonLimpiar', sheet: 'botonFormulas', close: 'BotonCerrarFormulas',
@@ -103,6 +113,13 @@ const WALK = [
     clear: 'BotonLimpiarIsosceles', sheet: 'BotonFormulasIsosceles', close: 'BotonCerrarFormulasIsosceles',
     solve: { ladoA: '5', ladoB: '6' }, wrong: { ladoA: '2', ladoB: '5' },
   }),
+  {
+    state: 'history, a few entries',
+    actions: [press('BotonMenu'), press('BotonMenuHistorial')],
+    until: [shown('BotonEntrada3'), gone('BotonEntrada4')],
+    shot: 'history',
+  },
+  { state: 'history, an entry opened', actions: [press('BotonEntrada3')], until: [gone('CanvasHistorial'), shown('CanvasTrianguloRectangulo')] },
   ...calculator('scalene', {
     canvas: 'CanvasTrianguloEscaleno', tile: 'BotonFiguraTrianguloEscaleno', calc: 'BotonCalcularEscaleno',
     clear: 'BotonLimpiarEscaleno', sheet: 'botonFormulas', close: 'BotonCerrarFormulasEscaleno',
@@ -155,6 +172,23 @@ const WALK = [
     actions: [press('BotonCerrarFiguras')],
     until: [gone('CanvasFiguras'), shown('CanvasTrianguloRectangulo')],
   },
+  {
+    state: 'history, a full list',
+    actions: [{ solveMany: 100 }, press('BotonMenu'), press('BotonMenuHistorial')],
+    until: [starts('TextoPagina', '1-10 '), shown('BotonMasAntiguas')],
+    shot: 'history-full',
+  },
+  {
+    state: 'history, a full list, the last page',
+    actions: Array(9).fill(press('BotonMasAntiguas')),
+    until: [starts('TextoPagina', '91-100 '), gone('BotonMasAntiguas')],
+  },
+  { state: 'history, delete all?', actions: [press('BotonBorrarTodo')], until: [shown('BotonConfirmarBorrarTodo')] },
+  {
+    state: 'history, cleared',
+    actions: [press('BotonConfirmarBorrarTodo')],
+    until: [gone('BotonConfirmarBorrarTodo'), said('Vacio')],
+  },
 ];
 
 // ---- in the page ----------------------------------------------------------
@@ -169,8 +203,15 @@ function keepViews() {
     set: (make) => {
       factory = async (...args) => {
         const core = await make(...args);
-        const view = core.WebApp.prototype.view;
-        core.WebApp.prototype.view = function keptView() {
+        // The app itself too, for the steps that act on the core directly.
+        const WebApp = core.WebApp;
+        core.WebApp = function keptApp(...a) {
+          window.__orvApp = new WebApp(...a);
+          return window.__orvApp;
+        };
+        core.WebApp.prototype = WebApp.prototype;
+        const view = WebApp.prototype.view;
+        WebApp.prototype.view = function keptView() {
           const text = view.call(this);
           window.__orvView = text;
           return text;
@@ -196,12 +237,37 @@ function holds(conds) {
       return [...document.querySelectorAll('.box[data-id]')].some((x) =>
         (x.dataset.id === id || x.dataset.id.startsWith(`${id}/`)) && x.textContent.trim() !== '');
     }
+    if (c.starts) {
+      const e = any(c.starts);
+      return !!e && e.textContent.trim().startsWith(c.text);
+    }
     if (c.selected) {
       const e = live(c.selected);
       return !!e && e.selectedIndex === c.index;
     }
     return false;
   });
+}
+
+// Solves `count` right triangles of long sides on the home screen, in the
+// core itself: a full history without a hundred rounds of typing.
+function solveMany(count) {
+  const app = window.__orvApp;
+  const idOf = (name) => {
+    const view = JSON.parse(app.view());
+    const top = view.layers.length - 1;
+    const box = view.boxes.find((b) => b.layer === top && b.name === name);
+    if (!box) throw new Error(`no ${name} on the top layer`);
+    return box.id;
+  };
+  const [a, b, clear, calculate] = ['ladoA', 'ladoB', 'BotonLimpiar', 'BotonCalcular'].map(idOf);
+  for (let i = 0; i < count; i++) {
+    app.press(clear);
+    app.typeText(a, String(1000 + i + 0.125));
+    app.typeText(b, '2345.678');
+    app.press(calculate);
+    app.frame();
+  }
 }
 
 // Every fault of what the page shows now, one line each ("id: what").
@@ -479,6 +545,7 @@ async function run(browser, base, locale, size, scheme, opts) {
         if (a.press) await live(a.press).click();
         else if (a.fill) await live(a.fill).fill(a.value.replace('.', decimal));
         else if (a.select) await live(a.select).selectOption({ index: a.index });
+        else if (a.solveMany) await page.evaluate(solveMany, a.solveMany);
       }
       await page.waitForFunction(holds, step.until, { timeout: TIMEOUT });
     };

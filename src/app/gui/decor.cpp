@@ -66,6 +66,14 @@ Decor DecorOf(const GameObject& o, const Rect& r, float px, std::size_t lines, c
             const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, w = std::min(r.w, r.h) * 0.22f, t = 2.2f * s;
             d.bars = 3;
             for (int i = 0; i < 3; ++i) d.bar[i] = Rect{cx - w, cy + (i - 1) * w * 0.6f - t / 2, 2 * w, t};
+        } else if (role == "entry") {
+            // A list row: its icon in a square at the left, the lines after it.
+            const float icon = kEntryIconDp * s, side = 12 * s;
+            d.padLeft = side + icon + 10 * s;
+            d.padRight = side;
+            d.edge = 1.0f;
+            const float h = std::max(0.0f, std::min(icon, r.h - 8 * s));
+            d.icon = Rect{r.x + side, r.y + (r.h - h) / 2, h, h};
         } else {
             d.padLeft = d.padRight = (role == "tile" ? 6 : 14) * s;
             if (role == "tile" || role == "item") d.edge = 1.0f;
@@ -94,7 +102,7 @@ Color NamedTextInk(const GameObject& o) {
 Color NamedButtonInk(const GameObject& b) {
     const std::string& role = Role(b);
     if (role == "primary" || InHeader(b)) return kOnPrimary;
-    if (role == "tile" || role == "item") return kText;
+    if (role == "tile" || role == "item" || role == "entry") return kText;
     return kPrimaryInk;
 }
 
@@ -102,7 +110,7 @@ Color NamedButtonFill(const GameObject& b) {
     const std::string& role = Role(b);
     if (role == "primary") return kPrimary;
     if (InHeader(b)) return Color{0xFFFFFF, 30};  // a light veil over the header band
-    if (role == "tile" || role == "item") return kCard;
+    if (role == "tile" || role == "item" || role == "entry") return kCard;
     if (role == "icon") return Color{0xFFFFFF, 0};
     return kTint;
 }

@@ -28,7 +28,7 @@ struct Decor {
     float ring = 0;                   // a focused control's (or a flagged field's) outline width
     Rect fill;                        // what its fill covers: a header band reaches the screen's sides
     Rect text;                        // where the lines go (a tile's caption strip)
-    Rect icon;                        // a tile's icon
+    Rect icon;                        // a tile's or a list entry's icon
     Rect caret;                       // a dropdown's arrow, pointing down
     int bars = 0;                     // a menu button's glyph: this many bars
     std::array<Rect, 3> bar;
@@ -39,6 +39,9 @@ struct Decor {
 // layout asks for them before the box has a place.
 Decor DecorOf(const GameObject& o, const Rect& r, float px, std::size_t lines, const Metrics& m);
 inline Decor DecorOf(const Box& b, const Metrics& m) { return DecorOf(*b.object, b.rect, b.px, b.lines.size(), m); }
+
+// The side of a list entry's icon, dp.
+constexpr float kEntryIconDp = 36;
 
 // The height of a picker tile's caption strip for its fitted text.
 float CaptionHeight(float px, std::size_t lines, const Metrics& m);

@@ -250,7 +250,7 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
     if (role == "primary") {
         bg = pressed ? kPrimaryPressed : hover ? kPrimaryHover : kPrimary;
         fg = kOnPrimary;
-    } else if (role == "tile" || role == "item") {
+    } else if (role == "tile" || role == "item" || role == "entry") {
         bg = pressed ? kTintPressed : hover ? kCardHover : kCard;
         fg = kText;
     } else {
@@ -267,7 +267,9 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
         DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, d.text, fg, "center");
         return;
     }
-    DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, d.text, fg, role == "item" ? "left" : "center");
+    if (role == "entry") DrawFigure(StyleText(o, "icon"), d.icon, DiagramValues{}, fonts_, m.scale, false);
+    DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, d.text, fg,
+              role == "item" || role == "entry" ? "left" : "center");
 }
 
 void Renderer::DrawDropdownPopup(const Frame& f, InputMap& input) {

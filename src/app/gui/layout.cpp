@@ -98,7 +98,7 @@ TextLook LookOf(const GameObject& o, const Metrics& m) {
     } else if (o.kind == "button" && role != "icon") {
         if (const Button* b = o.Get<Button>()) s.text = b->Caption();
         s.px = body;
-        s.bold = role != "tile";
+        s.bold = role != "tile" && role != "entry";
         s.shows = true;
     } else if (o.kind == "input") {
         if (const InputField* f = o.Get<InputField>()) s.text = f->text().empty() ? f->placeholder : f->text();
@@ -354,7 +354,7 @@ float Layouter::Height(GameObject& o, float w, const Metrics& m, bool all) {
         if (role == "tile") return std::max(given, TileHeight(o, w, m));
         if (role == "icon") return fixed ? given : m.button * m.scale;
         // A caption that takes more lines makes the button taller.
-        const float base = fixed ? given : (role == "item" ? m.row : m.button) * m.scale;
+        const float base = fixed ? given : (role == "item" || role == "entry" ? m.row : m.button) * m.scale;
         const TextFit& fit = Fit(o, w, m);
         return std::max(base, TextBlock(fit, fit.px) + 12 * m.scale);
     }

@@ -100,10 +100,12 @@ const std::string& Role(const GameObject& o);
 
 // Every role the window and the page know, read from a style's "role". A
 // "caption" text and a "secondary" button keep the plain look; they name
-// what the scene means. The scene loader refuses any other role.
-inline constexpr std::string_view kRoles[] = {
-    "caption", "card",    "error",   "formula", "grid", "header",    "hint",  "icon", "item",  "label",
-    "notice",  "overlay", "primary", "results", "row",  "secondary", "small", "tile", "title", "value"};
+// what the scene means. An "entry" button is a row of a list: its style's
+// "icon" drawn at its left, its caption's lines beside it, in the regular
+// weight. The scene loader refuses any other role.
+inline constexpr std::string_view kRoles[] = {"caption", "card", "entry",     "error", "formula", "grid",    "header",
+                                              "hint",    "icon", "item",      "label", "notice",  "overlay", "primary",
+                                              "results", "row",  "secondary", "small", "tile",    "title",   "value"};
 
 // "" when a style's role is absent or known, else why it is refused.
 inline std::string RoleError(const nlohmann::json& style) {

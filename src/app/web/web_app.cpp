@@ -228,10 +228,13 @@ std::string WebApp::View() {
             j["caption"] = btn->Caption();
             j["handler"] = btn->binding;
             j["label"] = gui::Role(o) == "icon" ? std::string(MenuButtonName(language)) : btn->Caption();
+            // A name the screen gave the button (a history row's whole entry).
+            if (const std::string named = gui::StyleText(o, "label"); !named.empty()) j["label"] = named;
             j["default"] = gui::StyleFlag(o, "default");
             j["escape"] = gui::StyleFlag(o, "escape");
-            if (gui::Role(o) == "tile") {
-                // The picker's icon above the caption, drawn for its box.
+            if (gui::Role(o) == "tile" || gui::Role(o) == "entry") {
+                // The picker's icon above the caption (a list entry's left of
+                // it), drawn for its box.
                 j["iconRect"] = Within(decor.icon, b.rect);
                 j["icon"] = figures::FigureSvg(gui::StyleText(o, "icon"), decor.icon.w, decor.icon.h,
                                                figures::DiagramValues{}, frame_.metrics.scale, false, bodyPx);
