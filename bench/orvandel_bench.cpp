@@ -234,6 +234,7 @@ public:
         return static_cast<float>(text.size()) * px * 0.5f;
     }
     void SetPref(const std::string&, const std::string&) override {}
+    void SetText(const std::string&, const std::string&) override {}
     void OpenUrl(const std::string&) override {}
     void Share(const std::string&) override {}
 };

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/gui/decor.h"
+#include "history/keeper.h"
 
 namespace orv::web {
 namespace {
@@ -21,10 +22,11 @@ public:
         return static_cast<float>(text.size()) * px * (bold ? 0.55f : 0.5f);
     }
     void SetPref(const std::string& key, const std::string& value) override { stored[key] = value; }
+    void SetText(const std::string& name, const std::string& text) override { texts[name] = text; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void Share(const std::string& text) override { shared.push_back(text); }
 
-    std::map<std::string, std::string> stored;
+    std::map<std::string, std::string> stored, texts;
     std::vector<std::string> opened, shared;
 };
 
@@ -211,6 +213,31 @@ TEST(WebApp, StartsFromThePagesStoredPreferences) {
     EXPECT_EQ(Box(View(app), "BotonCalcular")["caption"], "Calculer");
     const std::string log = app.TakeLog();
     EXPECT_NE(log.find("Stored preference \\\"Rating\\\" ignored"), std::string::npos) << log;
+}
+
+// The history goes to the page's storage after the solve's frame and comes
+// back with the next start's settings.
+TEST(WebApp, TheHistoryIsKeptInThePagesStorage) {
+    FakePage page;
+    {
+        WebApp app(R"({"language": "en-US", "screen": [1080, 1920]})", page);
+        ASSERT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+        app.Frame();
+        ASSERT_TRUE(app.TypeText(Id(app, "ladoA"), "3"));
+        ASSERT_TRUE(app.TypeText(Id(app, "ladoB"), "4"));
+        ASSERT_TRUE(app.Press(Id(app, "BotonCalcular")));
+        EXPECT_EQ(page.texts.count("history"), 0u) << "written after the press, not in it";
+        app.Frame();
+    }
+    ASSERT_EQ(page.texts.count("history"), 1u);
+    EXPECT_NE(page.texts["history"].find("\"figure\":\"right\""), std::string::npos) << page.texts["history"];
+    const json config = {
+        {"language", "en-US"}, {"screen", {1080, 1920}}, {"texts", {{"history", page.texts["history"]}}}};
+    FakePage next;
+    WebApp app(config.dump(), next);
+    const auto& entries = history::Keeper::Of(app.host().engine()).Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].inputs, (history::NamedTexts{{"a", "3"}, {"b", "4"}}));
 }
 
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {

@@ -6,7 +6,7 @@
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
 import {
-  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, separators, share, writePref,
+  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, separators, share, writePref, writeText,
 } from './platform.js';
 
 const PENDING_DELAY_MS = 30;
@@ -55,6 +55,7 @@ class Page {
     const platform = {
       measure: (text, fontPx, bold) => this.metrics.width(String(text), fontPx, Boolean(bold)),
       setPref: (key, valueText) => writePref(key, valueText),
+      setText: (name, text) => writeText(name, text),
       openUrl: (url) => { openUrl(url); },
       share: (text) => share(text, () => this.app.copiedNotice(), (t) => this.toast(t)),
     };

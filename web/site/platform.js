@@ -3,6 +3,8 @@
 // Everything the core hands over is treated as untrusted text.
 
 export const PREF_PREFIX = 'orvandel.';
+// Named texts (the history) have their own prefix: they are not preferences.
+export const TEXT_PREFIX = 'orvandel-text.';
 
 function storage() {
   try {
@@ -31,6 +33,28 @@ export function writePref(key, valueText) {
     s.setItem(PREF_PREFIX + String(key), String(valueText));
   } catch (e) {
     console.warn('orvandel: the preference could not be stored:', e);
+  }
+}
+
+// Every stored named text, under its name without the prefix.
+export function readTexts() {
+  const texts = {};
+  const s = storage();
+  if (!s) return texts;
+  for (let i = 0; i < s.length; i++) {
+    const key = s.key(i);
+    if (key && key.startsWith(TEXT_PREFIX)) texts[key.slice(TEXT_PREFIX.length)] = String(s.getItem(key));
+  }
+  return texts;
+}
+
+export function writeText(name, text) {
+  const s = storage();
+  if (!s) return;
+  try {
+    s.setItem(TEXT_PREFIX + String(name), String(text));
+  } catch (e) {
+    console.warn('orvandel: the history could not be stored:', e);
   }
 }
 
@@ -77,6 +101,7 @@ export function buildConfig(numberFormat = separators()) {
   const { decimal, group } = numberFormat;
   return {
     prefs: readPrefs(),
+    texts: readTexts(),
     language: navigator.language || 'en',
     decimalSeparator: decimal,
     groupSeparator: group,

@@ -451,8 +451,20 @@ function checks(ctx) {
       await page.keyboard.press('Enter');
       await poll(async () => (await byName(page, 'BotonEntrada2').count()) === 0,
         async () => 'the row was not deleted');
+      const rows = () => page.evaluate(() => [...document.querySelectorAll('[data-name^="BotonEntrada"]')]
+        .map((e) => e.getAttribute('aria-label')));
+      const kept = await rows();
+      assert.ok(kept.length > 0);
       await page.keyboard.press('Escape');
       await page.waitForSelector('[data-name="CanvasHistorial"]', { state: 'detached', timeout: 5000 });
+      // The history is in the page's storage: a reload brings it back.
+      await page.reload();
+      await page.waitForSelector('body[data-state="ready"]', { timeout: TIMEOUT });
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonMenuHistorial').click();
+      await byName(page, 'BotonEntrada0').waitFor({ state: 'attached', timeout: 5000 });
+      assert.deepEqual(await rows(), kept, 'the history was lost on reload');
+      await page.keyboard.press('Escape');
     }],
 
     ['the unit switch turns the angles into radians and back', async () => {

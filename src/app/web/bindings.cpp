@@ -14,7 +14,7 @@ namespace {
 
 using emscripten::val;
 
-// The page's services: a JS object with measure, setPref, openUrl and share.
+// The page's services: a JS object with measure, setPref, setText, openUrl and share.
 class JsPage : public Page {
 public:
     explicit JsPage(val page) : page_(std::move(page)) {}
@@ -25,6 +25,7 @@ public:
     void SetPref(const std::string& key, const std::string& valueText) override {
         page_.call<void>("setPref", key, valueText);
     }
+    void SetText(const std::string& name, const std::string& text) override { page_.call<void>("setText", name, text); }
     void OpenUrl(const std::string& url) override { page_.call<void>("openUrl", url); }
     void Share(const std::string& text) override { page_.call<void>("share", text); }
 

@@ -8,6 +8,8 @@
 #include "app/front_texts.h"
 #include "app/gui/decor.h"
 #include "app/web/spoken.h"
+#include "history/keeper.h"
+#include "history/text_store.h"
 #include "localization/multi_language_manager.h"
 #include "platform/consent.h"
 #include "platform/log.h"
@@ -16,6 +18,29 @@
 #include "platform/ui.h"
 
 namespace orv::web {
+
+namespace {
+
+// Named texts kept in the page's storage: read once from the settings,
+// written through the page at once.
+class PageTextStore : public history::TextStore {
+public:
+    PageTextStore(std::map<std::string, std::string> stored, Page& page, Log& log) : memory_(log), page_(page) {
+        for (const auto& [name, text] : stored) memory_.Set(name, text);
+    }
+    std::string Get(const std::string& name) override { return memory_.Get(name); }
+    bool Set(const std::string& name, const std::string& text) override {
+        if (!memory_.Set(name, text)) return false;
+        page_.SetText(name, text);
+        return true;
+    }
+
+private:
+    history::MemoryTextStore memory_;
+    Page& page_;
+};
+
+}  // namespace
 
 using nlohmann::json;
 
@@ -101,6 +126,11 @@ WebApp::WebApp(const std::string& configJson, Page& page)
         for (const auto& [key, value] : config["prefs"].items())
             stored[key] = value.is_string() ? value.get<std::string>() : value.dump();
 
+    std::map<std::string, std::string> texts;
+    if (config.is_object() && config.contains("texts") && config["texts"].is_object())
+        for (const auto& [name, value] : config["texts"].items())
+            if (value.is_string() && history::IsStoreName(name)) texts[name] = value.get<std::string>();
+
     const std::string language = Str(config, "language");
     culture_ = BrowserCulture(language, Str(config, "decimalSeparator"), Str(config, "groupSeparator"));
 
@@ -133,6 +163,8 @@ WebApp::WebApp(const std::string& configJson, Page& page)
     own.beforeLoad = [&](Engine& engine) {
         for (const std::string& p : problems) engine.services().log->Error(p);
         if (consent) PlatformsOf(engine).simulated.SetProfile(std::move(*consent));
+        history::Keeper::Of(engine).UseStore(
+            [&](Log& log) { return std::make_unique<PageTextStore>(texts, page_, log); }, false);
     };
     host_ = std::make_unique<Host>(options, own);
 }

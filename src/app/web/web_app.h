@@ -25,13 +25,15 @@ public:
     virtual float LineWidth(const std::string& text, float fontPx, bool bold) = 0;
     // Stores a preference at once.
     virtual void SetPref(const std::string& key, const std::string& valueText) = 0;
+    // Stores a named text (the history) at once.
+    virtual void SetText(const std::string& name, const std::string& text) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Share(const std::string& text) = 0;
 };
 
 class WebApp {
 public:
-    // config: {"prefs": {KEY: TEXT}, "language": "fr-FR", "decimalSeparator": ",",
+    // config: {"prefs": {KEY: TEXT}, "texts": {NAME: TEXT}, "language": "fr-FR", "decimalSeparator": ",",
     // "groupSeparator": ".", "screen": [w, h], "consent": {profile} (optional)}.
     // Anything missing or malformed takes its default (and is logged).
     WebApp(const std::string& configJson, Page& page);
