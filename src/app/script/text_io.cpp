@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
 
 namespace orv {
@@ -62,12 +61,5 @@ bool FileSource::Fill() {
 int FileSource::Next() { return Fill() ? static_cast<unsigned char>(buffer_[at_++]) : -1; }
 
 int FileSource::Peek() { return Fill() ? static_cast<unsigned char>(buffer_[at_]) : -1; }
-
-TextSink& TextSink::operator<<(std::size_t n) {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    Write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    return *this;
-}
 
 }  // namespace orv

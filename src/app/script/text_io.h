@@ -5,9 +5,11 @@
 // streams, for the native front-ends and the tests, are in stream_io.cpp.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orv {
 
@@ -72,7 +74,14 @@ public:
         Write(std::string_view(&c, 1));
         return *this;
     }
-    TextSink& operator<<(std::size_t n);  // in decimal
+    // A whole number in decimal, as a stream writes it.
+    template <class N>
+    requires(std::is_integral_v<N> && !std::is_same_v<N, char> && !std::is_same_v<N, bool>) TextSink& operator<<(N n) {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        Write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        return *this;
+    }
 };
 
 // Text kept in a string (appended to).
