@@ -8,6 +8,8 @@
 # and starts little slower: the start is mostly first calls, which the
 # browser compiles on demand either way. Link-time optimisation drops what
 # no caller reaches across files (0.72 MB).
+# What it links uses no C++ streams (web/README.md, "Core"): the player's
+# versions on streams (src/app/script/stream_io.cpp) are left out.
 # This file is read at the end of the top folder's list, so these flags are
 # the ones every target of the browser build compiles and links with.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")

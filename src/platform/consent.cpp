@@ -1,8 +1,5 @@
 #include "platform/consent.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/engine.h"
 #include "platform/json_text.h"
 

@@ -1,7 +1,11 @@
 #include "platform/json_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -20,20 +24,34 @@ std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t 
         error = path + " is not a regular file";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Not blocking on a pipe put there since the check; the type is checked
+    // again on what was opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
         error = "cannot read " + path;
         return std::nullopt;
     }
     std::string text;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            error = "cannot read " + path;
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
         if (text.size() > limit) {
+            ::close(fd);
             error = path + " is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
             return std::nullopt;
         }
     }
+    ::close(fd);
     return text;
 }
 

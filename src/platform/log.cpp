@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 #include <utility>
 
 namespace orv {
@@ -57,7 +56,8 @@ void Log::Write(LogLevel level, const std::string& text) {
     }
     std::string timestamp = UtcTimestamp();
     if (sink_ == Sink::StdErr) {
-        std::cerr << timestamp << ' ' << LogLevelName(level) << ' ' << text << '\n';
+        const std::string line = timestamp + ' ' + LogLevelName(level) + ' ' + text + '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
         if (listener_) listener_(LogLine{level, std::move(timestamp), text});
         return;
     }

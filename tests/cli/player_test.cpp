@@ -1,10 +1,13 @@
 // The headless player end to end: scripts run through the built orvandel-cli.
+#include "app/script/player.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <sstream>
 #include <string>
 
+#include "app/script/run.h"
 #include "support/cli_runner.h"
 
 namespace {
@@ -146,6 +149,38 @@ TEST_F(PlayerScript, LineEndsOfEveryKindAndAByteOrderMarkAreRead) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out, "\"5\"\n") << "line end " << (end[0] == '\r' ? (end[1] ? "CRLF" : "CR") : "LF");
+    }
+}
+
+// A script file is read a buffer at a time; the browser's core reads its
+// commands from memory. A line end split between two reads (CR the last byte
+// of one, LF the first of the next) is one line end in both.
+TEST_F(PlayerScript, ScriptFilesAndTextInMemoryReadAlikeAcrossReads) {
+    constexpr size_t kBuffer = orv::FileSource::kBuffer;
+    const std::string help = orv::Player::HelpText();
+    const std::string longLine = "error: line 3 is longer than 1048576 bytes; the script stops there\n";
+    struct Case {
+        std::string script, out, err;
+        int status;
+    };
+    const Case cases[] = {
+        {std::string(kBuffer - 1, '#') + "\r\nhelp\n" + std::string(orv::Player::kMaxLine + 1, 'x') + "\n", help,
+         longLine, 2},
+        // The file ends on the CR that ends a read.
+        {std::string(kBuffer - 1, '#') + "\n" + std::string(kBuffer - 5, ' ') + "help\r", help, "", 0},
+    };
+    for (const Case& c : cases) {
+        const Outcome file = Play(c.script);
+        EXPECT_EQ(file.status, c.status);
+        EXPECT_EQ(file.out, c.out);
+        EXPECT_EQ(file.err, c.err);
+
+        orv::StringSource in(c.script);
+        std::string out, err;
+        orv::StringSink outSink(out), errSink(err);
+        EXPECT_EQ(orv::RunCli({"--prefs", "", "--system-language", "10"}, in, outSink, errSink), c.status);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(err, c.err);
     }
 }
 

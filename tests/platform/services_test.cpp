@@ -14,7 +14,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <regex>
 #include <set>
@@ -161,18 +160,18 @@ TEST(LogTest, TheBufferKeepsItsNewestLinesAndSaysHowManyWentFirst) {
 }
 
 TEST(LogTest, StdErrSinkWritesLinesAndKeepsNothing) {
-    std::ostringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    // Written with stdio to the process's standard error.
+    testing::internal::CaptureStderr();
     Log log(Log::Sink::StdErr);
     log.Warning("disk is full");
     log.Info("second");
-    std::cerr.rdbuf(old);
+    const std::string captured = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(log.Pending().empty());
     EXPECT_TRUE(log.Take().empty());
     const std::regex expected(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z warning disk is full\n)"
                               R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z info second\n)");
-    EXPECT_TRUE(std::regex_match(captured.str(), expected)) << captured.str();
+    EXPECT_TRUE(std::regex_match(captured, expected)) << captured;
 }
 
 // ---------------------------------------------------------------- Prefs

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "app/script/player.h"
@@ -25,12 +24,11 @@ inline Options MemoryOptions(int width = 1080, int height = 1920) {
 // Runs one command on `player`; fails the test on an "error:" answer. Returns
 // the output without its final line break.
 inline std::string RunCmd(Player& player, const std::string& line) {
-    std::ostringstream out, err;
+    std::string out, err;
     player.Run(line, out, err);
-    EXPECT_EQ(err.str(), "") << "command: " << line;
-    std::string s = out.str();
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
+    EXPECT_EQ(err, "") << "command: " << line;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
 }
 
 class AppFixture : public ::testing::Test {

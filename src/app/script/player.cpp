@@ -1,9 +1,7 @@
 #include "app/script/player.h"
 
 #include <charconv>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/registry.h"
 #include "platform/engine_error.h"
@@ -113,23 +111,17 @@ enum class LineRead { Line, End, TooLong };
 
 // One line of `in` into `line`, without its end: LF, CRLF or a lone CR. At
 // most `most` bytes are kept; a longer line reads as TooLong.
-LineRead ReadLine(std::istream& in, std::string& line, size_t most) {
+LineRead ReadLine(ByteSource& in, std::string& line, size_t most) {
     line.clear();
-    std::streambuf* buf = in.rdbuf();
-    if (!buf) return LineRead::End;
-    using Traits = std::char_traits<char>;
     bool any = false;
     for (;;) {
-        const Traits::int_type c = buf->sbumpc();
-        if (Traits::eq_int_type(c, Traits::eof())) {
-            in.setstate(std::ios::eofbit);
-            return any ? LineRead::Line : LineRead::End;
-        }
+        const int c = in.Next();
+        if (c < 0) return any ? LineRead::Line : LineRead::End;
         any = true;
-        const char ch = Traits::to_char_type(c);
+        const char ch = static_cast<char>(c);
         if (ch == '\n') return LineRead::Line;
         if (ch == '\r') {
-            if (Traits::eq_int_type(buf->sgetc(), Traits::to_int_type('\n'))) buf->sbumpc();
+            if (in.Peek() == '\n') in.Next();
             return LineRead::Line;
         }
         if (line.size() >= most) return LineRead::TooLong;
@@ -137,7 +129,7 @@ LineRead ReadLine(std::istream& in, std::string& line, size_t most) {
     }
 }
 
-void Describe(GameObject& o, int depth, std::ostream& out) {
+void Describe(GameObject& o, int depth, TextSink& out) {
     if (!o.activeSelf()) return;
     if (o.parent()) {
         std::string line(static_cast<size_t>(depth) * 2, ' ');
@@ -192,7 +184,12 @@ void Player::SayProblems() {
     unsaid_.clear();
 }
 
-void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
+void Player::Run(const std::string& raw, std::string& out, std::string& err) {
+    StringSink o(out), e(err);
+    Run(raw, o, e);
+}
+
+void Player::Run(const std::string& raw, TextSink& out, TextSink& err) {
     err_ = &err;
     SayProblems();
     RunLine(raw, out, err);
@@ -200,7 +197,7 @@ void Player::Run(const std::string& raw, std::ostream& out, std::ostream& err) {
     err_ = nullptr;
 }
 
-void Player::RunLine(const std::string& raw, std::ostream& out, std::ostream& err) {
+void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
     std::string line = raw;
     // A UTF-8 byte-order mark before the first command is no part of it.
     if (!started_ && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
@@ -234,7 +231,7 @@ void Player::RunLine(const std::string& raw, std::ostream& out, std::ostream& er
     }
 }
 
-void Player::Dispatch(const std::string& line, std::ostream& out) {
+void Player::Dispatch(const std::string& line, TextSink& out) {
     std::string cmd, rest;
     SplitWord(line, cmd, rest);
     Engine& e = host_.engine();
@@ -309,7 +306,7 @@ void Player::Dispatch(const std::string& line, std::ostream& out) {
     }
 }
 
-int Player::RunAll(std::istream& in, std::ostream& out, std::ostream& err) {
+int Player::RunAll(ByteSource& in, TextSink& out, TextSink& err) {
     err_ = &err;
     SayProblems();
     std::string line;
@@ -325,7 +322,7 @@ int Player::RunAll(std::istream& in, std::ostream& out, std::ostream& err) {
         }
         RunLine(line, out, err);
         SayProblems();
-        out.flush();
+        out.Flush();
     }
     // Writes still on their way may fail: heard now, while the stream is at
     // hand (a store in memory writes nothing).

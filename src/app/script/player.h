@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/host.h"
+#include "app/script/text_io.h"
 
 namespace orv {
 
@@ -27,9 +28,15 @@ public:
     ~Player();
 
     // Runs one command line; writes answers to `out` and "error: ..." to `err`.
-    void Run(const std::string& line, std::ostream& out, std::ostream& err);
+    void Run(const std::string& line, TextSink& out, TextSink& err);
+    // The same, appending to strings.
+    void Run(const std::string& line, std::string& out, std::string& err);
     // Runs every line of `in` until quit or end of input; returns the exit
     // status. A line longer than kMaxLine ends the run with an error.
+    int RunAll(ByteSource& in, TextSink& out, TextSink& err);
+    // On C++ streams, for the native front-ends and the tests (stream_io.cpp;
+    // not in the browser's core).
+    void Run(const std::string& line, std::ostream& out, std::ostream& err);
     int RunAll(std::istream& in, std::ostream& out, std::ostream& err);
     static constexpr size_t kMaxLine = 1 << 20;
 
@@ -41,8 +48,8 @@ public:
     static const char* HelpText();
 
 private:
-    void RunLine(const std::string& line, std::ostream& out, std::ostream& err);
-    void Dispatch(const std::string& line, std::ostream& out);
+    void RunLine(const std::string& line, TextSink& out, TextSink& err);
+    void Dispatch(const std::string& line, TextSink& out);
     void Listen();
     // Writes the problems heard so far to the current error stream.
     void SayProblems();
@@ -52,7 +59,7 @@ private:
     bool quit_ = false;
     bool failed_ = false;
     bool started_ = false;             // a first line has been run
-    std::ostream* err_ = nullptr;      // while a command runs
+    TextSink* err_ = nullptr;          // while a command runs
     std::vector<std::string> unsaid_;  // problems heard while no stream was at hand
     std::string lastError_;            // the newest error line of the log
 };

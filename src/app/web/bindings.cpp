@@ -4,8 +4,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <sstream>
-
 #include "app/script/run.h"
 #include "app/web/web_app.h"
 
@@ -61,13 +59,14 @@ val RunPlayer(val args, const std::string& input) {
     std::vector<std::string> list;
     const int n = args["length"].as<int>();
     for (int i = 0; i < n; ++i) list.push_back(args[i].as<std::string>());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(list, in, out, err);
+    StringSource in(input);
+    std::string out, err;
+    StringSink outSink(out), errSink(err);
+    const int status = RunCli(list, in, outSink, errSink);
     val result = val::object();
     result.set("status", status);
-    result.set("out", out.str());
-    result.set("err", err.str());
+    result.set("out", out);
+    result.set("err", err);
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/system.h"
 
@@ -111,8 +110,14 @@ std::optional<Explanation> Explain(std::string_view screen, const std::string& e
     const std::string limit(Trim(line.substr(bestLength)));
     Explanation e;
     e.sentence = Fill(InLanguage(*best, language), label, limit, degrees);
-    std::istringstream names(best->fields);
-    for (std::string name; names >> name;) e.fields.push_back(name);
+    // The field names, apart by white space.
+    const std::string_view names = best->fields;
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    for (size_t at = names.find_first_not_of(kSpace); at != std::string_view::npos;) {
+        const size_t end = names.find_first_of(kSpace, at);
+        e.fields.emplace_back(names.substr(at, end - at));
+        at = names.find_first_not_of(kSpace, end);
+    }
     return e;
 }
 
