@@ -25,9 +25,10 @@ public:
     void SetText(const std::string& name, const std::string& text) override { texts[name] = text; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void Share(const std::string& text) override { shared.push_back(text); }
+    void Copy(const std::string& text) override { copied.push_back(text); }
 
     std::map<std::string, std::string> stored, texts;
-    std::vector<std::string> opened, shared;
+    std::vector<std::string> opened, shared, copied;
 };
 
 json View(WebApp& app) { return json::parse(app.View()); }

@@ -153,6 +153,9 @@ export class Renderer {
       if (rootStyle.getPropertyValue(name) !== value) rootStyle.setProperty(name, value);
     }
     document.documentElement.dataset.theme = view.theme || 'light';
+    // The least touch size (48 dp) in CSS pixels, for targets CSS widens.
+    const touch = this.css(48 * (view.scale || 1));
+    if (rootStyle.getPropertyValue('--touch') !== touch) rootStyle.setProperty('--touch', touch);
 
     const layers = view.layers || [];
     const top = layers.length - 1;
@@ -257,6 +260,7 @@ export class Renderer {
     const classes = ['box', `k-${b.kind}`];
     if (b.role) classes.push(`r-${b.role}`);
     if (b.inHeader) classes.push('in-header');
+    if (b.copy) classes.push('copyable');
     const className = classes.join(' ');
     if (el.className !== className) el.className = className;
     const s = el.style;
@@ -339,6 +343,11 @@ export class Renderer {
 
   text(entry, b) {
     this.placeLines(entry.inner, b, b.align || (b.role === 'value' ? 'right' : 'left'));
+    // A result value copies itself: a button for keyboards and screen readers.
+    const el = entry.el;
+    setAttr(el, 'role', b.copy ? 'button' : null);
+    setAttr(el, 'tabindex', b.copy ? '0' : null);
+    setAttr(el, 'aria-label', b.copy || null);
   }
 
   input(entry, b) {
