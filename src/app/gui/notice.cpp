@@ -25,8 +25,8 @@ NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth&
     for (const std::string& line : n.lines) inner = std::max(inner, width(line, n.px, false));
     inner = std::min(inner, std::max(1.0f, widest));
     const float h = static_cast<float>(n.lines.size()) * n.px * kLineHeight;
-    n.box = Rect{(f.width - inner) / 2 - padX, f.height - h - 2 * padY - kBottom * m.scale, inner + 2 * padX,
-                 h + 2 * padY};
+    n.box =
+        Rect{(f.width - inner) / 2 - padX, f.height - h - 2 * padY - kBottom * m.scale, inner + 2 * padX, h + 2 * padY};
     n.text = Rect{n.box.x + padX, n.box.y + padY, inner, h};
     // A pill for one line; a rounded card for more.
     n.radius = n.lines.size() <= 1 ? n.box.h / 2 : std::min(n.box.h / 2, m.radius * m.scale);

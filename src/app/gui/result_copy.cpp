@@ -12,7 +12,9 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-bool HasInk(const std::string& s) { return std::any_of(s.begin(), s.end(), [](char c) { return !IsBlank(c); }); }
+bool HasInk(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return !IsBlank(c); });
+}
 
 }  // namespace
 

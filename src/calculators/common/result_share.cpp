@@ -28,9 +28,7 @@ std::string Trim(const std::string& s) {
     return TrimEnd(s.substr(from));
 }
 
-bool IsHeader(const GameObject& o) {
-    return o.style.is_object() && o.style.value("role", std::string()) == "header";
-}
+bool IsHeader(const GameObject& o) { return o.style.is_object() && o.style.value("role", std::string()) == "header"; }
 
 // A group whose shown children are all texts: a label and its value, side
 // by side.
