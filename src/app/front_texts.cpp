@@ -15,13 +15,10 @@ const char* CopiedNotice(int language) {
 
 const char* CopyNotice(int language) {
     switch (language) {
-        case lang::French:
-            return "Copié";
+        case lang::French: return "Copié";
         case lang::Portuguese:
-        case lang::Spanish:
-            return "Copiado";
-        default:
-            return "Copied";
+        case lang::Spanish: return "Copiado";
+        default: return "Copied";
     }
 }
 

@@ -1,5 +1,5 @@
 // Result links opened in the running app: a solve's link opens the same
-// solve on a fresh start, and a hostile link opens with what is valid in it
+// solve on a fresh start (typed as the culture writes numbers), and a hostile link opens with what is valid in it
 // and a notice of the rest, never with anything of it run or shown as more
 // than a plain key.
 #include "history/open_link.h"
@@ -42,7 +42,7 @@ TEST(OpenLink, ASolvesLinkOpensTheSameSolveOnAFreshStart) {
         {"right", "invariant", {"set CALCULAR.ladoA 3", "set CALCULAR.ladoB 4", "press BotonCalcular"}},
         {"right",
          "invariant",
-         {"select CALCULAR.gradosORadianes 1", "set CALCULAR.ladoA 2,5", "set CALCULAR.anguloAlpha 0.5",
+         {"select CALCULAR.gradosORadianes 1", "set CALCULAR.ladoA 2.5", "set CALCULAR.anguloAlpha 0.5",
           "press BotonCalcular"}},
         {"compact",
          "fr-FR",
@@ -57,7 +57,7 @@ TEST(OpenLink, ASolvesLinkOpensTheSameSolveOnAFreshStart) {
           "press BotonCalcularEscaleno"}},
         {"rectangle",
          "es-ES",
-         {"set CalcularNoTrianRectangulo.ladoA 1.234,5", "set CalcularNoTrianRectangulo.ladoB 4,5",
+         {"set CalcularNoTrianRectangulo.ladoA 1234,5", "set CalcularNoTrianRectangulo.ladoB 4,5",
           "press BotonCalcularRectangulo"}},
         {"square", "invariant", {"set Cuadrado.ladoD 2", "press BotonCalcularCuadrado"}},
         {"circle", "invariant", {"set CalcularCirculo.ladoL 10", "press BotonCalcularCirculo"}},

@@ -235,6 +235,8 @@ std::string WebApp::View() {
     view["layers"] = std::move(layers);
     const int language = CurrentLanguage();
     const float bodyPx = frame_.metrics.font * frame_.metrics.scale;
+    GameObject* shownCopy = host_->ShownLayoutCopy();
+    const gui::CopyTargets copyTargets(shownCopy ? shownCopy : host_->engine().root());
     json boxes = json::array();
     for (const gui::Box& b : frame_.boxes) {
         const GameObject& o = *b.object;
@@ -271,7 +273,7 @@ std::string WebApp::View() {
         if (const Text* t = o.Get<Text>(); t && o.kind == "text") {
             j["text"] = t->text();
             // A result value copies itself when activated: its accessible name.
-            if (gui::IsCopyTarget(o)) j["copy"] = CopyValueName(language, gui::ValueLabel(o), t->text());
+            if (copyTargets.Has(o)) j["copy"] = CopyValueName(language, gui::ValueLabel(o), t->text());
         }
         if (const InputField* f = o.Get<InputField>()) {
             j["value"] = f->text();

@@ -136,8 +136,7 @@ TEST_P(EveryFigure, ShareResultSharesTheShownSolveOnce) {
     ASSERT_EQ(shared.size(), 1u);
     const history::FigureInfo* figure = history::FigureOfScreen(p.setup.cls);
     ASSERT_NE(figure, nullptr);
-    EXPECT_EQ(shared[0].rfind(std::string(history::FigureNameIn(figure->id, 10, history::FigureNames())) + ": ", 0),
-              0u)
+    EXPECT_EQ(shared[0].rfind(std::string(history::FigureNameIn(figure->id, 10, history::FigureNames())) + ": ", 0), 0u)
         << shared[0];
     EXPECT_NE(shared[0].find(" = " + s.Text(p.result)), std::string::npos) << shared[0];
 }
@@ -239,12 +238,13 @@ TEST(CopySheet, TheRightTrianglesSheetAsPlainText) {
     SolveRight(s);
     s.Press("botonFormulas");
     s.Press("BotonCopiarFormulas");
-    EXPECT_EQ(Lines(s.Cmd("copied")), std::vector<std::string>{"c = √(b² + a²)\n\nc = √(4² + 3²)\n\nc = 5\n\n"
-                                                               "A = (b * a) / 2\n\nA = (4 * 3) / 2\n\nA = 6\n\n"
-                                                               "P = a + b + c\n\nP = 3 + 4 + 5\n\nP = 12\n\n"
-                                                               "ß = arctan(b / a)\n\nß = arctan(4 / 3)\n\nß =  53.1301\n\n"
-                                                               "α = arctan(a / b)\n\nα = arctan(3 / 4)\n\nα = 36.8699\n\n"
-                                                               "a = 3\nb = 4\nc = 5\nα = 36.8699\nβ = 53.1301\nγ = 90"});
+    EXPECT_EQ(Lines(s.Cmd("copied")),
+              std::vector<std::string>{"c = √(b² + a²)\n\nc = √(4² + 3²)\n\nc = 5\n\n"
+                                       "A = (b * a) / 2\n\nA = (4 * 3) / 2\n\nA = 6\n\n"
+                                       "P = a + b + c\n\nP = 3 + 4 + 5\n\nP = 12\n\n"
+                                       "ß = arctan(b / a)\n\nß = arctan(4 / 3)\n\nß =  53.1301\n\n"
+                                       "α = arctan(a / b)\n\nα = arctan(3 / 4)\n\nα = 36.8699\n\n"
+                                       "a = 3\nb = 4\nc = 5\nα = 36.8699\nβ = 53.1301\nγ = 90"});
 }
 
 // The plain text of a small sheet: cards apart, label and value on one
