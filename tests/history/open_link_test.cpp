@@ -102,7 +102,7 @@ TEST(OpenLink, ALinkReadsTheSameInAnotherCulture) {
     EXPECT_EQ(RunCmd(fr, "get CalcularRectangulo.resultadoD"), "\"8\"");
 }
 
-TEST(OpenLink, AHostileLinkOpensWithWhatIsValidAndSaysWhatWasLeftOut) {
+TEST(HostileLinks, OpenInTheAppWithWhatIsValidAndANoticeOfTheRest) {
     const std::string pad(3000, 'x');
     std::string manyParts = "f=right&a=3&b=4";
     for (int i = 1; i <= 37; ++i) manyParts += "&k" + std::to_string(i) + "=1";
