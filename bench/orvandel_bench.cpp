@@ -237,7 +237,6 @@ public:
     void SetText(const std::string&, const std::string&) override {}
     void OpenUrl(const std::string&) override {}
     void Share(const std::string&) override {}
-    void Copy(const std::string&) override {}
 };
 
 // A solved right triangle on a tall phone, tutorial closed.

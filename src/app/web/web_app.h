@@ -29,8 +29,9 @@ public:
     virtual void SetText(const std::string& name, const std::string& text) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Share(const std::string& text) = 0;
-    // Puts a text on the clipboard and says so with the copy notice.
-    virtual void Copy(const std::string& text) = 0;
+    // Puts a text on the clipboard and says so with the copy notice. A page
+    // without a clipboard of its own hands the text to its share sheet.
+    virtual void Copy(const std::string& text) { Share(text); }
 };
 
 class WebApp {
