@@ -219,6 +219,7 @@ class Page {
       this.gestureLayer = null;
     }, true);
     root.addEventListener('click', (e) => {
+      // A result value's button (Enter and Space click it too) copies it.
       const value = e.target.closest('.copyable[data-id]');
       if (value && root.contains(value)) {
         this.act(() => this.app.copy(value.dataset.id));
@@ -233,13 +234,6 @@ class Page {
       this.gestureLayer = null;
       if (e.key !== 'Enter' && e.key !== ' ') this.pressedId = null;
       if (e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
-      // A result value is a button: Enter or Space copies it.
-      const value = e.target instanceof Element ? e.target.closest('.copyable[data-id]') : null;
-      if (value && (e.key === 'Enter' || e.key === ' ')) {
-        e.preventDefault();
-        this.act(() => this.app.copy(value.dataset.id));
-        return;
-      }
       let id = null;
       if (e.key === 'Enter') {
         // A focused button or list handles Enter itself.

@@ -250,8 +250,11 @@ export class Renderer {
 
   box(b, layer) {
     let entry = this.boxes.get(b.id);
-    if (!entry || entry.kind !== b.kind) {
+    // A result value that copies itself is a real button.
+    const kind = b.kind === 'text' && b.copy ? 'copy' : b.kind;
+    if (!entry || entry.kind !== kind) {
       entry = this.create(b);
+      entry.kind = kind;
       this.boxes.set(b.id, entry);
     }
     const el = entry.el;
@@ -306,7 +309,12 @@ export class Renderer {
         el.type = 'button';
         break;
       case 'text':
-        el = document.createElement('div');
+        if (b.copy) {
+          el = document.createElement('button');
+          el.type = 'button';
+        } else {
+          el = document.createElement('div');
+        }
         entry.inner = document.createElement('div');
         entry.inner.className = 'lines';
         el.appendChild(entry.inner);
@@ -343,11 +351,8 @@ export class Renderer {
 
   text(entry, b) {
     this.placeLines(entry.inner, b, b.align || (b.role === 'value' ? 'right' : 'left'));
-    // A result value copies itself: a button for keyboards and screen readers.
-    const el = entry.el;
-    setAttr(el, 'role', b.copy ? 'button' : null);
-    setAttr(el, 'tabindex', b.copy ? '0' : null);
-    setAttr(el, 'aria-label', b.copy || null);
+    // A result value copies itself: its button is named for what it copies.
+    if (b.copy) setAttr(entry.el, 'aria-label', b.copy);
   }
 
   input(entry, b) {

@@ -528,7 +528,7 @@ function checks(ctx) {
       await expectText(page, 'resultadoC', '5');
       const clip = () => page.evaluate(() => navigator.clipboard.readText());
       const c = byName(page, 'resultadoC');
-      assert.equal(await c.getAttribute('role'), 'button');
+      assert.equal(await c.evaluate((e) => e.tagName), 'BUTTON');
       assert.equal(await c.getAttribute('aria-label'), 'Copy Side c = 5');
       await c.click();
       await page.waitForSelector('#toast:not([hidden])', { timeout: 5000 });

@@ -468,10 +468,16 @@ function inspect() {
         fault(id, `spans ${f1(r.left)}..${f1(r.right)} past its layer (${f1(layerRect.left)}..${f1(layerRect.right)})`);
       if (r.left < -SLACK || r.right > vw + SLACK) fault(id, `spans ${f1(r.left)}..${f1(r.right)} past the screen (0..${vw})`);
 
-      // A read-only field shows a result: not a control.
-      const control = el.matches('button, input:not([readonly]), select');
+      // A read-only field shows a result: not a control. A result value's
+      // button keeps the value's box; its target (::after) is what is tapped.
+      const control = el.matches('button:not(.copyable), input:not([readonly]), select');
       if (control && live && (r.width < 44 || r.height < 44))
         fault(id, `touch target ${f1(r.width)}x${f1(r.height)} CSS px`);
+      if (el.matches('.copyable') && live) {
+        const t = getComputedStyle(el, '::after');
+        const [w, h] = [parseFloat(t.width), parseFloat(t.height)];
+        if (!(w >= 44 && h >= 44)) fault(id, `copy target ${f1(w)}x${f1(h)} CSS px`);
+      }
 
       partsCheck(id, el, b);
 
