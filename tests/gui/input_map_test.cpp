@@ -369,13 +369,15 @@ TEST_F(HomeScreen, ATapOnAResultValueCopiesIt) {
     input_.Wheel(1000);  // down to the results row
     Refresh();
     const std::string area = "CanvasTrianguloRectangulo/FilaResultados/panelAreaDiam/Celdas/FilaArea/area";
-    const Box* value = input_.frame().Find(Obj(area));
-    ASSERT_NE(value, nullptr);
-    ASSERT_LT(value->rect.h, kTouchDp * input_.frame().metrics.scale) << "a value shorter than a touch target";
-    TapAt(value->rect.x + value->rect.w / 2, value->rect.y + value->rect.h + 4 * input_.frame().metrics.scale);
+    const Box* box = input_.frame().Find(Obj(area));
+    ASSERT_NE(box, nullptr);
+    const Rect value = box->rect;  // the frame is laid out again by each tap
+    const float scale = input_.frame().metrics.scale;
+    ASSERT_LT(value.h, kTouchDp * scale) << "a value shorter than a touch target";
+    TapAt(value.x + value.w / 2, value.y + value.h + 4 * scale);
     EXPECT_EQ(host_.recordedCopies().Take(), (std::vector<std::string>{"5", "6"}));
 
-    const float x = value->rect.x + value->rect.w / 2, y = value->rect.y + value->rect.h / 2;
+    const float x = value.x + value.w / 2, y = value.y + value.h / 2;
     input_.PointerDown(x, y);
     input_.PointerMove(x, y - 200);
     input_.PointerUp(x, y - 200);
