@@ -13,6 +13,24 @@ const char* CopiedNotice(int language) {
     }
 }
 
+const char* CopyNotice(int language) {
+    switch (language) {
+        case lang::French: return "Copié";
+        case lang::Portuguese:
+        case lang::Spanish: return "Copiado";
+        default: return "Copied";
+    }
+}
+
+std::string CopyValueName(int language, const std::string& label, const std::string& value) {
+    std::string verb = "Copy";
+    if (language == lang::French)
+        verb = "Copier";
+    else if (language == lang::Portuguese || language == lang::Spanish)
+        verb = "Copiar";
+    return label.empty() ? verb + " " + value : verb + " " + label + " = " + value;
+}
+
 const char* MenuButtonName(int language) {
     return language == lang::Spanish ? "Menú" : "Menu";  // the same word in English, French and Portuguese
 }

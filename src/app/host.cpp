@@ -32,6 +32,7 @@ Host::Host(const Options& options, Kind kind) : log_(kind == Kind::Desktop ? Log
         services_.urls = &recordedUrls_;
     }
     services_.share = &recordedShares_;
+    services_.clipboard = &recordedCopies_;
     services_.systemLanguage = options.systemLanguage ? *options.systemLanguage : LanguageFromEnvironment();
     services_.culture = &CultureFromEnvironment();
     if (options.culture) {
@@ -57,6 +58,7 @@ Host::Host(const Options& options, const OwnServices& own) : log_(Log::Sink::Buf
     services_.prefs = prefs_.get();
     services_.urls = own.urls ? own.urls : &recordedUrls_;
     services_.share = own.share ? own.share : &recordedShares_;
+    services_.clipboard = own.clipboard ? own.clipboard : &recordedCopies_;
     services_.systemLanguage = own.systemLanguage;
     services_.culture = own.culture ? own.culture : &InvariantCulture();
     Start(options, own.beforeLoad);

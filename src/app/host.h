@@ -26,11 +26,12 @@ public:
 
     // Services that a front-end brings itself (the browser page): its
     // preference store (made with the host's log), URL opener, share sheet,
-    // language and culture. The log is buffered for the front-end to take.
+    // clipboard, language and culture. The log is buffered for the front-end to take.
     struct OwnServices {
         std::function<std::unique_ptr<Prefs>(Log&)> makePrefs;
         UrlOpener* urls = nullptr;
         ShareSheet* share = nullptr;
+        Clipboard* clipboard = nullptr;
         int systemLanguage = 10;
         const Culture* culture = nullptr;
         // Runs once the engine exists, before the scene loads.
@@ -47,8 +48,11 @@ public:
     // What the headless services recorded (empty on the desktop).
     RecordingUrlOpener& recordedUrls() { return recordedUrls_; }
     RecordingShareSheet& recordedShares() { return recordedShares_; }
+    RecordingClipboard& recordedCopies() { return recordedCopies_; }
     // The desktop share sheet, set by the window (clipboard + notice).
     void SetShareSheet(ShareSheet* share) { services_.share = share ? share : &recordedShares_; }
+    // The desktop clipboard, set by the window (clipboard + notice).
+    void SetClipboard(Clipboard* clipboard) { services_.clipboard = clipboard ? clipboard : &recordedCopies_; }
 
     // Platform callbacks are waiting for a frame: a front-end that sleeps
     // between events runs another frame first.
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<Prefs> prefs_;
     RecordingUrlOpener recordedUrls_;
     RecordingShareSheet recordedShares_;
+    RecordingClipboard recordedCopies_;
     std::unique_ptr<UrlOpener> systemUrls_;
     Services services_;
     std::unique_ptr<Engine> engine_;

@@ -28,6 +28,7 @@ struct Services {
     Prefs* prefs = nullptr;
     UrlOpener* urls = nullptr;
     ShareSheet* share = nullptr;
+    Clipboard* clipboard = nullptr;
     int systemLanguage = lang::English;
     const Culture* culture = nullptr;  // nullptr: invariant
     int screenWidth = 1080;

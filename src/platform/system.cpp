@@ -85,6 +85,8 @@ std::vector<std::string> RecordingUrlOpener::Take() { return std::exchange(opene
 
 std::vector<std::string> RecordingShareSheet::Take() { return std::exchange(shared_, {}); }
 
+std::vector<std::string> RecordingClipboard::Take() { return std::exchange(copied_, {}); }
+
 SystemUrlOpener::~SystemUrlOpener() { ReapFinished(); }
 
 void SystemUrlOpener::ReapFinished() {

@@ -1,7 +1,7 @@
 // What the platform reports about the user's system: the language as the
 // platform's language number, and helpers to hand links and texts to the
-// system (URL opener, share sheet). Headless implementations record what they
-// were given; the desktop ones start xdg-open / use the clipboard.
+// system (URL opener, share sheet, clipboard). Headless implementations record
+// what they were given; the desktop ones start xdg-open / use the clipboard.
 #pragma once
 
 #include <string>
@@ -41,6 +41,22 @@ class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
     virtual void Share(const std::string& text) = 0;
+    // A solved figure's text and the query of its result link
+    // ("f=right&a=3&b=4&u=deg"): a share sheet that has an address to put
+    // before the query (the page) sends the link with the text; the others
+    // send the text alone.
+    virtual void ShareResult(const std::string& text, const std::string& linkQuery) {
+        (void)linkQuery;
+        Share(text);
+    }
+};
+
+// Puts a text on the system clipboard; where someone watches (the window,
+// the page) a short notice says it was copied.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void Copy(const std::string& text) = 0;
 };
 
 class RecordingUrlOpener : public UrlOpener {
@@ -59,6 +75,15 @@ public:
 
 private:
     std::vector<std::string> shared_;
+};
+
+class RecordingClipboard : public Clipboard {
+public:
+    void Copy(const std::string& text) override { copied_.push_back(text); }
+    std::vector<std::string> Take();
+
+private:
+    std::vector<std::string> copied_;
 };
 
 // Starts `xdg-open URL` with an argument vector (posix_spawnp, no shell) and

@@ -193,7 +193,8 @@ TEST_F(PlayerScript, ExtraWordsAreRefusedAndLongTextsEchoedShort) {
         {"quit now", "quit takes nothing after it"},        {"help me", "help takes nothing after it"},
         {"log all", "log takes nothing after it"},          {"screen 2", "screen takes nothing after it"},
         {"get CALCULAR.ladoC extra", "get takes one name"}, {"press BotonCalcular twice", "press takes one name"},
-        {"pref Rating now", "pref takes one name"},
+        {"pref Rating now", "pref takes one name"},         {"copied now", "copied takes nothing after it"},
+        {"tap resultadoC twice", "tap takes one name"},
     };
     for (const Case& c : cases) {
         Outcome r = Play(std::string(c.line) + "\nget CALCULAR.anguloGamma\n");
@@ -205,6 +206,33 @@ TEST_F(PlayerScript, ExtraWordsAreRefusedAndLongTextsEchoedShort) {
     EXPECT_EQ(r.status, 2);
     EXPECT_LT(r.err.size(), 300u) << "a huge unknown command is not echoed whole";
     EXPECT_NE(r.err.find("100000 bytes"), std::string::npos) << r.err;
+}
+
+// tap: what a finger does (a button pressed, a result copied); copied: what
+// went to the clipboard since the last copied; link: a result link opened.
+TEST_F(PlayerScript, TapCopiesResultsAndLinksOpenWithANotice) {
+    Outcome r = Play(
+        "call CALCULAR.QuitarTutorialFinal\n"
+        "tap resultadoC\n"
+        "set CALCULAR.ladoA 3\nset CALCULAR.ladoB 4\n"
+        "tap BotonCalcular\n"
+        "tap resultadoAlpha\ntap area\n"
+        "copied\ncopied\n"
+        "tap Etiqueta\n"
+        "link \"f=circle&r=2&x=<i>\"\n"
+        "get CalcularCirculo.resultadoD\n"
+        "link utm_source=news\n"
+        "help\n");
+    EXPECT_EQ(r.status, 2) << "the taps on no result are errors";
+    EXPECT_EQ(r.err,
+              "error: no visible button or result value named resultadoC\n"
+              "error: no visible button or result value named Etiqueta\n");
+    EXPECT_EQ(r.out.substr(0, r.out.find("set C.f")),
+              "\"36.8699\"\n\"6\"\n"
+              "\"Some parts of the link were left out: x (unknown)\"\n"
+              "\"4\"\n");
+    for (const char* command : {"tap NAME", "copied", "link QUERY"})
+        EXPECT_NE(r.out.find(command), std::string::npos) << "help names " << command;
 }
 
 TEST_F(PlayerScript, AScriptThatIsNoRegularFileIsRefused) {

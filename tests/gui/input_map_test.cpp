@@ -357,6 +357,38 @@ TEST_F(HomeScreen, ADragScrollsInsteadOfPressing) {
     EXPECT_EQ(Rating(), 0);
 }
 
+// A tap on a result value copies its text; one close above or below a short
+// value still does (its target is a touch target tall); a drag does not; a
+// button beside a value keeps its own taps.
+TEST_F(HomeScreen, ATapOnAResultValueCopiesIt) {
+    Obj(std::string(kRows) + "FilaLadoA/ladoA")->Get<InputField>()->SetText("3");
+    Obj(std::string(kRows) + "FilaLadoB/ladoB")->Get<InputField>()->SetText("4");
+    Tap(kCalc);
+    ASSERT_TRUE(Obj("CanvasTrianguloRectangulo/FilaResultados/botonFormulas")->activeSelf());
+    Tap(std::string(kRows) + "FilaLadoC/resultadoC");
+    input_.Wheel(1000);  // down to the results row
+    Refresh();
+    const std::string area = "CanvasTrianguloRectangulo/FilaResultados/panelAreaDiam/Celdas/FilaArea/area";
+    const Box* box = input_.frame().Find(Obj(area));
+    ASSERT_NE(box, nullptr);
+    const Rect value = box->rect;  // the frame is laid out again by each tap
+    const float scale = input_.frame().metrics.scale;
+    ASSERT_LT(value.h, kTouchDp * scale) << "a value shorter than a touch target";
+    TapAt(value.x + value.w / 2, value.y + value.h + 4 * scale);
+    EXPECT_EQ(host_.recordedCopies().Take(), (std::vector<std::string>{"5", "6"}));
+
+    const float x = value.x + value.w / 2, y = value.y + value.h / 2;
+    input_.PointerDown(x, y);
+    input_.PointerMove(x, y - 200);
+    input_.PointerUp(x, y - 200);
+    Refresh();
+    Tap(std::string(kRows) + "FilaLadoC/Etiqueta");
+    EXPECT_TRUE(host_.recordedCopies().Take().empty()) << "a drag and a label copy nothing";
+    Tap("CanvasTrianguloRectangulo/FilaResultados/botonFormulas");
+    EXPECT_TRUE(Obj("CanvasFormulasTrianguloRectangulo")->activeSelf());
+    EXPECT_TRUE(host_.recordedCopies().Take().empty());
+}
+
 struct CopyCase {
     int width, height;
     const char* copy;

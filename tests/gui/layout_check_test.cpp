@@ -1,7 +1,8 @@
 // The layout check: every screen and layer, in its empty, solved, error and
 // missing-data states, with its formula sheet, menus, panels and cards, the
-// history list empty, with a few entries and full (every page), in
-// the four languages, in each layout copy at two screen sizes and in
+// history list empty, with a few entries and full (every page), the notices
+// shown over the screen, in the four languages, in each layout copy at two
+// screen sizes and in
 // landscape, laid out with the window's own fonts. Each text must fit its
 // box without a word broken, nothing may spill out of its container, every
 // control must be a full touch target and every text must stand out from
@@ -13,11 +14,14 @@
 #include <sstream>
 
 #include "app/figures/values.h"
+#include "app/front_texts.h"
 #include "app/gui/decor.h"
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
+#include "app/gui/notice.h"
 #include "app/script/player.h"
 #include "history/keeper.h"
+#include "history/open_link.h"
 #include "support/app_fixture.h"
 #include "support/recording_sketch.h"
 
@@ -349,6 +353,33 @@ std::vector<history::Entry> LongEntries() {
     return out;
 }
 
+// Faults of a notice over the frame: its lines inside its band and the band
+// on the screen, each line whole, and its text standing out from the band
+// over whatever it lies on.
+std::vector<std::string> NoticeFaults(const Frame& f, const std::string& text, const WindowFonts& fonts) {
+    std::vector<std::string> out;
+    const NoticeBox n =
+        LayOutNotice(f, text, [&](const std::string& s, float px, bool bold) { return fonts.Width(s, px, bold); });
+    const std::string where = "notice \"" + text + "\": ";
+    if (n.box.x < -0.5f || n.box.y < -0.5f || n.box.x + n.box.w > f.width + 0.5f || n.box.y + n.box.h > f.height + 0.5f)
+        out.push_back(where + "band past the screen");
+    if (!Inside(n.text, n.box)) out.push_back(where + "lines outside the band");
+    std::string joined;
+    for (const std::string& line : n.lines) {
+        joined += line + "\n";
+        const float w = fonts.Width(line, n.px, false);
+        if (w > n.text.w + 0.75f) out.push_back(where + "\"" + line + "\" is wider than the band");
+    }
+    if (Words(joined) != Words(text)) out.push_back(where + "lines do not hold the words whole");
+    if (n.px < f.metrics.small * f.metrics.scale * kTextFloor - 0.01f) out.push_back(where + "text shrunk too far");
+    for (const palette::Color under : {palette::kBackground, palette::kCard, palette::kPrimary}) {
+        const float c = Contrast(palette::Themed(palette::kToastText),
+                                 Over(palette::Themed(palette::kToast), palette::Themed(under)));
+        if (c < 4.5f) out.push_back(where + "text contrast " + std::to_string(c) + ":1");
+    }
+    return out;
+}
+
 class LayoutCheck : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
@@ -419,6 +450,20 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
             test::RunCmd(player, "press BotonConfirmarBorrarTodo");
             check("history, cleared");
             test::RunCmd(player, "call Historial.CerrarHistorial");
+            // The notices over the screen: a copy, a share on the desktop and
+            // the longest a result link may cause.
+            {
+                const Frame f = layouter.Compute(*copy, screen.width, screen.height);
+                std::vector<history::Dropped> dropped;
+                for (int i = 0; i < 9; ++i)
+                    dropped.push_back({std::string(24, static_cast<char>('a' + i)), history::DropReason::NotANumber});
+                for (const std::string& text : {std::string(CopyNotice(language)), std::string(CopiedNotice(language)),
+                                                history::LinkNotice(dropped, language)})
+                    for (const std::string& fault : NoticeFaults(f, text, fonts))
+                        if (++failures <= 40)
+                            ADD_FAILURE() << "notice shown, language " << language << ", " << screen.name << ", "
+                                          << themeName << ": " << fault;
+            }
             // Cards the flow shows by itself: the rating prompt and the consent form.
             for (const char* card : {"CanvasRating", "CanvasConsentimiento"}) {
                 GameObject* c = copy->Find(card);

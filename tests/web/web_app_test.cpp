@@ -25,9 +25,10 @@ public:
     void SetText(const std::string& name, const std::string& text) override { texts[name] = text; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void Share(const std::string& text) override { shared.push_back(text); }
+    void Copy(const std::string& text) override { copied.push_back(text); }
 
     std::map<std::string, std::string> stored, texts;
-    std::vector<std::string> opened, shared;
+    std::vector<std::string> opened, shared, copied;
 };
 
 json View(WebApp& app) { return json::parse(app.View()); }
@@ -238,6 +239,100 @@ TEST(WebApp, TheHistoryIsKeptInThePagesStorage) {
     const auto& entries = history::Keeper::Of(app.host().engine()).Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].inputs, (history::NamedTexts{{"a", "3"}, {"b", "4"}}));
+}
+
+// A solved right triangle (3, 4) on the page, tutorial closed.
+void SolveRight(WebApp& app) {
+    if (!Box(View(app), "BotonCerrarTutorial").is_null()) {
+        ASSERT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+        app.Frame();
+    }
+    ASSERT_TRUE(app.TypeText(Id(app, "ladoA"), "3"));
+    ASSERT_TRUE(app.TypeText(Id(app, "ladoB"), "4"));
+    ASSERT_TRUE(app.Press(Id(app, "BotonCalcular")));
+    app.Frame();
+}
+
+TEST(WebApp, ResultValuesAreNamedForCopyingAndCopyExactlyTheirText) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    ASSERT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+    app.Frame();
+    EXPECT_FALSE(Box(View(app), "resultadoC").contains("copy")) << "an empty value copies nothing";
+    EXPECT_FALSE(Box(View(app), "resultadoGamma").contains("copy")) << "γ's 90 is shown before any solve";
+    EXPECT_FALSE(app.Copy(Id(app, "resultadoC")));
+    SolveRight(app);
+    const json v = View(app);
+    EXPECT_EQ(Box(v, "resultadoC")["copy"], "Copy Side c = 5");
+    EXPECT_EQ(Box(v, "resultadoAlpha")["copy"], "Copy Angle α = 36.8699");
+    EXPECT_EQ(Box(v, "area")["copy"], "Copy Area = 6");
+    for (const auto& b : v["boxes"]) {
+        if (b["role"] != "value") {
+            EXPECT_FALSE(b.contains("copy")) << b["id"];
+        }
+    }
+    EXPECT_TRUE(app.Copy(Id(app, "resultadoAlpha")));
+    EXPECT_TRUE(app.Copy(Id(app, "perimetro")));
+    EXPECT_EQ(page.copied, (std::vector<std::string>{"36.8699", "12"}));
+    EXPECT_FALSE(app.Copy(Id(app, "ladoA"))) << "a field is no result value";
+    EXPECT_FALSE(app.Copy("no/such/object"));
+    EXPECT_EQ(page.copied.size(), 2u);
+    // On the sheet its values copy too, and its button copies it all.
+    ASSERT_TRUE(app.Press(Id(app, "botonFormulas")));
+    app.Frame();
+    EXPECT_EQ(Box(View(app), "resultadoCFormulas")["copy"], "Copy c = 5");
+    ASSERT_TRUE(app.Press(Id(app, "BotonCopiarFormulas")));
+    ASSERT_EQ(page.copied.size(), 3u);
+    EXPECT_EQ(page.copied[2].rfind("c = √(b² + a²)\n", 0), 0u) << page.copied[2];
+
+    FakePage frPage;
+    WebApp fr(R"({"language": "fr-FR", "decimalSeparator": ",", "screen": [1170, 2532]})", frPage);
+    SolveRight(fr);
+    EXPECT_EQ(Box(View(fr), "resultadoC")["copy"], "Copier Côté c = 5");
+    EXPECT_EQ(fr.CopyNotice(), "Copié");
+}
+
+TEST(WebApp, AResultIsSharedWithItsLinkAfterThePagesAddress) {
+    FakePage page;
+    WebApp app(R"({"language": "en-US", "screen": [1170, 2532], "address": "https://geometry.example/app/"})", page);
+    SolveRight(app);
+    ASSERT_TRUE(app.Press(Id(app, "BotonCompartirResultado")));
+    EXPECT_EQ(page.shared,
+              std::vector<std::string>{"Right triangle: a = 3, b = 4, c = 5, α = 36.8699°, β = 53.1301°, h = 3, A = 6, "
+                                       "P = 12\nhttps://geometry.example/app/?f=right&a=3&b=4&u=deg"});
+    for (const char* bad : {"javascript:alert(1)", "https://x.example/?a=1", "https://x.example/ a"}) {
+        FakePage other;
+        WebApp app2(json({{"screen", {1170, 2532}}, {"address", bad}}).dump(), other);
+        EXPECT_NE(app2.TakeLog().find("not used for result links"), std::string::npos) << bad;
+        SolveRight(app2);
+        ASSERT_TRUE(app2.Press(Id(app2, "BotonCompartirResultado")));
+        ASSERT_EQ(other.shared.size(), 1u);
+        EXPECT_EQ(other.shared[0].find('\n'), std::string::npos) << bad << ": " << other.shared[0];
+    }
+}
+
+TEST(WebApp, TheLinkThePageOpensWithIsSolvedAndItsNoticeLaidOutToFit) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    EXPECT_EQ(app.OpenLink(""), "");
+    EXPECT_EQ(app.OpenLink("?consent=%7B%7D"), "") << "no figure: nothing happens";
+    const std::string notice = app.OpenLink("?f=right&a=3&b=4&%3Cb%3E=1&u=deg");
+    EXPECT_EQ(notice, "Some parts of the link were left out: ?b? (unknown)");
+    app.Frame();
+    const json v = View(app);
+    EXPECT_EQ(Box(v, "ladoC")["value"], "5");
+    EXPECT_FALSE(Box(v, "BotonCompartirResultado").is_null()) << "solved, so it can be shared on";
+
+    const std::string longNotice =
+        app.OpenLink("?f=circle&a=1&b=2&c=3&d=x&e=4&g=5&h=6&i=7");  // many parts left out: a notice of several lines
+    const json n = json::parse(app.NoticeView(longNotice));
+    ASSERT_GT(n["lines"].size(), 1u) << n.dump();
+    const float width = v["width"].get<float>();
+    EXPECT_GE(n["x"].get<float>(), 0.0f);
+    EXPECT_LE(n["x"].get<float>() + n["w"].get<float>(), width);
+    for (const auto& line : n["lines"])
+        EXPECT_LE(page.LineWidth(line, n["px"], false), n["textRect"]["w"].get<float>() + 0.5f) << line;
+    EXPECT_GT(n["ms"].get<int>(), json::parse(app.NoticeView("Copied"))["ms"].get<int>());
 }
 
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {

@@ -6,11 +6,11 @@
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
 import {
-  buildConfig, keepScreenOn, onColorSchemeChange, openUrl, screenSize, separators, share, writePref, writeText,
+  buildConfig, copyText, keepScreenOn, onColorSchemeChange, openUrl, screenSize, separators, share, writePref,
+  writeText,
 } from './platform.js';
 
 const PENDING_DELAY_MS = 30;
-const TOAST_MS = 2500;
 
 const LOG_METHODS = { info: 'info', warning: 'warn', error: 'error' };
 
@@ -58,10 +58,15 @@ class Page {
       setText: (name, text) => writeText(name, text),
       openUrl: (url) => { openUrl(url); },
       share: (text) => share(text, () => this.app.copiedNotice(), (t) => this.toast(t)),
+      copy: (text) => copyText(text, () => this.app.copyNotice(), (t) => this.toast(t)),
     };
     const config = buildConfig(numberFormat);
     this.size = config.screen;
     this.app = new core.WebApp(JSON.stringify(config), platform);
+    this.app.frame();
+    // A result link the page was opened with: its figure solved before the
+    // first picture, and a notice of what it left out once it is drawn.
+    const linkNotice = this.app.openLink(window.location.search);
     this.app.frame();
     onColorSchemeChange((scheme) => {
       this.app.setTheme(scheme);
@@ -69,6 +74,7 @@ class Page {
     });
     this.listen();
     this.update();
+    if (linkNotice) this.toast(linkNotice);
   }
 
   // Draws what the core shows now and prints what it logged.
@@ -213,6 +219,12 @@ class Page {
       this.gestureLayer = null;
     }, true);
     root.addEventListener('click', (e) => {
+      // A result value's button (Enter and Space click it too) copies it.
+      const value = e.target.closest('.copyable[data-id]');
+      if (value && root.contains(value)) {
+        this.act(() => this.app.copy(value.dataset.id));
+        return;
+      }
       const el = e.target.closest('button[data-id]');
       if (!el || !root.contains(el)) return;
       this.pressedId = el.dataset.id;
@@ -257,22 +269,33 @@ class Page {
     this.update();
   }
 
-  // A short notice at the bottom of the screen.
+  // A short notice at the bottom of the screen, laid out by the core as the
+  // window lays it out, up for as long as the core says.
   toast(text) {
+    let n;
+    try {
+      n = JSON.parse(this.app.noticeView(String(text)));
+    } catch {
+      return;
+    }
     const el = this.toastEl;
-    const scale = (this.view && this.view.scale) || 1;
     const dpr = window.devicePixelRatio || 1;
-    const css = (dp) => `${(dp * scale) / dpr}px`;
-    // The small text size of the shown screen.
-    const small = this.view && this.view.boxes.find((b) => b.role === 'small' && b.px);
-    const px = small ? small.px : 14 * scale;
-    el.textContent = String(text);
-    el.style.fontSize = `${(px * EM_PER_PX) / dpr}px`;
-    el.style.padding = `${css(10)} ${css(16)}`;
-    el.style.bottom = css(24);
+    const css = (v) => `${v / dpr}px`;
+    const lines = document.createElement('div');
+    lines.className = 'lines';
+    lines.textContent = n.lines.join('\n');
+    const t = n.textRect;
+    Object.assign(lines.style, {
+      left: css(t.x), top: css(t.y), width: css(t.w), height: css(t.h),
+      fontSize: css(n.px * EM_PER_PX), lineHeight: css(n.px * (this.view ? this.view.lineHeight : 1)),
+    });
+    el.replaceChildren(lines);
+    Object.assign(el.style, {
+      left: css(n.x), top: css(n.y), width: css(n.w), height: css(n.h), borderRadius: css(n.radius),
+    });
     el.hidden = false;
     clearTimeout(this.toastTimer);
-    this.toastTimer = setTimeout(() => { el.hidden = true; }, TOAST_MS);
+    this.toastTimer = setTimeout(() => { el.hidden = true; }, n.ms);
   }
 }
 

@@ -1,5 +1,6 @@
 // The browser's side of the core's platform services: preferences in
-// localStorage, opening links, sharing, and the start-up configuration.
+// localStorage, opening links, sharing, the clipboard, and the start-up
+// configuration.
 // Everything the core hands over is treated as untrusted text.
 
 export const PREF_PREFIX = 'orvandel.';
@@ -108,7 +109,14 @@ export function buildConfig(numberFormat = separators()) {
     screen: screenSize(),
     consent: consentProfile(),
     theme: colorScheme(),
+    // Shared results carry a link back to this page.
+    address: pageAddress(),
   };
+}
+
+// The page's own address without its query and fragment.
+export function pageAddress(loc = window.location) {
+  return `${loc.origin}${loc.pathname}`;
 }
 
 const DARK = '(prefers-color-scheme: dark)';
@@ -162,6 +170,12 @@ export function share(text, copiedNotice, toast) {
     return;
   }
   copy(t, copiedNotice, toast);
+}
+
+// The clipboard (navigator.clipboard, else the older copy command), and a
+// notice once the text is there.
+export function copyText(text, notice, toast) {
+  copy(String(text), notice, toast);
 }
 
 function copy(text, copiedNotice, toast) {

@@ -153,6 +153,9 @@ export class Renderer {
       if (rootStyle.getPropertyValue(name) !== value) rootStyle.setProperty(name, value);
     }
     document.documentElement.dataset.theme = view.theme || 'light';
+    // The least touch size (48 dp) in CSS pixels, for targets CSS widens.
+    const touch = this.css(48 * (view.scale || 1));
+    if (rootStyle.getPropertyValue('--touch') !== touch) rootStyle.setProperty('--touch', touch);
 
     const layers = view.layers || [];
     const top = layers.length - 1;
@@ -247,8 +250,11 @@ export class Renderer {
 
   box(b, layer) {
     let entry = this.boxes.get(b.id);
-    if (!entry || entry.kind !== b.kind) {
+    // A result value that copies itself is a real button.
+    const kind = b.kind === 'text' && b.copy ? 'copy' : b.kind;
+    if (!entry || entry.kind !== kind) {
       entry = this.create(b);
+      entry.kind = kind;
       this.boxes.set(b.id, entry);
     }
     const el = entry.el;
@@ -257,6 +263,7 @@ export class Renderer {
     const classes = ['box', `k-${b.kind}`];
     if (b.role) classes.push(`r-${b.role}`);
     if (b.inHeader) classes.push('in-header');
+    if (b.copy) classes.push('copyable');
     const className = classes.join(' ');
     if (el.className !== className) el.className = className;
     const s = el.style;
@@ -302,7 +309,12 @@ export class Renderer {
         el.type = 'button';
         break;
       case 'text':
-        el = document.createElement('div');
+        if (b.copy) {
+          el = document.createElement('button');
+          el.type = 'button';
+        } else {
+          el = document.createElement('div');
+        }
         entry.inner = document.createElement('div');
         entry.inner.className = 'lines';
         el.appendChild(entry.inner);
@@ -339,6 +351,8 @@ export class Renderer {
 
   text(entry, b) {
     this.placeLines(entry.inner, b, b.align || (b.role === 'value' ? 'right' : 'left'));
+    // A result value copies itself: its button is named for what it copies.
+    if (b.copy) setAttr(entry.el, 'aria-label', b.copy);
   }
 
   input(entry, b) {

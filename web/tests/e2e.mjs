@@ -521,6 +521,103 @@ function checks(ctx) {
       await page.waitForSelector('#toast[hidden]', { state: 'attached', timeout: 5000 });
     }],
 
+    ['a result copies itself by a tap, Enter or Space, with a notice that goes', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      const clip = () => page.evaluate(() => navigator.clipboard.readText());
+      const c = byName(page, 'resultadoC');
+      assert.equal(await c.evaluate((e) => e.tagName), 'BUTTON');
+      assert.equal(await c.getAttribute('aria-label'), 'Copy Side c = 5');
+      await c.click();
+      await page.waitForSelector('#toast:not([hidden])', { timeout: 5000 });
+      assert.equal(await page.locator('#toast').textContent(), 'Copied');
+      assert.equal(await clip(), '5');
+      // Reached from the keyboard, in the order they are shown, and pressed
+      // by Enter or Space without pressing Calculate.
+      await byName(page, 'ladoC').focus();
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedName(page), 'resultadoC');
+      await byName(page, 'resultadoAlpha').focus();
+      await page.keyboard.press('Enter');
+      await poll(async () => (await clip()) === '36.8699', async () => `the clipboard holds ${JSON.stringify(await clip())}`);
+      await byName(page, 'area').focus();
+      await page.keyboard.press(' ');
+      await poll(async () => (await clip()) === '6', async () => `the clipboard holds ${JSON.stringify(await clip())}`);
+      assert.equal(await pref(page, 'Rating'), '1', 'Enter on a value did not calculate again');
+      assert.deepEqual(await unnamedControls(page), []);
+      await page.waitForSelector('#toast[hidden]', { state: 'attached', timeout: 5000 });
+      // The sheet's Copy button: the whole sheet, as plain text.
+      await byName(page, 'botonFormulas').click();
+      await byName(page, 'BotonCopiarFormulas').click();
+      await poll(async () => (await clip()).endsWith('γ = 90'), async () => `the clipboard holds ${JSON.stringify(await clip())}`);
+      const sheet = await clip();
+      assert.ok(sheet.startsWith('c = √(b² + a²)\n\nc = √(4² + 3²)\n\nc = 5\n\nA = (b * a) / 2'), sheet);
+      assert.ok(sheet.includes('\na = 3\nb = 4\nc = 5\n'), sheet);
+    }],
+
+    ['Share result sends the result and its link; the link opens the same solve', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      assert.equal(await byName(page, 'BotonCompartirResultado').count(), 0, 'hidden until solved');
+      await solve(page, '3', '4');
+      await page.evaluate(() => {
+        window.__shared = [];
+        Object.defineProperty(navigator, 'share', {
+          configurable: true, value: (data) => { window.__shared.push(data); return Promise.resolve(); },
+        });
+      });
+      await byName(page, 'BotonCompartirResultado').click();
+      const shared = await page.evaluate(() => window.__shared);
+      const link = `${base}?f=right&a=3&b=4&u=deg`;
+      assert.deepEqual(shared, [{
+        text: `Right triangle: a = 3, b = 4, c = 5, α = 36.8699°, β = 53.1301°, h = 3, A = 6, P = 12\n${link}`,
+      }]);
+      // No share sheet: the clipboard, and the notice.
+      await page.evaluate(() => Object.defineProperty(navigator, 'share', { configurable: true, value: undefined }));
+      await byName(page, 'BotonCompartirResultado').click();
+      await page.waitForSelector('#toast:not([hidden])', { timeout: 5000 });
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shared[0].text);
+      // The link on a new start: the same values typed and solved.
+      await page.goto(link);
+      await waitReady(page);
+      await expectText(page, 'resultadoC', '5');
+      assert.equal(await byName(page, 'ladoA').inputValue(), '3');
+      assert.equal(await byName(page, 'ladoB').inputValue(), '4');
+      assert.equal(await byName(page, 'BotonCompartirResultado').count(), 1);
+      assert.equal(await page.locator('#toast').isHidden(), true, 'nothing was left out: no notice');
+    }],
+
+    ['a hostile link opens with what is valid and a notice; none of it runs or becomes markup', async () => {
+      const page = ctx.page;
+      await open(page, base);
+      await page.goto(`${base}?f=right&a=3&b=4&x=%3Cimg%20src%3Dx%20onerror%3D%22window.__ran%3D1%22%3E` +
+        '&%3Cb%3Eb%3C%2Fb%3E=1&alpha=%3Csvg%20onload%3Dalert(1)%3E');
+      await waitReady(page);
+      await expectText(page, 'resultadoC', '5');
+      await page.waitForSelector('#toast:not([hidden])', { timeout: 5000 });
+      assert.equal((await page.locator('#toast').textContent()).replace(/\s+/g, ' '),
+        'Some parts of the link were left out: x (unknown), ?b?b??b? (unknown), alpha (not a number)');
+      const injected = await page.evaluate(() => ({
+        ran: window.__ran,
+        markup: document.querySelectorAll('#screen img, #screen b, #toast *:not(.lines), #screen svg [onload]').length,
+      }));
+      assert.deepEqual(injected, { ran: undefined, markup: 0 });
+      // A query too long to read opens nothing and says so; one that is no
+      // result link changes nothing.
+      await page.goto(`${base}?f=right&a=3&b=4&pad=${'x'.repeat(3000)}`);
+      await waitReady(page);
+      await page.waitForSelector('#toast:not([hidden])', { timeout: 5000 });
+      assert.equal((await page.locator('#toast').textContent()).replace(/\s+/g, ' '),
+        'Some parts of the link were left out: the link is too long');
+      assert.equal(await byName(page, 'ladoA').inputValue(), '');
+      await page.goto(`${base}?utm_source=news&a=3`);
+      await waitReady(page);
+      assert.equal(await byName(page, 'ladoA').inputValue(), '');
+      assert.equal(await page.locator('#toast').isHidden(), true);
+    }],
+
     ['the language button changes the texts, and a reload keeps the language and the rating count', async () => {
       const page = ctx.page;
       await home(page, base);

@@ -11,8 +11,10 @@
 // whole input values, nothing past its card or the screen's sides, full touch
 // targets, text and field-edge contrast, diagram labels apart and inside
 // their diagram, and each box's corners and parts (its lines, a tile's icon,
-// the menu's bars, a list's arrow) where the core's view put them. Prints each fault once, where it was first seen, with how
-// often (the first 60), and exits 1 on any.
+// the menu's bars, a list's arrow) where the core's view put them; and the
+// notice a copy or a result link shows, on the screen with its lines whole.
+// Prints each fault once, where it was first seen, with how often (the first
+// 60), and exits 1 on any.
 // --screenshots DIR keeps pictures of the solved right triangle, compact and
 // ellipse screens, of the ellipse's sheet and of the history list in French
 // and Spanish; --report FILE writes every fault; --only
@@ -64,15 +66,23 @@ const shown = (name) => ({ shown: name });
 const gone = (name) => ({ gone: name });
 const said = (name) => ({ said: name });  // a text with something in it
 const starts = (name, text) => ({ starts: name, text });  // a text that begins so
+const noticed = { notice: true };  // the notice over the screen is up
+
+// A result link with the most a notice names: nine parts of the longest key
+// left out (six named, the rest counted).
+const HOSTILE_LINK = `?f=right&a=3&b=4&${[...'cdeghijkl'].map((c) => `${c.repeat(24)}=1`).join('&')}`;
 
 // A calculator screen reached from the figure picker and walked through its
-// states: empty, missing data, solved, formula sheet, error, cleared.
+// states: empty, missing data, solved (with its Share result button; a value
+// tapped, where `copy` names one, with its notice up), formula sheet (with
+// its Copy button), error, cleared.
 function calculator(screen, c) {
   const fields = (pairs) => Object.entries(pairs).map(([n, v]) => fill(n, v));
   return [
     { state: `${screen}, empty`, actions: [press('BotonFiguras'), press(c.tile)], until: [shown(c.canvas), gone('CanvasFiguras')] },
     { state: `${screen}, missing data`, actions: [press(c.calc)], until: [said('textErrorFaltaDatos')] },
-    { state: `${screen}, solved`, actions: [...fields(c.solve), press(c.calc)], until: [shown(c.sheet)], shot: c.shot },
+    { state: `${screen}, solved`, actions: [...fields(c.solve), press(c.calc)], until: [shown(c.sheet), shown('BotonCompartirResultado')], shot: c.shot },
+    ...(c.copy ? [{ state: `${screen}, a value copied`, actions: [press(c.copy)], until: [noticed], shot: c.shot && `${c.shot}-copied` }] : []),
     { state: `${screen}, formula sheet`, actions: [press(c.sheet)], until: [shown(c.close)], shot: c.sheetShot },
     {
       state: `${screen}, error`,
@@ -95,7 +105,7 @@ const WALK = [
   ...calculator('right triangle', {
     canvas: 'CanvasTrianguloRectangulo', tile: 'BotonFiguraTrianguloRectangulo', calc: 'BotonCalcular',
     clear: 'BotonLimpiar', sheet: 'botonFormulas', close: 'BotonCerrarFormulas',
-    solve: { ladoA: '3', ladoB: '4' }, wrong: { ladoA: '5', ladoC: '3' }, shot: 'right-triangle',
+    solve: { ladoA: '3', ladoB: '4' }, wrong: { ladoA: '5', ladoC: '3' }, shot: 'right-triangle', copy: 'resultadoC',
   }),
   ...calculator('compact right triangle', {
     canvas: 'CanvasTrianguloRectanguloCompacto', tile: 'BotonFiguraTrianguloRectanguloCompacto',
@@ -151,7 +161,7 @@ const WALK = [
     canvas: 'CanvasElipse', tile: 'BotonFiguraElipse', calc: 'BotonCalcularElipse',
     clear: 'BotonLimpiarElipse', sheet: 'botonFormulasElipse', close: 'BotonCerrarFormulasElipse',
     solve: { semiejeA: '5', semiejeB: '3' }, wrong: { semiejeA: '3', semiejeB: '4' }, shot: 'ellipse',
-    sheetShot: 'ellipse-sheet',
+    sheetShot: 'ellipse-sheet', copy: 'area',
   }),
   {
     state: 'ellipse, too much data',
@@ -188,6 +198,12 @@ const WALK = [
     state: 'history, cleared',
     actions: [press('BotonConfirmarBorrarTodo')],
     until: [gone('BotonConfirmarBorrarTodo'), said('Vacio')],
+  },
+  {
+    state: 'a result link, its notice shown',
+    actions: [{ goto: HOSTILE_LINK }],
+    until: [shown('BotonCompartirResultado'), noticed],
+    shot: 'link-notice',
   },
 ];
 
@@ -244,6 +260,10 @@ function holds(conds) {
     if (c.selected) {
       const e = live(c.selected);
       return !!e && e.selectedIndex === c.index;
+    }
+    if (c.notice) {
+      const t = document.getElementById('toast');
+      return !!t && !t.hidden && t.textContent.trim() !== '';
     }
     return false;
   });
@@ -448,10 +468,16 @@ function inspect() {
         fault(id, `spans ${f1(r.left)}..${f1(r.right)} past its layer (${f1(layerRect.left)}..${f1(layerRect.right)})`);
       if (r.left < -SLACK || r.right > vw + SLACK) fault(id, `spans ${f1(r.left)}..${f1(r.right)} past the screen (0..${vw})`);
 
-      // A read-only field shows a result: not a control.
-      const control = el.matches('button, input:not([readonly]), select');
+      // A read-only field shows a result: not a control. A result value's
+      // button keeps the value's box; its target (::after) is what is tapped.
+      const control = el.matches('button:not(.copyable), input:not([readonly]), select');
       if (control && live && (r.width < 44 || r.height < 44))
         fault(id, `touch target ${f1(r.width)}x${f1(r.height)} CSS px`);
+      if (el.matches('.copyable') && live) {
+        const t = getComputedStyle(el, '::after');
+        const [w, h] = [parseFloat(t.width), parseFloat(t.height)];
+        if (!(w >= 44 && h >= 44)) fault(id, `copy target ${f1(w)}x${f1(h)} CSS px`);
+      }
 
       partsCheck(id, el, b);
 
@@ -509,6 +535,28 @@ function inspect() {
       }
     }
   }
+
+  // The notice over the screen: on the screen, its lines in its band as
+  // the core broke them, and standing out from the band over the page and
+  // over the primary colour (it may lie on a button).
+  const toast = document.getElementById('toast');
+  if (toast && !toast.hidden) {
+    const band = toast.getBoundingClientRect();
+    const vh = document.documentElement.clientHeight;
+    if (band.left < -SLACK || band.right > vw + SLACK || band.top < -SLACK || band.bottom > vh + SLACK)
+      fault('notice', `band at ${rectText(band)} is past the screen`);
+    const lines = toast.querySelector('.lines');
+    if (!lines || lines.textContent.trim() === '') {
+      fault('notice', 'shows no text');
+    } else {
+      linesCheck('notice', lines, toast);
+      const root = getComputedStyle(document.documentElement);
+      for (const name of ['--background', '--card', '--primary']) {
+        const under = over(rgba(root.getPropertyValue(name).trim()), [255, 255, 255, 1]);
+        inkCheck('notice', lines, null, over(rgba(getComputedStyle(toast).backgroundColor), under), lines.textContent);
+      }
+    }
+  }
   return faults;
 }
 
@@ -527,6 +575,8 @@ async function run(browser, base, locale, size, scheme, opts) {
   });
   try {
     await context.addInitScript(keepViews);
+    // A copied value shows its notice once the clipboard has it.
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: base.replace(/\/$/, '') });
     // The page takes a consent profile from its address only when marked so.
     await context.addInitScript(() => { globalThis.orvandelTesting = true; });
     const page = await context.newPage();
@@ -542,7 +592,8 @@ async function run(browser, base, locale, size, scheme, opts) {
     let decimal = '.';
     const reach = async (step) => {
       for (const a of step.actions) {
-        if (a.press) await live(a.press).click();
+        if (a.goto) await page.goto(`${base}${a.goto}`);
+        else if (a.press) await live(a.press).click();
         else if (a.fill) await live(a.fill).fill(a.value.replace('.', decimal));
         else if (a.select) await live(a.select).selectOption({ index: a.index });
         else if (a.solveMany) await page.evaluate(solveMany, a.solveMany);

@@ -11,6 +11,7 @@
 
 #include "app/figures/values.h"
 #include "app/gui/decor.h"
+#include "app/gui/notice.h"
 #include "app/gui/theme.h"
 #include "app/host.h"
 #include "platform/engine.h"
@@ -98,11 +99,10 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
     if (!anyLiveFocus && ImGui::GetActiveID() != 0 && ImGui::GetIO().WantTextInput) ImGui::ClearActiveID();
     DrawDropdownPopup(f, input);
     if (!toast_.empty()) {
-        const ImVec2 size = fonts_.small->CalcTextSizeA(fonts_.small->FontSize, FLT_MAX, 0, toast_.c_str());
-        const float padX = 16 * m.scale, padY = 10 * m.scale;
-        const float x = (f.width - size.x) / 2 - padX, y = f.height - size.y - 2 * padY - 24 * m.scale;
-        dl->AddRectFilled(V(x, y), V(x + size.x + 2 * padX, y + size.y + 2 * padY), kToast, (size.y + 2 * padY) / 2);
-        dl->AddText(fonts_.small, fonts_.small->FontSize, V(x + padX, y + padY), kToastText, toast_.c_str());
+        const NoticeBox n = LayOutNotice(
+            f, toast_, [this](const std::string& s, float px, bool bold) { return fonts_.LineWidth(s, px, bold); });
+        dl->AddRectFilled(V(n.box.x, n.box.y), V(n.box.x + n.box.w, n.box.y + n.box.h), kToast, n.radius);
+        DrawLines(dl, fonts_.Pick(n.px, false), n.px, n.lines, n.text, kToastText, "center");
     }
     ImGui::End();
     ImGui::PopStyleVar(2);

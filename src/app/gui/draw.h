@@ -25,7 +25,8 @@ public:
     // ImGui::Render. mouseX/Y give the hover state.
     void Draw(const Frame& frame, InputMap& input, float mouseX, float mouseY, bool mouseDown);
 
-    // A short notice shown at the bottom (e.g. "Copied"), until `seconds` pass.
+    // A short notice shown at the bottom (e.g. "Copied") until cleared,
+    // laid out by LayOutNotice.
     void Toast(std::string text) { toast_ = std::move(text); }
     void ClearToast() { toast_.clear(); }
 

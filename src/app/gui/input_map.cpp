@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/gui/result_copy.h"
 #include "platform/engine.h"
 
 namespace orv::gui {
@@ -65,6 +66,7 @@ const Frame& InputMap::Refresh(GameObject& copy, int width, int height) {
     }
     if (dropdown_ && !InTopLayer(dropdown_)) dropdown_ = nullptr;
     if (down_ && !frame_.Find(down_)) down_ = nullptr;
+    if (copyDown_ && !frame_.Find(copyDown_)) copyDown_ = nullptr;
 
     // A press still waiting for the text editing whose field has left the
     // top layer (the press or another input closed or opened a layer) goes
@@ -124,6 +126,7 @@ void InputMap::PointerDown(float x, float y) {
     downY_ = y;
     lastY_ = y;
     down_ = dropdown_ ? nullptr : Hit(frame_, x, y);
+    copyDown_ = down_ || dropdown_ ? nullptr : CopyTargetAt(frame_, x, y);
     fieldPress_ = down_ && down_->Get<InputField>();
     if (fieldPress_) fieldEvents_.push_back({x, y, true, down_});
 }
@@ -142,9 +145,10 @@ void InputMap::PointerMove(float x, float y) {
 void InputMap::PointerUp(float x, float y) {
     const bool wasDragging = dragging_;
     GameObject* target = down_;
+    GameObject* copyTarget = copyDown_;
     if (fieldPress_) fieldEvents_.push_back({x, y, false, target});
     pointerDown_ = dragging_ = fieldPress_ = false;
-    down_ = nullptr;
+    down_ = copyDown_ = nullptr;
     if (wasDragging) return;
     if (dropdown_) {
         GameObject* d = dropdown_;
@@ -161,6 +165,9 @@ void InputMap::PointerUp(float x, float y) {
         Activate(target, false);
     else if (!Hit(frame_, x, y))
         focus_ = nullptr;
+    // A tap on a result value copies it.
+    if (copyTarget && copyTarget == CopyTargetAt(frame_, x, y))
+        engine_.Guard("copy " + copyTarget->name(), [&] { CopyValue(engine_, *copyTarget); });
 }
 
 void InputMap::Wheel(float dy) {

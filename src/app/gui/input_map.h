@@ -1,5 +1,6 @@
 // Maps pointer and key input to the scene: a press goes to the topmost
-// control under the pointer, Tab moves the keyboard focus between the top
+// control under the pointer (a tap on a result value, where no control is,
+// copies it), Tab moves the keyboard focus between the top
 // layer's controls, Enter or Space presses the focused button (Enter in a
 // field presses a screen's default button, calculate), Escape its escape
 // button (close). A layer that goes away gives the focus back to the control
@@ -76,6 +77,7 @@ private:
     Frame frame_;
     GameObject* focus_ = nullptr;
     GameObject* down_ = nullptr;
+    GameObject* copyDown_ = nullptr;  // the result value the pointer went down on
     GameObject* dropdown_ = nullptr;
     GameObject* lastPressed_ = nullptr;           // the button pressed last, until the next input
     std::map<GameObject*, GameObject*> openers_;  // layer -> the control that opened it

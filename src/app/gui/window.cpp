@@ -6,6 +6,7 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "app/gui/draw.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
+#include "app/gui/notice.h"
 #include "app/host.h"
 #include "app/script/player.h"
 #include "app/script/run.h"
@@ -31,10 +33,13 @@ namespace {
 constexpr Uint32 kToastDone = 1;
 constexpr Uint32 kWake = 2;  // platform callbacks wait for a frame
 
-Uint32 PushToastDone(Uint32, void*) {
+// data1 carries the notice's serial: a timer of an older notice leaves a
+// newer one up.
+Uint32 PushToastDone(Uint32, void* serial) {
     SDL_Event e{};
     e.type = SDL_USEREVENT;
     e.user.code = kToastDone;
+    e.user.data1 = serial;
     SDL_PushEvent(&e);
     return 0;
 }
@@ -46,18 +51,50 @@ void PushWake() {
     SDL_PushEvent(&e);
 }
 
-// The desktop share sheet: the text goes to the clipboard, a notice says so.
-class ClipboardShareSheet : public ShareSheet {
+// The notice at the bottom of the window, up for its time.
+class Notices {
 public:
-    ClipboardShareSheet(Renderer& r, Engine& engine) : renderer_(r), engine_(engine) {}
-    void Share(const std::string& text) override {
-        SDL_SetClipboardText(text.c_str());
-        renderer_.Toast(CopiedNotice(*MultiLanguageManager::CurrentLanguage(engine_)));
-        SDL_AddTimer(2500, PushToastDone, nullptr);
+    explicit Notices(Renderer& r) : renderer_(r) {}
+    void Show(const std::string& text) {
+        renderer_.Toast(text);
+        ++serial_;
+        SDL_AddTimer(static_cast<Uint32>(NoticeMs(text)), PushToastDone,
+                     reinterpret_cast<void*>(static_cast<std::intptr_t>(serial_)));
+    }
+    void Done(void* serial) {
+        if (reinterpret_cast<std::intptr_t>(serial) == serial_) renderer_.ClearToast();
     }
 
 private:
     Renderer& renderer_;
+    std::intptr_t serial_ = 0;
+};
+
+// The desktop share sheet: the text goes to the clipboard, a notice says so.
+class ClipboardShareSheet : public ShareSheet {
+public:
+    ClipboardShareSheet(Notices& n, Engine& engine) : notices_(n), engine_(engine) {}
+    void Share(const std::string& text) override {
+        SDL_SetClipboardText(text.c_str());
+        notices_.Show(CopiedNotice(*MultiLanguageManager::CurrentLanguage(engine_)));
+    }
+
+private:
+    Notices& notices_;
+    Engine& engine_;
+};
+
+// The desktop clipboard: SDL's, and a notice that the text was copied.
+class WindowClipboard : public Clipboard {
+public:
+    WindowClipboard(Notices& n, Engine& engine) : notices_(n), engine_(engine) {}
+    void Copy(const std::string& text) override {
+        SDL_SetClipboardText(text.c_str());
+        notices_.Show(CopyNotice(*MultiLanguageManager::CurrentLanguage(engine_)));
+    }
+
+private:
+    Notices& notices_;
     Engine& engine_;
 };
 
@@ -104,8 +141,11 @@ public:
         const Metrics m = Metrics::From(copy_->metrics, options_.screenWidth, options_.screenHeight);
         if (!fonts_.Load(m, error)) return false;
         draw_ = std::make_unique<Renderer>(host_, fonts_);
-        share_ = std::make_unique<ClipboardShareSheet>(*draw_, host_.engine());
+        notices_ = std::make_unique<Notices>(*draw_);
+        share_ = std::make_unique<ClipboardShareSheet>(*notices_, host_.engine());
         host_.SetShareSheet(share_.get());
+        clipboard_ = std::make_unique<WindowClipboard>(*notices_, host_.engine());
+        host_.SetClipboard(clipboard_.get());
         if (host_.engine().services().sleepTimeout == -1) SDL_DisableScreenSaver();
         Refresh();
         return true;
@@ -141,8 +181,17 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
+    // In screenshot mode the script ran before the window opened: a copy or
+    // share it made shows its notice in the picture, as the window shows it.
+    void NoticeOfScript() {
+        const int language = *MultiLanguageManager::CurrentLanguage(host_.engine());
+        if (!host_.recordedShares().Take().empty()) notices_->Show(CopiedNotice(language));
+        if (!host_.recordedCopies().Take().empty()) notices_->Show(CopyNotice(language));
+    }
+
     bool Screenshot(const std::string& file, const std::string& layoutDump, std::string& error) {
         std::vector<unsigned char> pixels;
+        NoticeOfScript();
         // The first frames settle ImGui (fonts, focus); the last is saved.
         for (int i = 0; i < 2; ++i) {
             Refresh();
@@ -258,7 +307,7 @@ private:
                 input_.Wheel(-static_cast<float>(e.wheel.y) * 48 * input_.frame().metrics.scale);
                 return true;
             case SDL_USEREVENT:
-                if (e.user.code == kToastDone) draw_->ClearToast();
+                if (e.user.code == kToastDone) notices_->Done(e.user.data1);
                 return true;
             default: ImGui_ImplSDL2_ProcessEvent(&e); return true;
         }
@@ -273,7 +322,9 @@ private:
     bool fieldButtonDown_ = false;
     Fonts fonts_;
     std::unique_ptr<Renderer> draw_;
+    std::unique_ptr<Notices> notices_;
     std::unique_ptr<ClipboardShareSheet> share_;
+    std::unique_ptr<WindowClipboard> clipboard_;
     GameObject* copy_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -3,7 +3,11 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "app/gui/layout.h"
+#include "app/gui/result_copy.h"
 #include "app/registry.h"
+#include "history/open_link.h"
+#include "localization/multi_language_manager.h"
 #include "platform/engine_error.h"
 #include "platform/float_chars.h"
 #include "platform/numbers.h"
@@ -129,8 +133,20 @@ LineRead ReadLine(ByteSource& in, std::string& line, size_t most) {
     }
 }
 
+// The object named `name` that is shown, in the shown layout copy first.
+GameObject* FindShown(GameObject& o, const std::string& name) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.name() == name && o.activeInHierarchy()) return &o;
+    for (const auto& c : o.children())
+        if (GameObject* found = FindShown(*c, name)) return found;
+    return nullptr;
+}
+
 void Describe(GameObject& o, int depth, TextSink& out) {
     if (!o.activeSelf()) return;
+    // Objects marked "unlisted" (the result buttons) are left out, so the
+    // text of a screen stays as the scripts written before them knew it.
+    if (gui::StyleFlag(o, "unlisted")) return;
     if (o.parent()) {
         std::string line(static_cast<size_t>(depth) * 2, ' ');
         line += o.kind + " " + o.name();
@@ -150,8 +166,9 @@ void Describe(GameObject& o, int depth, TextSink& out) {
 }  // namespace
 
 const char* Player::HelpText() {
-    return "set C.f TEXT | select C.f N | call C.op [ARG] | press NAME | get C.f | pref KEY | log | opened |\n"
-           "shared | frames N | screen | help | quit   (blank lines and lines starting with # are skipped)\n";
+    return "set C.f TEXT | select C.f N | call C.op [ARG] | press NAME | tap NAME | get C.f | pref KEY | log |\n"
+           "opened | shared | copied | link QUERY | frames N | screen | help | quit   (blank lines and lines\n"
+           "starting with # are skipped)\n";
 }
 
 Player::Player(const Options& options)
@@ -236,10 +253,12 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
     SplitWord(line, cmd, rest);
     Engine& e = host_.engine();
     // Commands of one word, or of one target, take nothing more.
-    if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "screen") &&
+    if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "copied" ||
+         cmd == "screen") &&
         !rest.empty())
         throw CommandError{cmd + " takes nothing after it, not \"" + Shown(rest) + "\""};
-    if ((cmd == "get" || cmd == "press" || cmd == "pref") && rest.find_first_of(" \t") != std::string::npos)
+    if ((cmd == "get" || cmd == "press" || cmd == "tap" || cmd == "pref") &&
+        rest.find_first_of(" \t") != std::string::npos)
         throw CommandError{cmd + " takes one name, not \"" + Shown(rest) + "\""};
     if (cmd == "quit") {
         quit_ = true;
@@ -285,6 +304,24 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
         Button* b = e.root() ? FindButton(*e.root(), rest) : nullptr;
         if (!b || !b->gameObject().activeInHierarchy()) throw CommandError{"no visible button named " + rest};
         b->Press();
+    } else if (cmd == "tap") {
+        // What a finger does: a button is pressed, a result value copied.
+        if (rest.empty()) throw CommandError{"tap needs an object name"};
+        GameObject* copy = host_.ShownLayoutCopy();
+        GameObject* o = copy ? FindShown(*copy, rest) : nullptr;
+        if (!o && e.root()) o = FindShown(*e.root(), rest);
+        if (o && o->Get<Button>()) {
+            o->Get<Button>()->Press();
+        } else if (o && gui::IsCopyTarget(*o)) {
+            e.Guard("tap " + rest, [&] { gui::CopyValue(e, *o); });
+        } else {
+            throw CommandError{"no visible button or result value named " + rest};
+        }
+    } else if (cmd == "link") {
+        const std::string query = Argument(rest);
+        const int* language = e.root() ? MultiLanguageManager::CurrentLanguage(e) : nullptr;
+        const history::OpenedLink opened = history::OpenLink(e, query, language ? *language : lang::English);
+        if (!opened.notice.empty()) out << Json(opened.notice) << "\n";
     } else if (cmd == "pref") {
         if (rest.empty()) throw CommandError{"pref needs a key"};
         auto v = host_.prefs().Find(rest);
@@ -295,6 +332,8 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
         for (const auto& u : host_.recordedUrls().Take()) out << Json(u) << "\n";
     } else if (cmd == "shared") {
         for (const auto& s : host_.recordedShares().Take()) out << Json(s) << "\n";
+    } else if (cmd == "copied") {
+        for (const auto& s : host_.recordedCopies().Take()) out << Json(s) << "\n";
     } else if (cmd == "frames") {
         const int n = ParseCount(rest, "frames");
         if (n < 0 || n > 100000) throw CommandError{"frames takes 0 to 100000"};

@@ -1,7 +1,7 @@
 // The command protocol, run against a host without drawing (the terminal
-// player, the window's --script, the tests): set, select, call, press, get,
-// pref, log, opened, shared, frames, screen, help, quit, one command per
-// line, one frame after each command.
+// player, the window's --script, the tests): set, select, call, press, tap,
+// get, pref, log, opened, shared, copied, link, frames, screen, help, quit,
+// one command per line, one frame after each command.
 // Nothing a script does may crash it; bad commands set the exit status to 2.
 // A command that could not run (no such target, an argument that does not
 // convert, a scene that does not load) says "error: ..." on the error stream;

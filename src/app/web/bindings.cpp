@@ -12,7 +12,8 @@ namespace {
 
 using emscripten::val;
 
-// The page's services: a JS object with measure, setPref, setText, openUrl and share.
+// The page's services: a JS object with measure, setPref, setText, openUrl,
+// share and copy.
 class JsPage : public Page {
 public:
     explicit JsPage(val page) : page_(std::move(page)) {}
@@ -26,6 +27,7 @@ public:
     void SetText(const std::string& name, const std::string& text) override { page_.call<void>("setText", name, text); }
     void OpenUrl(const std::string& url) override { page_.call<void>("openUrl", url); }
     void Share(const std::string& text) override { page_.call<void>("share", text); }
+    void Copy(const std::string& text) override { page_.call<void>("copy", text); }
 
 private:
     val page_;
@@ -40,12 +42,16 @@ public:
     bool typeText(const std::string& id, const std::string& text) { return app_.TypeText(id, text); }
     bool press(const std::string& id) { return app_.Press(id); }
     bool select(const std::string& id, int index) { return app_.Select(id, index); }
+    bool copy(const std::string& id) { return app_.Copy(id); }
+    std::string openLink(const std::string& query) { return app_.OpenLink(query); }
+    std::string noticeView(const std::string& text) { return app_.NoticeView(text); }
     void frame() { app_.Frame(); }
     bool pending() { return app_.Pending(); }
     void resize(int w, int h) { app_.Resize(w, h); }
     void setTheme(const std::string& theme) { app_.SetTheme(theme); }
     std::string takeLog() { return app_.TakeLog(); }
     std::string copiedNotice() { return app_.CopiedNotice(); }
+    std::string copyNotice() { return app_.CopyNotice(); }
     std::string languageTag() { return app_.LanguageTag(); }
 
 private:
@@ -79,12 +85,16 @@ EMSCRIPTEN_BINDINGS(orvandel) {
         .function("typeText", &BoundApp::typeText)
         .function("press", &BoundApp::press)
         .function("select", &BoundApp::select)
+        .function("copy", &BoundApp::copy)
+        .function("openLink", &BoundApp::openLink)
+        .function("noticeView", &BoundApp::noticeView)
         .function("frame", &BoundApp::frame)
         .function("pending", &BoundApp::pending)
         .function("resize", &BoundApp::resize)
         .function("setTheme", &BoundApp::setTheme)
         .function("takeLog", &BoundApp::takeLog)
         .function("copiedNotice", &BoundApp::copiedNotice)
+        .function("copyNotice", &BoundApp::copyNotice)
         .function("languageTag", &BoundApp::languageTag);
     emscripten::function("runCli", &RunPlayer);
 }

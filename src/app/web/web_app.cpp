@@ -7,8 +7,11 @@
 #include "app/figures/values.h"
 #include "app/front_texts.h"
 #include "app/gui/decor.h"
+#include "app/gui/notice.h"
+#include "app/gui/result_copy.h"
 #include "app/web/spoken.h"
 #include "history/keeper.h"
+#include "history/open_link.h"
 #include "history/text_store.h"
 #include "localization/multi_language_manager.h"
 #include "platform/consent.h"
@@ -44,12 +47,19 @@ private:
 
 using nlohmann::json;
 
-// The page's URL opener and share sheet, as the host's services.
-class WebApp::Services : public UrlOpener, public ShareSheet {
+// The page's URL opener, share sheet and clipboard, as the host's services.
+// A shared result carries its link after the page's own address.
+class WebApp::Services : public UrlOpener, public ShareSheet, public Clipboard {
 public:
     explicit Services(Page& page) : page_(page) {}
     void Open(const std::string& url) override { page_.OpenUrl(url); }
     void Share(const std::string& text) override { page_.Share(text); }
+    void ShareResult(const std::string& text, const std::string& linkQuery) override {
+        page_.Share(address.empty() ? text : text + "\n" + address + "?" + linkQuery);
+    }
+    void Copy(const std::string& text) override { page_.Copy(text); }
+
+    std::string address;  // the page's, for result links; empty: none
 
 private:
     Page& page_;
@@ -93,6 +103,15 @@ json Within(const gui::Rect& r, const gui::Rect& box) {
     return j;
 }
 
+// The page's address as result links may follow it: http or https, no
+// query, fragment, blank or control character.
+bool UsableAddress(const std::string& a) {
+    if (a.rfind("https://", 0) != 0 && a.rfind("http://", 0) != 0) return false;
+    return a.size() <= 2048 && std::none_of(a.begin(), a.end(), [](char c) {
+               return static_cast<unsigned char>(c) <= ' ' || c == 0x7F || c == '?' || c == '#';
+           });
+}
+
 bool UsableSeparator(const std::string& s) {
     if (s.empty() || s.size() > 4) return false;
     return std::none_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -110,13 +129,14 @@ Culture BrowserCulture(const std::string& languageTag, const std::string& decima
 WebApp::WebApp(const std::string& configJson, Page& page)
     : page_(page),
       services_(std::make_unique<Services>(page)),
-      layouter_(gui::LineWidth([this](const std::string& text, float px, bool bold) {
+      lineWidth_([this](const std::string& text, float px, bool bold) {
           auto key = std::make_tuple(text, px, bold);
           auto it = measured_.find(key);
           if (it != measured_.end()) return it->second;
           if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
           return measured_[key] = page_.LineWidth(text, px, bold);
-      })) {
+      }),
+      layouter_(lineWidth_) {
     const json config = json::parse(configJson, nullptr, false);
     std::vector<std::string> problems;
     if (config.is_discarded() || !config.is_object()) problems.push_back("the page's settings are not a JSON object");
@@ -143,6 +163,11 @@ WebApp::WebApp(const std::string& configJson, Page& page)
     width_ = options.screenWidth;
     height_ = options.screenHeight;
     dark_ = Str(config, "theme") == "dark";
+    const std::string address = Str(config, "address");
+    if (UsableAddress(address))
+        services_->address = address;
+    else if (!address.empty())
+        problems.push_back("the page's address is not used for result links: " + address.substr(0, 80));
 
     std::optional<ConsentProfile> consent;
     if (config.is_object() && config.contains("consent") && !config["consent"].is_null()) {
@@ -158,6 +183,7 @@ WebApp::WebApp(const std::string& configJson, Page& page)
     };
     own.urls = services_.get();
     own.share = services_.get();
+    own.clipboard = services_.get();
     own.systemLanguage = language.empty() ? lang::English : LanguageFromLocaleName(language);
     own.culture = &culture_;
     own.beforeLoad = [&](Engine& engine) {
@@ -209,6 +235,8 @@ std::string WebApp::View() {
     view["layers"] = std::move(layers);
     const int language = CurrentLanguage();
     const float bodyPx = frame_.metrics.font * frame_.metrics.scale;
+    GameObject* shownCopy = host_->ShownLayoutCopy();
+    const gui::CopyTargets copyTargets(shownCopy ? shownCopy : host_->engine().root());
     json boxes = json::array();
     for (const gui::Box& b : frame_.boxes) {
         const GameObject& o = *b.object;
@@ -242,7 +270,11 @@ std::string WebApp::View() {
         }
         j["align"] = gui::Align(o);
         j["inHeader"] = gui::InHeader(o);
-        if (const Text* t = o.Get<Text>(); t && o.kind == "text") j["text"] = t->text();
+        if (const Text* t = o.Get<Text>(); t && o.kind == "text") {
+            j["text"] = t->text();
+            // A result value copies itself when activated: its accessible name.
+            if (copyTargets.Has(o)) j["copy"] = CopyValueName(language, gui::ValueLabel(o), t->text());
+        }
         if (const InputField* f = o.Get<InputField>()) {
             j["value"] = f->text();
             j["placeholder"] = f->placeholder;
@@ -325,6 +357,31 @@ bool WebApp::Select(const std::string& id, int index) {
     return true;
 }
 
+bool WebApp::Copy(const std::string& id) {
+    GameObject* o = Control(id);
+    if (!o || !gui::IsCopyTarget(*o)) return false;
+    host_->engine().Guard("copying " + o->name(), [&] { gui::CopyValue(host_->engine(), *o); });
+    return true;
+}
+
+std::string WebApp::OpenLink(const std::string& query) {
+    if (!host_->engine().root()) return "";
+    return history::OpenLink(host_->engine(), query, CurrentLanguage()).notice;
+}
+
+std::string WebApp::NoticeView(const std::string& text) {
+    Relayout();
+    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_);
+    json j;
+    PutRect(j, n.box);
+    j["radius"] = n.radius;
+    j["px"] = n.px;
+    j["lines"] = n.lines;
+    j["textRect"] = Within(n.text, n.box);
+    j["ms"] = gui::NoticeMs(text);
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 void WebApp::SetTheme(const std::string& theme) { dark_ = theme == "dark"; }
 
 void WebApp::Frame() { host_->engine().Frame(); }
@@ -349,6 +406,8 @@ int WebApp::CurrentLanguage() {
 }
 
 std::string WebApp::CopiedNotice() { return orv::CopiedNotice(CurrentLanguage()); }
+
+std::string WebApp::CopyNotice() { return orv::CopyNotice(CurrentLanguage()); }
 
 std::string WebApp::LanguageTag() { return orv::LanguageTag(CurrentLanguage()); }
 

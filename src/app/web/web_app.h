@@ -29,13 +29,19 @@ public:
     virtual void SetText(const std::string& name, const std::string& text) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Share(const std::string& text) = 0;
+    // Puts a text on the clipboard and says so with the copy notice. A page
+    // without a clipboard of its own hands the text to its share sheet.
+    virtual void Copy(const std::string& text) { Share(text); }
 };
 
 class WebApp {
 public:
     // config: {"prefs": {KEY: TEXT}, "texts": {NAME: TEXT}, "language": "fr-FR", "decimalSeparator": ",",
-    // "groupSeparator": ".", "screen": [w, h], "consent": {profile} (optional)}.
-    // Anything missing or malformed takes its default (and is logged).
+    // "groupSeparator": ".", "screen": [w, h], "consent": {profile} (optional),
+    // "address": the page's own address, without query or fragment, that
+    // shared results put their link after (optional; an http or https
+    // address, else no link)}. Anything missing or malformed takes its
+    // default (and is logged).
     WebApp(const std::string& configJson, Page& page);
     ~WebApp();
 
@@ -49,6 +55,17 @@ public:
     bool TypeText(const std::string& id, const std::string& text);
     bool Press(const std::string& id);
     bool Select(const std::string& id, int index);
+    // Copies a result value (a box the view marks with "copy").
+    bool Copy(const std::string& id);
+
+    // Opens the result link in a query string the page was started with
+    // ("?f=right&a=3&b=4"); the notice naming what it left out, "" when
+    // nothing was. A query that names no figure does nothing.
+    std::string OpenLink(const std::string& query);
+    // A notice laid out for the screen, as JSON: the band {x, y, w, h,
+    // radius}, its lines, their size px and textRect, and how long it stays
+    // up (ms).
+    std::string NoticeView(const std::string& text);
 
     void Frame();
     // Platform answers wait for frames.
@@ -61,6 +78,7 @@ public:
     // Log lines since the last call, as a JSON array of {level, text}.
     std::string TakeLog();
     std::string CopiedNotice();
+    std::string CopyNotice();
     std::string LanguageTag();
 
     Host& host() { return *host_; }
@@ -76,6 +94,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<Host> host_;
     std::map<std::tuple<std::string, float, bool>, float> measured_;
+    gui::LineWidth lineWidth_;
     gui::Layouter layouter_;
     gui::Frame frame_;
     std::string copy_;

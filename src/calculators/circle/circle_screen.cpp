@@ -32,10 +32,11 @@ const ClassInfo& CalcularCirculo::Class() {
             C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat,
             textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1, formula2, formula3,
             resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, textErrorFaltaDatos, canvasFormulasCirculo,
-            canvasCirculo, botonFormulas, panelAreaDiam, TipoFormula, calculado, gradosORadianes)
+            canvasCirculo, botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula, calculado,
+            gradosORadianes)
             ORV_HANDLERS(C, CalculoCirculo, Limpiar, LimpiadorCambioLadoR, LimpiadorCambioLadoD, LimpiadorCambioLadoL,
                          MostrarFormulasCirculo, CerrarFormulasCirculo, RellenarCanvasConFormulas, ActivarPanelArea,
-                         SumarRating)
+                         SumarRating, CompartirResultado, CopiarFormulas)
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
@@ -90,6 +91,8 @@ void CalcularCirculo::CalculoCirculo() {
     resultadoL->SetText(longitud->text());
     calc::FinishSolve(*this, circle::CaseKey(c), std::move(typed));
 }
+
+void CalcularCirculo::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasCirculo); }
 
 void CalcularCirculo::Limpiar() { calc::ClearAll(*this, kClear); }
 void CalcularCirculo::LimpiadorCambioLadoR() { calc::ClearOnEdit(*this, kEdit, &C::ladoR); }

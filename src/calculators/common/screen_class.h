@@ -5,15 +5,18 @@
 // ORV_SCREEN_RECORD(C): the class record, and the single-instance record
 // that Awake claims. ORV_SCREEN_HANDLERS: the start and the handlers every
 // screen has by the same name; SumarRating, which counts a Calculate press
-// for the rating prompt, is the same on every screen. ORV_SCREEN_PARTS: the
-// error line and its missing-data text, the formula-sheet button, the area
-// panel, the case key of the sheet, the solved flag and the unit dropdown.
+// for the rating prompt, and CompartirResultado, which shares the solve, are
+// the same on every screen; CopiarFormulas copies the screen's own sheet.
+// ORV_SCREEN_PARTS: the error line and its missing-data text, the
+// formula-sheet and share buttons, the area panel, the case key of the
+// sheet, the solved flag and the unit dropdown.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "calculators/common/common.h"
+#include "calculators/common/result_share.h"
 #include "platform/reflection.h"
 
 #define ORV_SCREEN_RECORD(C)                                             \
@@ -21,17 +24,20 @@
     void Awake() override { ClaimSharedInstance(sharedInstance, this); } \
     static const ClassInfo& Class()
 
-#define ORV_SCREEN_HANDLERS                             \
-    void SumarRating() { calc::SumarRating(engine()); } \
-    void Start() override;                              \
-    void Limpiar();                                     \
+#define ORV_SCREEN_HANDLERS                                 \
+    void SumarRating() { calc::SumarRating(engine()); }     \
+    void CompartirResultado() { calc::ShareResult(*this); } \
+    void CopiarFormulas();                                  \
+    void Start() override;                                  \
+    void Limpiar();                                         \
     void RellenarCanvasConFormulas()
 
-#define ORV_SCREEN_PARTS                 \
-    Ref<Text> textError;                 \
-    Ref<GameObject> textErrorFaltaDatos; \
-    Ref<GameObject> botonFormulas;       \
-    Ref<GameObject> panelAreaDiam;       \
-    std::string TipoFormula;             \
-    bool calculado = false;              \
+#define ORV_SCREEN_PARTS                     \
+    Ref<Text> textError;                     \
+    Ref<GameObject> textErrorFaltaDatos;     \
+    Ref<GameObject> botonFormulas;           \
+    Ref<GameObject> botonCompartirResultado; \
+    Ref<GameObject> panelAreaDiam;           \
+    std::string TipoFormula;                 \
+    bool calculado = false;                  \
     Ref<Dropdown> gradosORadianes

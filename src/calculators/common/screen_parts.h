@@ -49,8 +49,8 @@ std::optional<float> ReadTyped(Numbers numbers, Engine& engine, const std::strin
 std::string WriteNumber(Numbers numbers, Engine& engine, float value);
 
 // What clear or clear-on-edit empties, in this order: the fields, then the
-// texts, then the objects hidden; then the floats go to 0 (an empty list keeps
-// them).
+// texts, then the objects hidden (and after them the share button, which
+// every screen hides); then the floats go to 0 (an empty list keeps them).
 template <class C>
 struct ClearParts {
     std::vector<Ref<InputField> C::*> fields;
@@ -67,6 +67,7 @@ void ClearAll(C& screen, const ClearParts<C>& parts) {
     for (auto text : parts.texts) (screen.*text)->SetText("");
     screen.calculado = false;
     for (auto object : parts.hidden) (screen.*object)->SetActive(false);
+    screen.botonCompartirResultado->SetActive(false);
     for (auto value : parts.floats) screen.*value = 0;
 }
 
@@ -81,6 +82,7 @@ bool ClearOnEdit(C& screen, const ClearParts<C>& parts, Ref<InputField> C::*edit
         if (field != edited) (screen.*field)->SetText("");
     for (auto text : parts.texts) (screen.*text)->SetText("");
     for (auto object : parts.hidden) (screen.*object)->SetActive(false);
+    screen.botonCompartirResultado->SetActive(false);
     for (auto value : parts.floats) screen.*value = 0;
     return true;
 }
@@ -177,13 +179,14 @@ bool StartCalculate(C& screen, std::initializer_list<Ref<GameObject> C::*> notic
 }
 
 // A solve that went through: no error showing, the solved flag up, the
-// formula-sheet button shown.
+// formula-sheet and share buttons shown.
 template <class C>
 void ShowSolved(C& screen) {
     screen.textError->SetText("");
     screen.textErrorFaltaDatos->SetActive(false);
     screen.calculado = true;
     screen.botonFormulas->SetActive(true);
+    screen.botonCompartirResultado->SetActive(true);
 }
 
 // A solve for the history: what the fields hold as a press starts, and the

@@ -35,19 +35,21 @@ const calc::AngleParts<C> kAngles{
 
 const ClassInfo& CalcularRectangulo::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularRectangulo") ORV_FIELDS(
-            C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat, anguloAlphaFloat,
-            anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
-            resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma,
-            formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
-            resultadoDFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
-            textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, panelFiguras, canvasTrianguloRectangulo,
-            botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                         LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
-                         RevisarGradosORadianes, RellenarCanvasConFormulas, MostrarFormulasTrianguloRectangulo,
-                         CerrarFormulasTrianguloRectangulo, ActivarPanelArea, SumarRating)
-                .Build();
+        ClassBuilder<C>("CalcularRectangulo")
+            ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat,
+                       anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
+                       textError, resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma,
+                       perimetro, area, altura, anguloGamma, formula1, formula2, formula3, formula4, formula5,
+                       resultadoAFormulas, resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas,
+                       resultadoBetaFormulas, resultadoGammaFormulas, textErrorFaltaDatos,
+                       canvasFormulasTrianguloRectangulo, panelFiguras, canvasTrianguloRectangulo, botonFormulas,
+                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
+                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                             LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
+                             RevisarGradosORadianes, RellenarCanvasConFormulas, MostrarFormulasTrianguloRectangulo,
+                             CerrarFormulasTrianguloRectangulo, ActivarPanelArea, SumarRating, CompartirResultado,
+                             CopiarFormulas)
+                    .Build();
     return info;
 }
 
@@ -117,6 +119,8 @@ void CalcularRectangulo::CalcularTriangulo() {
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     calc::FinishSolve(*this, compact::CaseKey(*chosen), std::move(typed));
 }
+
+void CalcularRectangulo::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloRectangulo); }
 
 void CalcularRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }
 void CalcularRectangulo::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }

@@ -50,20 +50,20 @@ const calc::ClearParts<C> kEdit = kClear;
 
 const ClassInfo& CalcularElipse::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularElipse")
-            ORV_FIELDS(C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
-                       semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat,
-                       textError, resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area,
-                       perimetro, formula1, formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas,
-                       resultadoCFormulas, resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas,
-                       textErrorFaltaDatos, textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse,
-                       botonFormulas, panelAreaDiam, TipoFormula, calculado)
-                ORV_HANDLERS(C, CalculoElipse, Limpiar, LimpiadorCambioSemiejeA, LimpiadorCambioSemiejeB,
-                             LimpiadorCambioDistanciaFocal, LimpiadorCambioExcentricidad, LimpiadorCambioArea,
-                             LimpiadorCambioPerimetro, MostrarFormulasElipse, CerrarFormulasElipse,
-                             RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
-                    .Shared(&C::sharedInstance)
-                    .Build();
+        ClassBuilder<C>("CalcularElipse") ORV_FIELDS(
+            C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
+            semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat, textError,
+            resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area, perimetro, formula1,
+            formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
+            resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas, textErrorFaltaDatos,
+            textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse, botonFormulas, botonCompartirResultado,
+            panelAreaDiam, TipoFormula, calculado)
+            ORV_HANDLERS(C, CalculoElipse, Limpiar, LimpiadorCambioSemiejeA, LimpiadorCambioSemiejeB,
+                         LimpiadorCambioDistanciaFocal, LimpiadorCambioExcentricidad, LimpiadorCambioArea,
+                         LimpiadorCambioPerimetro, MostrarFormulasElipse, CerrarFormulasElipse,
+                         RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
@@ -119,8 +119,11 @@ void CalcularElipse::CalculoElipse() {
 
     calculado = true;
     botonFormulas->SetActive(true);
+    botonCompartirResultado->SetActive(true);
     calc::FinishSolve(*this, ellipse::CaseKey(*chosen), std::move(typed));
 }
+
+void CalcularElipse::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasElipse); }
 
 void CalcularElipse::Limpiar() { calc::ClearAll(*this, kClear); }
 void CalcularElipse::LimpiadorCambioSemiejeA() { calc::ClearOnEdit(*this, kEdit, &C::semiejeA); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "calculators/common/result_share.h"
 #include "platform/reflection.h"
 
 namespace orv {
@@ -34,6 +35,8 @@ public:
     void RellenarCanvasConFormulas();
     void ActivarPanelArea();
     void SumarRating();
+    void CompartirResultado() { calc::ShareResult(*this); }
+    void CopiarFormulas();
 
     Ref<InputField> semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse;
     float semiejeAFloat = 0, semiejeBFloat = 0, distanciaFocalFloat = 0, excentricidadFloat = 0, areaElipseFloat = 0,
@@ -49,6 +52,7 @@ public:
     Ref<GameObject> canvasFormulasElipse;
     Ref<GameObject> canvasElipse;
     Ref<GameObject> botonFormulas;
+    Ref<GameObject> botonCompartirResultado;
     Ref<GameObject> panelAreaDiam;
     std::string TipoFormula;
     bool calculado = false;

@@ -46,11 +46,11 @@ const ClassInfo& CalcularTrianguloEquilatero::Class() {
             perimetro, area, altura, anguloGamma, formula1, formula2, formula3, resultadoAFormulas, resultadoBFormulas,
             resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
             resultadoGammaFormulas, textErrorFaltaDatos, textoErrorDemasiadosDatos, botonFormulas,
-            canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam, calculado, formatoGrados,
-            gradosORadianes, TipoFormula)
+            botonCompartirResultado, canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam,
+            calculado, formatoGrados, gradosORadianes, TipoFormula)
             ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoAEquilatero, LimpiadorCambioLadohEquilatero,
                          RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero, CerrarFormulasTrianguloEquilatero,
-                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating)
+                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating, CompartirResultado, CopiarFormulas)
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
@@ -112,8 +112,11 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
 
     calculado = true;
     botonFormulas->SetActive(true);
+    botonCompartirResultado->SetActive(true);
     calc::FinishSolve(*this, equi::CaseKey(c), std::move(typed));
 }
+
+void CalcularTrianguloEquilatero::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloEquilatero); }
 
 void CalcularTrianguloEquilatero::Limpiar() { calc::ClearAll(*this, kClear); }
 void CalcularTrianguloEquilatero::LimpiadorCambioLadoAEquilatero() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }

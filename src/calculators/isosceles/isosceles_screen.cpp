@@ -50,11 +50,11 @@ const ClassInfo& calcularIsosceles::Class() {
             formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
             resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
             textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles, botonFormulas,
-            panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
+            botonCompartirResultado, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
             ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
                          LimpiadorCambioLadoh, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
                          RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles, CerrarFormulasTrianguloIsosceles,
-                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating)
+                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating, CompartirResultado, CopiarFormulas)
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
@@ -127,8 +127,11 @@ void calcularIsosceles::CalcularTriangulo() {
                             {&C::resultadoBeta, &C::anguloBeta},
                             {&C::resultadoAlpha2, &C::anguloAlpha}});
     botonFormulas->SetActive(true);
+    botonCompartirResultado->SetActive(true);
     calc::FinishSolve(*this, iso::CaseKey(c), std::move(typed));
 }
+
+void calcularIsosceles::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloIsosceles); }
 
 void calcularIsosceles::Limpiar() { calc::ClearAll(*this, kClear); }
 void calcularIsosceles::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }

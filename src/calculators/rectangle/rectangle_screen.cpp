@@ -36,17 +36,19 @@ const calc::AngleParts<C> kAngles{
 
 const ClassInfo& CalcularNoTrianRectangulo::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularNoTrianRectangulo") ORV_FIELDS(
-            C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat, perimetroFloat,
-            textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha, perimetro, area, altura,
-            formula1, formula2, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoDFormulas,
-            resultadoAlphaFormulas, textErrorFaltaDatos, canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo,
-            botonFormulas, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                         LimpiadorCambioLadoD, RevisarGradosORadianes, MostrarFormulasRectangulo,
-                         CerrarFormulasRectangulo, RellenarCanvasConFormulas, SumarRating)
-                .Shared(&C::sharedInstance)
-                .Build();
+        ClassBuilder<C>("CalcularNoTrianRectangulo")
+            ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat,
+                       perimetroFloat, textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha,
+                       perimetro, area, altura, formula1, formula2, resultadoAFormulas, resultadoBFormulas,
+                       resultadoCFormulas, resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos,
+                       canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo, botonFormulas,
+                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
+                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
+                             LimpiadorCambioLadoD, RevisarGradosORadianes, MostrarFormulasRectangulo,
+                             CerrarFormulasRectangulo, RellenarCanvasConFormulas, SumarRating, CompartirResultado,
+                             CopiarFormulas)
+                    .Shared(&C::sharedInstance)
+                    .Build();
     return info;
 }
 
@@ -100,6 +102,8 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     resultadoAlpha->SetText(formatoGrados ? "90" : "1.5708");
     calc::FinishSolve(*this, rectangle::CaseKey(*chosen), std::move(typed));
 }
+
+void CalcularNoTrianRectangulo::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasNoTriangRectangulo); }
 
 void CalcularNoTrianRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }
 void CalcularNoTrianRectangulo::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }

@@ -47,12 +47,13 @@ const ClassInfo& CALCULAR::Class() {
             formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
             resultadoCFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
             textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo, botonFormulas,
-            panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados, gradosORadianes)
+            botonCompartirResultado, panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados,
+            gradosORadianes)
             ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
                          LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
                          RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo,
                          ActivarPanelArea, RellenarCanvasConFormulas, MostrarTutorial1, QuitarTutorialFinal,
-                         SumarRating)
+                         SumarRating, CompartirResultado, CopiarFormulas)
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
@@ -128,6 +129,8 @@ void CALCULAR::CalcularTriangulo() {
     resultadoGamma->SetText(formatoGrados ? "90" : "1.5708");
     calc::FinishSolve(*this, right::CaseKey(c), std::move(typed));
 }
+
+void CALCULAR::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloRectangulo); }
 
 void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }
 void CALCULAR::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }

@@ -51,20 +51,21 @@ const ClassInfo& CalcularEscaleno::Class() {
             perimetro, area, altura, formula1, formula2, formula3, formula4, formula5, formula6, resultadoAFormulas,
             resultadoBFormulas, resultadoCFormulas, resultadoHFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
             resultadoGammaFormulas, textErrorFaltaDatos, canvasFormulasTrianguloEscaleno, canvasTrianguloEscaleno,
-            botonFormulas, textErrorIrresoluble, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes,
-            panelSegundoTriangulo, resultadoSegundoTriangulo, resultadoSegundoMedidas, diagramaPrimerTriangulo,
-            diagramaSegundoTriangulo, botonVerSegundoTriangulo, botonVerPrimerTriangulo, entradasPrimerTriangulo,
-            entradasSegundoTriangulo, celdasPrimerTriangulo, panelAreaDiamSegundo, resultadoSegundoA, resultadoSegundoB,
-            resultadoSegundoC, resultadoSegundoH, resultadoSegundoAlpha, resultadoSegundoBeta, resultadoSegundoGamma,
-            resultadoSegundoPerimetro, resultadoSegundoArea, resultadoSegundoAltura, segundoLadoAFloat,
-            segundoLadoBFloat, segundoLadoCFloat, segundoLadoHFloat, segundoAnguloAlphaFloat, segundoAnguloBetaFloat,
-            segundoAnguloGammaFloat, segundoAreaFloat, segundoPerimetroFloat, segundoTriangulo, verSegundoTriangulo)
+            botonFormulas, botonCompartirResultado, textErrorIrresoluble, panelAreaDiam, TipoFormula, calculado,
+            formatoGrados, gradosORadianes, panelSegundoTriangulo, resultadoSegundoTriangulo, resultadoSegundoMedidas,
+            diagramaPrimerTriangulo, diagramaSegundoTriangulo, botonVerSegundoTriangulo, botonVerPrimerTriangulo,
+            entradasPrimerTriangulo, entradasSegundoTriangulo, celdasPrimerTriangulo, panelAreaDiamSegundo,
+            resultadoSegundoA, resultadoSegundoB, resultadoSegundoC, resultadoSegundoH, resultadoSegundoAlpha,
+            resultadoSegundoBeta, resultadoSegundoGamma, resultadoSegundoPerimetro, resultadoSegundoArea,
+            resultadoSegundoAltura, segundoLadoAFloat, segundoLadoBFloat, segundoLadoCFloat, segundoLadoHFloat,
+            segundoAnguloAlphaFloat, segundoAnguloBetaFloat, segundoAnguloGammaFloat, segundoAreaFloat,
+            segundoPerimetroFloat, segundoTriangulo, verSegundoTriangulo)
             ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
                          LimpiadorCambioLadoC, LimpiadorCambioLadoH, LimpiadorCambioAnguloAlpha,
                          LimpiadorCambioAnguloBeta, LimpiadorCambioAnguloGamma, RevisarGradosORadianes,
                          MostrarFormulasTrianguloEscaleno, CerrarFormulasTrianguloEscaleno, ActivarPanelArea,
                          RellenarCanvasConFormulas, SumarRating, VerSegundoTriangulo, VerPrimerTriangulo,
-                         AlternarSegundoTriangulo)
+                         AlternarSegundoTriangulo, CompartirResultado, CopiarFormulas)
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
@@ -148,6 +149,8 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
     calc::FinishSolve(*this, scalene::CaseKey(c), std::move(typed));
     ShowSecondTriangle();
 }
+
+void CalcularEscaleno::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloEscaleno); }
 
 void CalcularEscaleno::Limpiar() {
     calc::ClearAll(*this, kClear);

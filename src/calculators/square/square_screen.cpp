@@ -33,17 +33,17 @@ const calc::AngleParts<C> kAngles{calc::Numbers::Invariant, {}};
 
 const ClassInfo& Cuadrado::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("Cuadrado")
-            ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
-                       resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
-                       formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
-                       textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas, panelAreaDiam,
-                       TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularCuadrado, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoD,
-                             RevisarGradosORadianes, MostrarFormulasCuadrado, CerrarFormulasCuadrado,
-                             RellenarCanvasConFormulas, ActivarPanelArea, SumarRating)
-                    .Shared(&C::sharedInstance)
-                    .Build();
+        ClassBuilder<C>("Cuadrado") ORV_FIELDS(
+            C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError, resultadoA,
+            resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2, formula3,
+            resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos,
+            canvasFormulasCuadrado, canvasCuadrado, botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula,
+            calculado, formatoGrados, gradosORadianes)
+            ORV_HANDLERS(C, CalcularCuadrado, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoD,
+                         RevisarGradosORadianes, MostrarFormulasCuadrado, CerrarFormulasCuadrado,
+                         RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
+                .Shared(&C::sharedInstance)
+                .Build();
     return info;
 }
 
@@ -90,6 +90,8 @@ void Cuadrado::CalcularCuadrado() {
     resultadoAlpha->SetText(RightAngleText());
     calc::FinishSolve(*this, square::CaseKey(c), std::move(typed));
 }
+
+void Cuadrado::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasCuadrado); }
 
 void Cuadrado::Limpiar() { calc::ClearAll(*this, kClear); }
 void Cuadrado::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
