@@ -38,10 +38,20 @@ target_link_options(orvandel-core PRIVATE
   # the module options the page and the node player pass.
   -sMALLOC=emmalloc
   -sINCOMING_MODULE_JS_API=locateFile,wasmBinary,print,printErr,preRun
-  "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@/scenes")
-# A changed scene file re-packs the data.
-file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*)
-set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_SCENE_FILES})
+  "--preload-file=${CMAKE_BINARY_DIR}/packed-scenes@/scenes")
+# The data package holds the scene files without their layout blanks; a
+# changed scene file packs them again and re-links.
+file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
+set(ORV_PACKED_STAMP ${CMAKE_BINARY_DIR}/packed-scenes.stamp)
+add_custom_command(OUTPUT ${ORV_PACKED_STAMP}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/tools/pack-scenes.py ${CMAKE_SOURCE_DIR}/assets/scenes
+          ${CMAKE_BINARY_DIR}/packed-scenes
+  COMMAND ${CMAKE_COMMAND} -E touch ${ORV_PACKED_STAMP}
+  DEPENDS ${ORV_SCENE_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pack-scenes.py
+  COMMENT "Packing the scene files")
+add_custom_target(orv_packed_scenes DEPENDS ${ORV_PACKED_STAMP})
+add_dependencies(orvandel-core orv_packed_scenes)
+set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_PACKED_STAMP})
 # The glue script is minified by the closure compiler from web/node_modules
 # when it is there (make web installs it): a third of the script's bytes.
 # The node player's file-system calls keep their names (core-externs.js).
