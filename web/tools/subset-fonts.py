@@ -6,9 +6,9 @@ characters the app can show, as WOFF2.
 
 The characters: every text of the scenes and translation tables
 (assets/scenes/*.json, assets/i18n/*.json), every character beyond ASCII in
-the sources (formula sheets, number texts), Basic Latin, Latin-1, Greek and
-the punctuation, super- and subscripts and signs that numbers and formulas
-use. Advance widths and the layout tables (kerning and all) are kept as they
+the sources (formula sheets, number texts), Basic Latin, Latin-1, the Greek
+alphabet and the punctuation, super- and subscripts and signs that numbers and
+formulas use. Advance widths and the layout tables (kerning and all) are kept as they
 are, so a text measures the same in the cut font as in the whole one; the
 hinting instructions are dropped (the page's text is not grid-fitted by
 them, and they are most of a glyph's bytes). --list prints the characters'
@@ -28,7 +28,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RANGES = (
     (0x0020, 0x007E),  # Basic Latin
     (0x00A0, 0x00FF),  # Latin-1: no-break space, ° ² º ß and the accented letters
-    (0x0370, 0x03FF),  # Greek
+    # The Greek alphabet, capitals and small letters; the rest of the block
+    # (tonos, archaic and Coptic letters, symbol forms) falls back to the
+    # system's fonts, as any other character the app does not show itself.
+    (0x0391, 0x03A9),
+    (0x03B1, 0x03C9),
     (0x2010, 0x2027),  # dashes, quotes, bullet, ellipsis
     (0x202F, 0x202F),  # narrow no-break space (French group separator)
     (0x2030, 0x203A),  # per mille, primes, angle quotes
