@@ -1,5 +1,9 @@
 #include "history/screen_solve.h"
 
+#include <map>
+#include <mutex>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/reflection.h"
 
@@ -14,10 +18,50 @@ T* RefField(Component& screen, std::string_view name) {
     return static_cast<Ref<T>*>(field->address(&screen))->get();
 }
 
-const bool* BoolField(Component& screen, const char* name) {
-    const FieldInfo* field = screen.classInfo().Field(name);
-    if (!field || field->kind != FieldKind::Bool || field->classWide) return nullptr;
-    return static_cast<const bool*>(field->address(&screen));
+// The figure's fields of a screen class, looked up once (a press reads them).
+struct ScreenFields {
+    const FigureInfo* figure = nullptr;
+    std::vector<const FieldInfo*> keys;     // by figure->keys; nullptr where the class lacks one
+    std::vector<const FieldInfo*> results;  // by figure->results
+    const FieldInfo* solved = nullptr;      // "calculado"
+    const FieldInfo* degrees = nullptr;     // "formatoGrados"
+};
+
+// A field of the instance, of `kind`; nullptr when it is not one.
+const FieldInfo* InstanceField(const ClassInfo& info, std::string_view name, FieldKind kind) {
+    const FieldInfo* field = info.Field(std::string(name));
+    return field && field->kind == kind && !field->classWide ? field : nullptr;
+}
+
+const ScreenFields& FieldsOf(const ClassInfo& info) {
+    static std::mutex mu;
+    static std::map<const ClassInfo*, ScreenFields> cache;
+    const std::lock_guard<std::mutex> lock(mu);
+    auto [it, made] = cache.try_emplace(&info);
+    if (!made) return it->second;
+    ScreenFields& f = it->second;
+    f.figure = FigureOfScreen(info.name);
+    if (!f.figure) return f;
+    for (const FigureKey& key : f.figure->keys) f.keys.push_back(InstanceField(info, key.field, FieldKind::Ref));
+    for (const FigureResult& r : f.figure->results) f.results.push_back(InstanceField(info, r.text, FieldKind::Ref));
+    f.solved = InstanceField(info, "calculado", FieldKind::Bool);
+    f.degrees = InstanceField(info, "formatoGrados", FieldKind::Bool);
+    return f;
+}
+
+// The text a label or field reference of the instance shows; nullptr when
+// the reference is unset or refers to neither.
+const std::string* Shown(Component& screen, const FieldInfo* field) {
+    if (!field) return nullptr;
+    if (field->refType == "Text") {
+        const Text* text = static_cast<Ref<Text>*>(field->address(&screen))->get();
+        return text ? &text->text() : nullptr;
+    }
+    if (field->refType == "InputField") {
+        const InputField* input = static_cast<Ref<InputField>*>(field->address(&screen))->get();
+        return input ? &input->text() : nullptr;
+    }
+    return nullptr;
 }
 
 bool Invoke(Component& component, std::string_view handler) {
@@ -53,34 +97,26 @@ GameObject* CopyOf(Engine& engine, GameObject* near) {
 
 NamedTexts ReadTyped(Component& screen) {
     NamedTexts typed;
-    if (const FigureInfo* figure = FigureOfScreen(screen.classInfo().name))
-        for (const FigureKey& key : figure->keys)
-            if (const InputField* field = RefField<InputField>(screen, key.field); field && !field->text().empty())
-                typed.emplace_back(std::string(key.key), field->text());
+    const ScreenFields& f = FieldsOf(screen.classInfo());
+    if (!f.figure) return typed;
+    for (std::size_t i = 0; i < f.keys.size(); ++i)
+        if (const std::string* text = Shown(screen, f.keys[i]); text && !text->empty())
+            typed.emplace_back(std::string(f.figure->keys[i].key), *text);
     return typed;
 }
 
 std::optional<Entry> ReadSolve(Component& screen, NamedTexts typed, std::int64_t timeMs) {
-    const FigureInfo* figure = FigureOfScreen(screen.classInfo().name);
-    if (!figure) return std::nullopt;
-    const bool* solved = BoolField(screen, "calculado");
-    if (!solved || !*solved) return std::nullopt;
+    const ScreenFields& f = FieldsOf(screen.classInfo());
+    if (!f.figure || !f.solved || !*static_cast<const bool*>(f.solved->address(&screen))) return std::nullopt;
     Entry e;
-    e.figure = std::string(figure->id);
+    e.figure = std::string(f.figure->id);
     e.inputs = std::move(typed);
-    if (figure->hasUnit) {
-        const bool* degrees = BoolField(screen, "formatoGrados");
-        e.unit = !degrees || *degrees ? AngleUnit::Degrees : AngleUnit::Radians;
-    }
-    for (const FigureResult& result : figure->results) {
-        const FieldInfo* field = screen.classInfo().Field(std::string(result.text));
-        const std::string* shown = nullptr;
-        if (field && field->refType == "Text")
-            if (const Text* text = RefField<Text>(screen, result.text)) shown = &text->text();
-        if (field && field->refType == "InputField")
-            if (const InputField* input = RefField<InputField>(screen, result.text)) shown = &input->text();
-        if (shown && !shown->empty()) e.results.emplace_back(std::string(result.key), *shown);
-    }
+    if (f.figure->hasUnit)
+        e.unit = !f.degrees || *static_cast<const bool*>(f.degrees->address(&screen)) ? AngleUnit::Degrees
+                                                                                      : AngleUnit::Radians;
+    for (std::size_t i = 0; i < f.results.size(); ++i)
+        if (const std::string* text = Shown(screen, f.results[i]); text && !text->empty())
+            e.results.emplace_back(std::string(f.figure->results[i].key), *text);
     e.timeMs = timeMs;
     return e;
 }

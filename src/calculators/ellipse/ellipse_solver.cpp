@@ -27,7 +27,7 @@ double Leg(double x, double y) { return std::sqrt(std::max(0.0, (x - y) * (x + y
 // so that a root near 0 is reached in few steps.
 template <class F>
 double Root(double lo, double hi, F f) {
-    for (int i = 0; i < 400 && hi - lo > 1e-13 * hi; ++i) {
+    for (int i = 0; i < 400 && hi - lo > 1e-11 * hi; ++i) {
         const double mid = lo > 0 && hi > 2 * lo ? std::sqrt(lo) * std::sqrt(hi) : lo + (hi - lo) / 2;
         if (!(mid > lo && mid < hi)) break;
         (f(mid) < 0 ? lo : hi) = mid;
