@@ -15,49 +15,34 @@ function storage() {
   }
 }
 
+// Every stored item under `prefix`, by its key without the prefix.
+function readPrefixed(prefix) {
+  const items = {};
+  const s = storage();
+  if (!s) return items;
+  for (let i = 0; i < s.length; i++) {
+    const key = s.key(i);
+    if (key && key.startsWith(prefix)) items[key.slice(prefix.length)] = String(s.getItem(key));
+  }
+  return items;
+}
+
+function writePrefixed(prefix, key, text, what) {
+  const s = storage();
+  if (!s) return;
+  try {
+    s.setItem(prefix + String(key), String(text));
+  } catch (e) {
+    console.warn(`orvandel: the ${what} could not be stored:`, e);
+  }
+}
+
 // Every stored preference, under its key without the prefix.
-export function readPrefs() {
-  const prefs = {};
-  const s = storage();
-  if (!s) return prefs;
-  for (let i = 0; i < s.length; i++) {
-    const key = s.key(i);
-    if (key && key.startsWith(PREF_PREFIX)) prefs[key.slice(PREF_PREFIX.length)] = String(s.getItem(key));
-  }
-  return prefs;
-}
-
-export function writePref(key, valueText) {
-  const s = storage();
-  if (!s) return;
-  try {
-    s.setItem(PREF_PREFIX + String(key), String(valueText));
-  } catch (e) {
-    console.warn('orvandel: the preference could not be stored:', e);
-  }
-}
-
+export const readPrefs = () => readPrefixed(PREF_PREFIX);
+export const writePref = (key, valueText) => writePrefixed(PREF_PREFIX, key, valueText, 'preference');
 // Every stored named text, under its name without the prefix.
-export function readTexts() {
-  const texts = {};
-  const s = storage();
-  if (!s) return texts;
-  for (let i = 0; i < s.length; i++) {
-    const key = s.key(i);
-    if (key && key.startsWith(TEXT_PREFIX)) texts[key.slice(TEXT_PREFIX.length)] = String(s.getItem(key));
-  }
-  return texts;
-}
-
-export function writeText(name, text) {
-  const s = storage();
-  if (!s) return;
-  try {
-    s.setItem(TEXT_PREFIX + String(name), String(text));
-  } catch (e) {
-    console.warn('orvandel: the history could not be stored:', e);
-  }
-}
+export const readTexts = () => readPrefixed(TEXT_PREFIX);
+export const writeText = (name, text) => writePrefixed(TEXT_PREFIX, name, text, 'history');
 
 // The number format of the browser's locale.
 export function separators() {
