@@ -81,11 +81,7 @@ std::string EscapeUrlData(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> RecordingUrlOpener::Take() { return std::exchange(opened_, {}); }
-
-std::vector<std::string> RecordingShareSheet::Take() { return std::exchange(shared_, {}); }
-
-std::vector<std::string> RecordingClipboard::Take() { return std::exchange(copied_, {}); }
+std::vector<std::string> RecordedTexts::Take() { return std::exchange(texts_, {}); }
 
 SystemUrlOpener::~SystemUrlOpener() { ReapFinished(); }
 

@@ -59,31 +59,29 @@ public:
     virtual void Copy(const std::string& text) = 0;
 };
 
-class RecordingUrlOpener : public UrlOpener {
+// The headless services keep what they are handed until it is taken.
+class RecordedTexts {
 public:
-    void Open(const std::string& url) override { opened_.push_back(url); }
     std::vector<std::string> Take();
 
+protected:
+    void Keep(const std::string& text) { texts_.push_back(text); }
+
 private:
-    std::vector<std::string> opened_;
+    std::vector<std::string> texts_;
 };
 
-class RecordingShareSheet : public ShareSheet {
+class RecordingUrlOpener : public UrlOpener, public RecordedTexts {
 public:
-    void Share(const std::string& text) override { shared_.push_back(text); }
-    std::vector<std::string> Take();
-
-private:
-    std::vector<std::string> shared_;
+    void Open(const std::string& url) override { Keep(url); }
 };
-
-class RecordingClipboard : public Clipboard {
+class RecordingShareSheet : public ShareSheet, public RecordedTexts {
 public:
-    void Copy(const std::string& text) override { copied_.push_back(text); }
-    std::vector<std::string> Take();
-
-private:
-    std::vector<std::string> copied_;
+    void Share(const std::string& text) override { Keep(text); }
+};
+class RecordingClipboard : public Clipboard, public RecordedTexts {
+public:
+    void Copy(const std::string& text) override { Keep(text); }
 };
 
 // Starts `xdg-open URL` with an argument vector (posix_spawnp, no shell) and

@@ -70,30 +70,21 @@ private:
     std::intptr_t serial_ = 0;
 };
 
-// The desktop share sheet: the text goes to the clipboard, a notice says so.
-class ClipboardShareSheet : public ShareSheet {
-public:
-    ClipboardShareSheet(Notices& n, Engine& engine) : notices_(n), engine_(engine) {}
-    void Share(const std::string& text) override {
-        SDL_SetClipboardText(text.c_str());
-        notices_.Show(CopiedNotice(*MultiLanguageManager::CurrentLanguage(engine_)));
-    }
-
-private:
-    Notices& notices_;
-    Engine& engine_;
-};
-
-// The desktop clipboard: SDL's, and a notice that the text was copied.
-class WindowClipboard : public Clipboard {
+// The desktop clipboard, which is also its share sheet: the text goes to
+// SDL's clipboard and a notice says so (a shared text's notice says it went
+// to the clipboard, a copy's just that it was copied).
+class WindowClipboard : public ShareSheet, public Clipboard {
 public:
     WindowClipboard(Notices& n, Engine& engine) : notices_(n), engine_(engine) {}
-    void Copy(const std::string& text) override {
-        SDL_SetClipboardText(text.c_str());
-        notices_.Show(CopyNotice(*MultiLanguageManager::CurrentLanguage(engine_)));
-    }
+    void Share(const std::string& text) override { Put(text, CopiedNotice(Language())); }
+    void Copy(const std::string& text) override { Put(text, CopyNotice(Language())); }
 
 private:
+    int Language() const { return *MultiLanguageManager::CurrentLanguage(engine_); }
+    void Put(const std::string& text, const std::string& notice) {
+        SDL_SetClipboardText(text.c_str());
+        notices_.Show(notice);
+    }
     Notices& notices_;
     Engine& engine_;
 };
@@ -142,9 +133,8 @@ public:
         if (!fonts_.Load(m, error)) return false;
         draw_ = std::make_unique<Renderer>(host_, fonts_);
         notices_ = std::make_unique<Notices>(*draw_);
-        share_ = std::make_unique<ClipboardShareSheet>(*notices_, host_.engine());
-        host_.SetShareSheet(share_.get());
         clipboard_ = std::make_unique<WindowClipboard>(*notices_, host_.engine());
+        host_.SetShareSheet(clipboard_.get());
         host_.SetClipboard(clipboard_.get());
         if (host_.engine().services().sleepTimeout == -1) SDL_DisableScreenSaver();
         Refresh();
@@ -323,7 +313,6 @@ private:
     Fonts fonts_;
     std::unique_ptr<Renderer> draw_;
     std::unique_ptr<Notices> notices_;
-    std::unique_ptr<ClipboardShareSheet> share_;
     std::unique_ptr<WindowClipboard> clipboard_;
     GameObject* copy_ = nullptr;
     SDL_Window* window_ = nullptr;
