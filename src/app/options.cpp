@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 namespace orv {
 
@@ -11,6 +14,14 @@ bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+
+// The options that take a text as it is.
+constexpr std::pair<const char*, std::optional<std::string> Options::*> kTextOptions[] = {
+    {"--prefs", &Options::prefsPath},
+    {"--culture", &Options::culture},
+    {"--consent", &Options::consentFile},
+    {"--script", &Options::script},
+    {"--screenshot", &Options::screenshot}};
 
 }  // namespace
 
@@ -27,11 +38,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--prefs") {
+        const auto text = std::find_if(std::begin(kTextOptions), std::end(kTextOptions),
+                                       [&](const auto& option) { return a == option.first; });
+        if (text != std::end(kTextOptions)) {
             if (!value(v)) return std::nullopt;
-            o.prefsPath = v;
+            o.*(text->second) = v;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else if (a == "--system-language") {
             int n;
             if (!value(v)) return std::nullopt;
@@ -40,9 +53,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.systemLanguage = n;
-        } else if (a == "--culture") {
-            if (!value(v)) return std::nullopt;
-            o.culture = v;
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
@@ -54,15 +64,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.screenWidth = w;
             o.screenHeight = h;
-        } else if (a == "--consent") {
-            if (!value(v)) return std::nullopt;
-            o.consentFile = v;
-        } else if (a == "--script") {
-            if (!value(v)) return std::nullopt;
-            o.script = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return std::nullopt;
-            o.screenshot = v;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

@@ -101,21 +101,18 @@ const ClassInfo* Registry::Find(const std::string& name) const {
     return it == classes_.end() ? nullptr : it->second;
 }
 
-const ClassInfo& Registry::TextClass() {
-    static const ClassInfo info = ClassBuilder<Text>("Text").Build();
+namespace {
+// The table of one of the engine's own classes: a name and nothing to reflect.
+template <class T>
+const ClassInfo& EngineClass(const char* name) {
+    static const ClassInfo info = ClassBuilder<T>(name).Build();
     return info;
 }
-const ClassInfo& Registry::InputFieldClass() {
-    static const ClassInfo info = ClassBuilder<InputField>("InputField").Build();
-    return info;
-}
-const ClassInfo& Registry::DropdownClass() {
-    static const ClassInfo info = ClassBuilder<Dropdown>("Dropdown").Build();
-    return info;
-}
-const ClassInfo& Registry::ButtonClass() {
-    static const ClassInfo info = ClassBuilder<Button>("Button").Build();
-    return info;
-}
+}  // namespace
+
+const ClassInfo& Registry::TextClass() { return EngineClass<Text>("Text"); }
+const ClassInfo& Registry::InputFieldClass() { return EngineClass<InputField>("InputField"); }
+const ClassInfo& Registry::DropdownClass() { return EngineClass<Dropdown>("Dropdown"); }
+const ClassInfo& Registry::ButtonClass() { return EngineClass<Button>("Button"); }
 
 }  // namespace orv
