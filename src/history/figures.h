@@ -44,6 +44,7 @@ struct FigureInfo {
     NumberReading reading;
     std::span<const FigureResult> results;  // in the order they are shown and shared
     FigureScreen screen;
+    std::string_view icon;  // the figure picker's icon shape: "right-triangle"
 };
 
 // Every figure, in the order of the figure menu (the ellipse last).

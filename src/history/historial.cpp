@@ -29,11 +29,6 @@ const ClassInfo& Historial::Class() {
 
 namespace {
 
-int Language(Engine& engine) {
-    const int* language = MultiLanguageManager::CurrentLanguage(engine);
-    return language ? *language : lang::English;
-}
-
 // A row of the page: the button that opens the entry, that button's caption
 // and the delete button.
 struct Row {
@@ -67,30 +62,13 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
 
 }  // namespace
 
-std::string Historial::IconOf(const std::string& figure) {
-    static constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
-        {"right", "right-triangle"},
-        {"compact", "right-triangle-legs"},
-        {"equilateral", "equilateral-triangle"},
-        {"isosceles", "isosceles-triangle"},
-        {"scalene", "scalene-triangle"},
-        {"rectangle", "rectangle"},
-        {"square", "square"},
-        {"circle", "circle"},
-        {"ellipse", "ellipse"},
-    };
-    for (const auto& [id, icon] : kIcons)
-        if (id == figure) return std::string(icon);
-    return "";
-}
-
 void Historial::Start() {
     // The language switch retells every translatable text shown: one of the
     // screen's own changing means the rows are due too.
     Walk(gameObject(), [this](GameObject& o) {
         if (auto* t = o.Get<MultiLanguageText>())
             t->AddChangedListener([this](const std::string&) {
-                if (enabled() && Language(engine()) != shownLanguage_) Refresh();
+                if (enabled() && *MultiLanguageManager::CurrentLanguage(engine()) != shownLanguage_) Refresh();
             });
     });
 }
@@ -115,7 +93,7 @@ void Historial::Refresh() {
     const int rows = std::max(1, RowCount());
     const int pages = std::max(1, (count + rows - 1) / rows);
     pagina = std::clamp(pagina, 0, pages - 1);
-    const int language = Language(engine());
+    const int language = *MultiLanguageManager::CurrentLanguage(engine());
     shownLanguage_ = language;
 
     textoVacio->SetActive(count == 0);
@@ -137,7 +115,8 @@ void Historial::Refresh() {
         if (!texts.result.empty()) caption += "\n" + texts.result;
         caption += "\n" + texts.time;
         row.caption->SetText(caption);
-        row.open->style["icon"] = IconOf(e.figure);
+        const history::FigureInfo* figure = history::FindFigure(e.figure);
+        row.open->style["icon"] = figure ? std::string(figure->icon) : "";
         row.open->style["label"] = texts.name;
         if (row.remove)
             row.remove->style["label"] =

@@ -40,9 +40,6 @@ public:
     // Hides the history canvas (this component's object).
     void CerrarHistorial();
 
-    // The figure picker's icon shape of a figure id ("" for none).
-    static std::string IconOf(const std::string& figure);
-
     Ref<GameObject> lista;       // the rows of one page
     Ref<GameObject> textoVacio;  // shown when the history is empty
     Ref<GameObject> resumen;     // over the rows: how many, and "Delete all"

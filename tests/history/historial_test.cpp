@@ -263,7 +263,7 @@ TEST_F(HistoryScreen, EachFigureHasThePickersIcon) {
     walk(*gui::ShownLayoutCopy(player_.engine()));
     for (const history::FigureInfo& f : history::Figures()) {
         SCOPED_TRACE(std::string(f.id));
-        const std::string icon = Historial::IconOf(std::string(f.id));
+        const std::string icon(f.icon);
         EXPECT_FALSE(icon.empty());
         EXPECT_EQ(icon, tiles["GestorCanvas." + std::string(f.screen.show)]);
     }

@@ -401,8 +401,7 @@ std::string WebApp::TakeLog() {
 
 int WebApp::CurrentLanguage() {
     if (!host_->engine().root()) return lang::English;
-    const int* language = MultiLanguageManager::CurrentLanguage(host_->engine());
-    return language ? *language : lang::English;
+    return *MultiLanguageManager::CurrentLanguage(host_->engine());
 }
 
 std::string WebApp::CopiedNotice() { return orv::CopiedNotice(CurrentLanguage()); }

@@ -24,10 +24,7 @@ struct Explainers {
     std::vector<std::weak_ptr<Component>> all;
 };
 
-int Language(Engine& engine) {
-    const int* language = MultiLanguageManager::CurrentLanguage(engine);
-    return language ? *language : lang::English;
-}
+int Language(Engine& engine) { return *MultiLanguageManager::CurrentLanguage(engine); }
 
 }  // namespace
 

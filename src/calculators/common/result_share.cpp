@@ -117,8 +117,7 @@ void ShareResult(Component& screen) {
     if (!entry) return;
     ShareSheet* share = engine.services().share;
     if (!share) throw EngineError("no share sheet to share the result with");
-    const int* language = MultiLanguageManager::CurrentLanguage(engine);
-    share->ShareResult(history::ShareText(*entry, language ? *language : lang::English),
+    share->ShareResult(history::ShareText(*entry, *MultiLanguageManager::CurrentLanguage(engine)),
                        history::LinkFromEntry(*entry, engine.culture()));
 }
 
