@@ -125,6 +125,7 @@ void Keeper::Changed() {
     } else if (store_ && !writePosted_) {
         writePosted_ = true;
         engine_.Post([this] {
+            if (!writePosted_) return;  // a Flush wrote it already
             writePosted_ = false;
             SaveHistory(history_, *store_);
         });
@@ -169,7 +170,7 @@ void Keeper::Flush() {
         WaitWritten();
     } else if (writePosted_ && store_) {
         SaveHistory(history_, *store_);
-        writePosted_ = false;  // the posted write still runs, harmlessly
+        writePosted_ = false;  // the posted write then finds nothing to do
     }
     LogFailures();
 }
