@@ -49,8 +49,8 @@ void CalcularCirculo::Start() {
 }
 
 void CalcularCirculo::CalculoCirculo() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     const auto chosen = circle::ChooseCase(!ladoR->text().empty(), !ladoD->text().empty(), !ladoL->text().empty());
     if (!chosen) {

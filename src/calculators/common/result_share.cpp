@@ -1,6 +1,5 @@
 #include "calculators/common/result_share.h"
 
-#include <chrono>
 #include <vector>
 
 #include "history/result_link.h"
@@ -111,9 +110,8 @@ void CopySheet(Engine& engine, const GameObject& sheet) {
 
 void ShareResult(Component& screen) {
     Engine& engine = screen.engine();
-    using namespace std::chrono;
-    const std::int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const std::optional<history::Entry> entry = history::ReadSolve(screen, now);
+    // Neither the text nor the link tells the time: none is read.
+    const std::optional<history::Entry> entry = history::ReadSolve(screen, 0);
     if (!entry) return;
     ShareSheet* share = engine.services().share;
     if (!share) throw EngineError("no share sheet to share the result with");

@@ -69,8 +69,8 @@ void CalcularRectangulo::Start() {
 std::string CalcularRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularRectangulo::CalcularTriangulo() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     // The one accepted input: both legs, nothing else.
     const bool filled[5] = {!ladoA->text().empty(), !ladoB->text().empty(), !ladoD->text().empty(),

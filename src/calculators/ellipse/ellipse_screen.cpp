@@ -79,8 +79,8 @@ void CalcularElipse::Start() {
 }
 
 void CalcularElipse::CalculoElipse() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this, {&C::textoErrorDemasiadosDatos})) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     bool filled[ellipse::kQuantityCount];
     int count = 0;

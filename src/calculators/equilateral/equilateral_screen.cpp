@@ -68,8 +68,8 @@ void CalcularTrianguloEquilatero::Start() {
 }
 
 void CalcularTrianguloEquilatero::CalcularTriangulo() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this, {&C::textoErrorDemasiadosDatos})) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     const equi::Choice choice = equi::ChooseCase(!ladoA->text().empty(), !ladoh->text().empty());
     if (choice.kind != equi::Choice::Kind::Solvable) {

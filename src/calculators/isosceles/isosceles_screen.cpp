@@ -81,8 +81,8 @@ float& calcularIsosceles::FloatOf(int field) {
 }
 
 void calcularIsosceles::CalcularTriangulo() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     bool filled[5];
     for (int i = 0; i < 5; ++i) filled[i] = !FieldRef(i)->text().empty();

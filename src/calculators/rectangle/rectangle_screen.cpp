@@ -65,8 +65,8 @@ void CalcularNoTrianRectangulo::Start() {
 std::string CalcularNoTrianRectangulo::Local(float v) { return LocalNumberText(v, engine().culture()); }
 
 void CalcularNoTrianRectangulo::CalcularTriangulo() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     const auto chosen = rectangle::ChooseCase(!ladoA->text().empty(), !ladoB->text().empty());
     if (!chosen) {

@@ -83,8 +83,8 @@ float& CALCULAR::FloatOf(int field) {
 }
 
 void CALCULAR::CalcularTriangulo() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     bool filled[5];
     for (int i = 0; i < 5; ++i) filled[i] = !FieldRef(i).operator->()->text().empty();

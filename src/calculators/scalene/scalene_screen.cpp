@@ -101,8 +101,8 @@ float& CalcularEscaleno::FloatOf(int field) {
 }
 
 void CalcularEscaleno::CalcularTrianguloEscaleno() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this, {&C::textErrorIrresoluble})) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     bool filled[scalene::kFieldCount];
     for (int i = 0; i < scalene::kFieldCount; ++i) filled[i] = !FieldRef(i)->text().empty();

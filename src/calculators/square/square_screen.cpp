@@ -56,8 +56,8 @@ void Cuadrado::Start() {
 }
 
 void Cuadrado::CalcularCuadrado() {
-    history::NamedTexts typed = calc::TypedInputs(*this);
     if (calc::StartCalculate(*this)) return;
+    history::NamedTexts typed = calc::TypedInputs(*this);
 
     const auto chosen = square::ChooseCase(!ladoA->text().empty(), !ladoD->text().empty());
     if (!chosen) {
