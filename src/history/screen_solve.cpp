@@ -11,13 +11,6 @@ namespace orv::history {
 
 namespace {
 
-template <class T>
-T* RefField(Component& screen, std::string_view name) {
-    const FieldInfo* field = screen.classInfo().Field(std::string(name));
-    if (!field || field->kind != FieldKind::Ref || field->classWide) return nullptr;
-    return static_cast<Ref<T>*>(field->address(&screen))->get();
-}
-
 // The figure's fields of a screen class, looked up once (a press reads them).
 struct ScreenFields {
     const FigureInfo* figure = nullptr;
@@ -137,12 +130,12 @@ std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts
     if (!screen) return "no screen for the " + std::string(figure.id);
     if (!Invoke(*screen, figure.screen.clear)) return "the " + std::string(figure.id) + " screen cannot be cleared";
     if (figure.hasUnit && unit != AngleUnit::None)
-        if (Dropdown* units = RefField<Dropdown>(*screen, "gradosORadianes"))
+        if (Dropdown* units = ReferencedBy<Dropdown>(*screen, "gradosORadianes"))
             units->SetValue(unit == AngleUnit::Degrees ? 0 : 1);
     for (const auto& [key, text] : inputs)
         for (const FigureKey& k : figure.keys)
             if (k.key == key)
-                if (InputField* field = RefField<InputField>(*screen, k.field)) field->SetText(text);
+                if (InputField* field = ReferencedBy<InputField>(*screen, std::string(k.field))) field->SetText(text);
     if (!Invoke(*screen, figure.screen.calculate)) return "the " + std::string(figure.id) + " screen cannot calculate";
     return "";
 }

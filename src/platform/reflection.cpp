@@ -84,6 +84,12 @@ std::vector<const ClassInfo*> Registry::All() const {
     return all;
 }
 
+const bool* BoolFieldOf(Component& c, const std::string& name) {
+    const FieldInfo* f = c.classInfo().Field(name);
+    if (!f || f->kind != FieldKind::Bool || f->classWide) return nullptr;
+    return static_cast<const bool*>(f->address(&c));
+}
+
 const FieldInfo* ClassInfo::Field(const std::string& n) const {
     for (const auto& f : fields)
         if (f.name == n) return &f;

@@ -353,6 +353,18 @@ private:
 
 // Every component class the scene may name, by class name, and the checks
 // the app makes of each object's style when a scene loads.
+// What a reference field `name` of the instance `c` refers to, when the field
+// is a reference to a T; nullptr when it is not one or is unset.
+template <class T>
+T* ReferencedBy(Component& c, const std::string& name) {
+    const FieldInfo* f = c.classInfo().Field(name);
+    if (!f || f->kind != FieldKind::Ref || f->classWide || f->refType != detail::TypeName<T>()) return nullptr;
+    return static_cast<Ref<T>*>(f->address(&c))->get();
+}
+
+// The bool field `name` of the instance `c`; nullptr when it has none.
+const bool* BoolFieldOf(Component& c, const std::string& name);
+
 class Registry {
 public:
     // Why a style does not fit the app (an unknown role, a diagram value the

@@ -21,8 +21,8 @@ DiagramValues ValuesFor(Engine& engine, const GameObject& o) {
         out = *static_cast<float*>(fi->address(c));
         return true;
     };
-    const FieldInfo* flag = info ? info->Field(gui::StyleText(o, "solved")) : nullptr;
-    bool solved = c && flag && flag->kind == FieldKind::Bool && *static_cast<bool*>(flag->address(c));
+    const bool* flag = c ? BoolFieldOf(*c, gui::StyleText(o, "solved")) : nullptr;
+    bool solved = flag && *flag;
     const auto& names = o.style["values"];
     dv.values.assign(names.size(), 0.0f);
     for (size_t i = 0; i < names.size(); ++i) {

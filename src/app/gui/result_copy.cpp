@@ -33,9 +33,8 @@ const GameObject& ScopeOf(const GameObject& o) {
 
 void CollectSolved(const GameObject& o, std::set<const GameObject*>& out) {
     for (const auto& c : o.components()) {
-        const FieldInfo* solved = c->classInfo().Field("calculado");
-        if (!solved || solved->kind != FieldKind::Bool || solved->classWide) continue;
-        if (!*static_cast<const bool*>(solved->address(c.get()))) continue;
+        const bool* solved = BoolFieldOf(*c, "calculado");
+        if (!solved || !*solved) continue;
         for (const FieldInfo& f : c->classInfo().fields) {
             if (f.kind != FieldKind::Ref || f.classWide || f.refType != "GameObject") continue;
             const GameObject* target = static_cast<const RefBase*>(f.address(c.get()))->object();

@@ -15,18 +15,7 @@ namespace orv::web {
 
 namespace {
 
-// The screen's reference field `name` to a T, or nullptr.
-template <class T>
-T* RefOf(Component& screen, const std::string& name) {
-    const FieldInfo* f = screen.classInfo().Field(name);
-    if (!f || f->kind != FieldKind::Ref || f->classWide || f->refType != detail::TypeName<T>()) return nullptr;
-    return static_cast<Ref<T>*>(f->address(&screen))->get();
-}
-
-bool FlagOf(Component& screen, const std::string& name) {
-    const FieldInfo* f = screen.classInfo().Field(name);
-    return f && f->kind == FieldKind::Bool && !f->classWide && *static_cast<const bool*>(f->address(&screen));
-}
+bool IsSet(const bool* flag) { return flag && *flag; }
 
 std::string FigureName(const history::FigureInfo& figure, int language) {
     return std::string(history::FigureNameIn(figure.id, language, history::FigureNames()));
@@ -50,13 +39,13 @@ std::string DiagramLabel(Engine& engine, GameObject& shape, int language) {
     Component* screen = history::FigureScreenNear(engine, *figure, &shape);
     std::optional<history::Entry> solve = screen ? history::ReadSolve(*screen, 0) : std::nullopt;
     const std::string flag = gui::StyleText(shape, "solved");
-    if (!solve || (!flag.empty() && !FlagOf(*screen, flag))) return FigureName(*figure, language);
+    if (!solve || (!flag.empty() && !IsSet(BoolFieldOf(*screen, flag)))) return FigureName(*figure, language);
     if (const auto results = shape.style.find("results"); results != shape.style.end() && results->is_object()) {
         solve->results.clear();
         for (const history::FigureResult& r : figure->results) {
             const auto field = results->find(std::string(r.key));
             if (field == results->end() || !field->is_string()) continue;
-            if (const Text* t = RefOf<Text>(*screen, field->get<std::string>()); t && !t->text().empty())
+            if (const Text* t = ReferencedBy<Text>(*screen, field->get<std::string>()); t && !t->text().empty())
                 solve->results.emplace_back(std::string(r.key), t->text());
         }
     }
@@ -80,10 +69,11 @@ std::string CalculateAnnouncement(Component& screen, int language) {
         if (const Text* sentence = explainer->explicacion.get();
             sentence && sentence->gameObject().activeInHierarchy() && !sentence->text().empty())
             return sentence->text();
-    if (const Text* line = RefOf<Text>(screen, "textError"); line && !line->text().empty()) return line->text();
+    if (const Text* line = ReferencedBy<Text>(screen, "textError"); line && !line->text().empty()) return line->text();
     // The notices are the error line's neighbours.
     std::string notices;
-    if (const GameObject* missing = RefOf<GameObject>(screen, "textErrorFaltaDatos"); missing && missing->parent())
+    if (const GameObject* missing = ReferencedBy<GameObject>(screen, "textErrorFaltaDatos");
+        missing && missing->parent())
         for (const auto& o : missing->parent()->children())
             if (gui::Role(*o) == "notice") ShownTexts(*o, notices);
     return notices;

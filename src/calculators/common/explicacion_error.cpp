@@ -77,8 +77,8 @@ void ExplicacionError::OnEnable() {
 void ExplicacionError::Explain() {
     const bool degrees = [&] {
         Component* screen = Screen();
-        const FieldInfo* f = screen ? screen->classInfo().Field("formatoGrados") : nullptr;
-        return !f || f->kind != FieldKind::Bool || *static_cast<bool*>(f->address(screen));
+        const bool* f = screen ? BoolFieldOf(*screen, "formatoGrados") : nullptr;
+        return !f || *f;
     }();
     const auto e = calc::Explain(
         pantalla, textError->text(), Language(engine()),
