@@ -1,53 +1,20 @@
 #include "history/open_link.h"
 
+#include <algorithm>
+
+#include "history/history_rows.h"
 #include "history/screen_solve.h"
-#include "history/share_text.h"
 #include "platform/engine.h"
 
 namespace orv::history {
 
 namespace {
 
-int Known(int language) {
-    return language == kFrench || language == kPortuguese || language == kSpanish ? language : kEnglish;
-}
-
-struct Words {
-    int language;
-    std::string_view intro;  // before the list
-    std::string_view more;   // "and %n more", %n the count
-    // By DropReason, in its order.
-    std::string_view reasons[9];
-};
-
-constexpr Words kWords[] = {
-    {kEnglish,
-     "Some parts of the link were left out: ",
-     "and %n more",
-     {"the link is too long", "too many parts", "badly encoded", "no known figure", "unknown figure", "unknown",
-      "given twice", "not a number", "unknown unit"}},
-    {kFrench,
-     "Certaines parties du lien ont été ignorées\u00A0: ",
-     "et %n autres",
-     {"le lien est trop long", "trop de parties", "mal encodé", "aucune figure connue", "figure inconnue", "inconnu",
-      "donné deux fois", "pas un nombre", "unité inconnue"}},
-    {kPortuguese,
-     "Algumas partes do link foram ignoradas: ",
-     "e mais %n",
-     {"o link é longo demais", "partes demais", "mal codificado", "nenhuma figura conhecida", "figura desconhecida",
-      "desconhecido", "repetido", "não é um número", "unidade desconhecida"}},
-    {kSpanish,
-     "Algunas partes del enlace se omitieron: ",
-     "y %n más",
-     {"el enlace es demasiado largo", "demasiadas partes", "mal codificado", "ninguna figura conocida",
-      "figura desconocida", "desconocido", "repetido", "no es un número", "unidad desconocida"}},
-};
-
-const Words& WordsFor(int language) {
-    for (const Words& w : kWords)
-        if (w.language == Known(language)) return w;
-    return kWords[0];
-}
+// The reasons' English words, by DropReason in its order: the keys of their
+// translations.
+constexpr std::string_view kReasons[] = {"the link is too long", "too many parts", "badly encoded",
+                                         "no known figure",      "unknown figure", "unknown",
+                                         "given twice",          "not a number",   "unknown unit"};
 
 }  // namespace
 
@@ -65,23 +32,17 @@ bool NamesFigure(std::string_view query) {
 
 std::string LinkNotice(const std::vector<Dropped>& dropped, int language) {
     if (dropped.empty()) return "";
-    const Words& w = WordsFor(language);
-    std::string out(w.intro);
+    std::string parts;
     const std::size_t named = std::min(dropped.size(), kNoticeParts);
     for (std::size_t i = 0; i < named; ++i) {
-        if (i) out += ", ";
-        const std::string_view reason = w.reasons[static_cast<int>(dropped[i].reason)];
-        if (dropped[i].key.empty())
-            out += reason;
-        else
-            out += dropped[i].key + " (" + std::string(reason) + ")";
+        if (i) parts += ", ";
+        const std::string reason = HistoryText(kReasons[static_cast<int>(dropped[i].reason)], language);
+        parts += dropped[i].key.empty() ? reason : dropped[i].key + " (" + reason + ")";
     }
-    if (dropped.size() > named) {
-        std::string more(w.more);
-        more.replace(more.find("%n"), 2, std::to_string(dropped.size() - named));
-        out += " " + more;
-    }
-    return out;
+    if (dropped.size() > named)
+        parts += " " +
+                 FillIn(HistoryText("and {count} more", language), {{"count", std::to_string(dropped.size() - named)}});
+    return FillIn(HistoryText("Some parts of the link were left out: {parts}", language), {{"parts", parts}});
 }
 
 OpenedLink OpenLink(Engine& engine, std::string_view query, int language, GameObject* near) {
