@@ -16,6 +16,7 @@
 #include "app/web/web_app.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"
+#include "support/quiet_page.h"
 
 namespace {
 
@@ -228,16 +229,7 @@ const bool kRegistered = [] {
 
 // The browser page's side, with a page whose text measuring costs nothing:
 // what the core adds to each keystroke (type, frame, view) and to a redraw.
-class QuietPage : public web::Page {
-public:
-    float LineWidth(const std::string& text, float px, bool) override {
-        return static_cast<float>(text.size()) * px * 0.5f;
-    }
-    void SetPref(const std::string&, const std::string&) override {}
-    void SetText(const std::string&, const std::string&) override {}
-    void OpenUrl(const std::string&) override {}
-    void Share(const std::string&) override {}
-};
+using test::QuietPage;
 
 // A solved right triangle on a tall phone, tutorial closed.
 std::string BoxId(const std::string& view, const std::string& name) {

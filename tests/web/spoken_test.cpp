@@ -7,22 +7,14 @@
 
 #include "app/web/web_app.h"
 #include "localization/multi_language_manager.h"
+#include "support/quiet_page.h"
 
 namespace orv::web {
 namespace {
 
 using nlohmann::json;
 
-class QuietPage : public Page {
-public:
-    float LineWidth(const std::string& text, float px, bool) override {
-        return static_cast<float>(text.size()) * px * 0.5f;
-    }
-    void SetPref(const std::string&, const std::string&) override {}
-    void SetText(const std::string&, const std::string&) override {}
-    void OpenUrl(const std::string&) override {}
-    void Share(const std::string&) override {}
-};
+using test::QuietPage;
 
 std::string Config(const char* language, const char* decimal, const char* group) {
     return json{
