@@ -107,12 +107,13 @@ TEST(LogTest, BufferKeepsUtcTimestampedLinesUntilTake) {
     ::tzset();
 
     Log log;
-    const std::time_t before = std::time(nullptr);
+    // The log's own clock: time() reads a coarser one that may lag it.
+    const std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     log.Info("one");
     log.Warning("two");
     log.Error("three");
     log.Write(LogLevel::Info, "four");
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 
     ASSERT_EQ(log.Pending().size(), 4u);
     std::vector<LogLine> lines = log.Take();
