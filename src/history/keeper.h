@@ -26,11 +26,7 @@
 #include "history/history.h"
 #include "history/text_store.h"
 #include "platform/log.h"
-
-namespace orv {
-class Component;
-class Engine;
-}  // namespace orv
+#include "platform/scene_fwd.h"
 
 namespace orv::history {
 

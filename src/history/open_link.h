@@ -10,11 +10,7 @@
 #include <vector>
 
 #include "history/result_link.h"
-
-namespace orv {
-class Engine;
-class GameObject;
-}  // namespace orv
+#include "platform/scene_fwd.h"
 
 namespace orv::history {
 

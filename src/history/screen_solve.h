@@ -10,12 +10,7 @@
 
 #include "history/entry.h"
 #include "history/figures.h"
-
-namespace orv {
-class Component;
-class Engine;
-class GameObject;
-}  // namespace orv
+#include "platform/scene_fwd.h"
 
 namespace orv::history {
 

@@ -5,13 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace orv::history {
+
+using files::ErrnoText;
 
 bool IsStoreName(std::string_view name) {
     if (name.empty() || name.size() > 32) return false;
@@ -29,8 +31,6 @@ std::string Refusal(const std::string& name, const std::string& text, std::size_
         return "the text of " + std::to_string(text.size()) + " bytes is over the limit of " + std::to_string(limit);
     return {};
 }
-
-std::string ErrnoText(int err) { return std::strerror(err); }
 
 }  // namespace
 
@@ -91,18 +91,11 @@ std::string FileTextStore::Get(const std::string& name) {
     if (static_cast<std::uintmax_t>(st.st_size) > limit_)
         return refuse("is larger than " + std::to_string(limit_) + " bytes");
     std::string text;
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return refuse("cannot be read: " + ErrnoText(errno));
-        }
-        text.append(buf, static_cast<std::size_t>(n));
-        // The file may grow after fstat.
-        if (text.size() > limit_) return refuse("is larger than " + std::to_string(limit_) + " bytes");
-    }
+    // The file may grow after fstat.
+    if (const int err = files::ReadAll(fd, limit_, text); err == EFBIG)
+        return refuse("is larger than " + std::to_string(limit_) + " bytes");
+    else if (err != 0)
+        return refuse("cannot be read: " + ErrnoText(err));
     ::close(fd);
     return text;
 }

@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace orv {
 
 using nlohmann::json;
@@ -34,25 +36,12 @@ std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t 
         return std::nullopt;
     }
     std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            error = "cannot read " + path;
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > limit) {
-            ::close(fd);
-            error = path + " is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
-            return std::nullopt;
-        }
-    }
+    const int err = files::ReadAll(fd, limit, text);
     ::close(fd);
-    return text;
+    if (err == 0) return text;
+    error = err == EFBIG ? path + " is larger than " + std::to_string(limit / (1024 * 1024)) + " MB"
+                         : "cannot read " + path;
+    return std::nullopt;
 }
 
 namespace {

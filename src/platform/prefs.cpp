@@ -14,7 +14,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -23,9 +22,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace orv {
+
+using files::ErrnoText;
 
 // File format, one record per line:
 //   orvandel-prefs 1
@@ -40,8 +42,6 @@ constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 constexpr std::size_t kKeptAside = 5;      // newest damaged copies kept
 constexpr std::size_t kBadLinesNamed = 5;  // bad lines a warning spells out
 constexpr auto kLockPatience = std::chrono::seconds(10);
-
-std::string ErrnoText(int err) { return std::strerror(err); }
 
 // A key's first and last byte are escaped when blank, so a reader may trim
 // blanks around keys and values (hand-edited files, CRLF line ends).
@@ -252,22 +252,11 @@ ReadResult ReadStore(const std::string& path) {
         return r;
     }
     r.data.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.refusal = "cannot be read: " + ErrnoText(errno);
-            r.data.clear();
-            return r;
-        }
-        r.data.append(buf, static_cast<std::size_t>(n));
-        if (r.data.size() > kMaxFileBytes) {  // it grew while being read
-            r.refusal = tooLarge;
-            r.data.clear();
-            return r;
-        }
+    if (const int err = files::ReadAll(fd.get(), kMaxFileBytes, r.data); err != 0) {
+        // EFBIG: it grew while being read.
+        r.refusal = err == EFBIG ? tooLarge : "cannot be read: " + ErrnoText(err);
+        r.data.clear();
+        return r;
     }
     r.status = ReadResult::kRead;
     r.id = IdOf(st);

@@ -132,8 +132,8 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
         DrawLines(dl, fonts_.Pick(b.px, b.bold), b.px, b.lines, r, Im(TextInk(o)), Align(o));
         return;
     }
-    if (o.kind == "input") return DrawInput(f, b, live, input);
-    if (o.kind == "button") return DrawButton(f, b, live, input);
+    if (o.kind == "input") return DrawInput(b, d, live, input);
+    if (o.kind == "button") return DrawButton(f, b, d, live, input);
     if (o.kind == "dropdown") {
         const bool open = input.openDropdownObject() == &o;
         const bool focused = live && input.focusedObject() == &o;
@@ -150,13 +150,11 @@ void Renderer::DrawBox(const Frame& f, const Box& b, bool live, InputMap& input)
     if (o.kind == "shape") DrawFigure(StyleText(o, "shape"), r, figures::ValuesFor(host_, o), fonts_, m.scale, true);
 }
 
-void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& input) {
+void Renderer::DrawInput(const Box& b, const Decor& d, bool live, InputMap& input) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const Metrics& m = f.metrics;
     GameObject* o = b.object;
     InputField* field = o->Get<InputField>();
     const Rect& r = b.rect;
-    const Decor d = DecorOf(b, m);
     ImFont* font = fonts_.Pick(b.px, false);
     if (StyleFlag(*o, "readonly")) {
         // A value the screen writes and never reads: shown as a result, on
@@ -216,7 +214,7 @@ void Renderer::DrawInput(const Frame& f, const Box& b, bool live, InputMap& inpu
     ImGui::PopFont();
 }
 
-void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& input) {
+void Renderer::DrawButton(const Frame& f, const Box& b, const Decor& d, bool live, InputMap& input) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const Metrics& m = f.metrics;
     const GameObject& o = *b.object;
@@ -224,7 +222,6 @@ void Renderer::DrawButton(const Frame& f, const Box& b, bool live, InputMap& inp
     const std::string& role = Role(o);
     const bool hover = live && r.Contains(mouseX_, mouseY_);
     const bool pressed = live && pressed_ == &o;
-    const Decor d = DecorOf(b, m);
     const float radius = d.radius;
     auto focusRing = [&] {
         if (!live || input.focusedObject() != &o || !input.focusVisible()) return;

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "app/gui/decor.h"
 #include "app/gui/figures.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_map.h"
@@ -32,8 +33,9 @@ public:
 
 private:
     void DrawBox(const Frame& f, const Box& b, bool live, InputMap& input);
-    void DrawInput(const Frame& f, const Box& b, bool live, InputMap& input);
-    void DrawButton(const Frame& f, const Box& b, bool live, InputMap& input);
+    // Given the decor DrawBox worked out for the box.
+    void DrawInput(const Box& b, const Decor& d, bool live, InputMap& input);
+    void DrawButton(const Frame& f, const Box& b, const Decor& d, bool live, InputMap& input);
     void DrawDropdownPopup(const Frame& f, InputMap& input);
 
     Host& host_;

@@ -2,12 +2,7 @@
 // instance, in the layout copy shown.
 #pragma once
 
-namespace orv {
-class Engine;
-class GameObject;
-class Component;
-struct ClassInfo;
-}  // namespace orv
+#include "platform/scene_fwd.h"
 
 namespace orv::gui {
 

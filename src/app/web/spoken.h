@@ -6,11 +6,7 @@
 
 #include <string>
 
-namespace orv {
-class Component;
-class Engine;
-class GameObject;
-}  // namespace orv
+#include "platform/scene_fwd.h"
 
 namespace orv::web {
 
