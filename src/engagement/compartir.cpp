@@ -26,7 +26,7 @@ void compartir::Open(std::string_view url) { engine().services().urls->Open(std:
 void compartir::HideRating() {
     auto gestor = GestorCanvas::sharedInstance.lock();
     if (!gestor) throw EngineError("GestorCanvas.sharedInstance is empty");
-    gestor->CerrarCanvasRating();
+    gestor->Show(&GestorCanvas::canvasRating, false);
 }
 
 void compartir::Compartir() { engine().services().share->Share(ShareText()); }

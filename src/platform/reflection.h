@@ -297,6 +297,14 @@ public:
         return *this;
     }
 
+    // A handler that is a row of a table rather than a method of its own.
+    ClassBuilder& Handler(std::string name, std::function<void(C&)> fn) {
+        HandlerInfo h{std::move(name), false, {}, false, {}};
+        h.invoke = [fn = std::move(fn)](Component& c, const std::string&) { fn(static_cast<C&>(c)); };
+        info_.handlers.push_back(std::move(h));
+        return *this;
+    }
+
     ClassBuilder& ClassHandler(std::string name, void (*fn)(Engine&)) {
         HandlerInfo h{std::move(name), false, {}, true, {}};
         h.invokeClass = [fn](Engine& e, const std::string&) { fn(e); };

@@ -4,39 +4,74 @@ namespace orv {
 
 std::weak_ptr<GestorCanvas> GestorCanvas::sharedInstance;
 
+namespace {
+
+using G = GestorCanvas;
+
+// The panels that open over the screens: each row's open and close handler.
+struct Overlay {
+    const char* open;
+    const char* close;
+    Ref<GameObject> G::*panel;
+};
+const Overlay kOverlays[] = {
+    {"ActivarCanvasCrossPromo", "CerrarCanvasCrossPromo", &G::canvasCrossPromo},
+    {"AbrirCanvasRating", "CerrarCanvasRating", &G::canvasRating},
+    {"AbrirCanvasFiguras", "CerrarCanvasFiguras", &G::canvasFiguras},
+    {"AbrirPanelOpciones", "CerrarPanelOpciones", &G::panelOpciones},
+    {"AbrirPanelInfoMenu", "CerrarPanelInfoMenu", &G::panelInfoMenu},
+    {"AbrirCanvasHistorial", "CerrarCanvasHistorial", &G::canvasHistorial},
+};
+
+ClassInfo Describe() {
+    ClassBuilder<G> b("GestorCanvas");
+    b ORV_FIELDS(G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
+                 canvasTrianguloEscaleno, canvasCrossPromo, canvasRectangulo, canvasCirculo, canvasCuadrado,
+                 canvasElipse, canvasMenu, canvasRating, panelOpciones, panelInfoMenu,
+                 canvasTrianguloRectanguloCompacto, canvasHistorial)
+        ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
+                     ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
+                     ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
+                     ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu);
+    for (const Overlay& o : kOverlays) {
+        b.Handler(o.open, [p = o.panel](G& g) { g.Show(p, true); });
+        b.Handler(o.close, [p = o.panel](G& g) { g.Show(p, false); });
+    }
+    return b.Shared(&G::sharedInstance).Build();
+}
+
+}  // namespace
+
 const ClassInfo& GestorCanvas::Class() {
-    using G = GestorCanvas;
-    static const ClassInfo info =
-        ClassBuilder<G>("GestorCanvas") ORV_FIELDS(
-            G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
-            canvasTrianguloEscaleno, canvasCrossPromo, canvasRectangulo, canvasCirculo, canvasCuadrado, canvasElipse,
-            canvasMenu, canvasRating, panelOpciones, panelInfoMenu, canvasTrianguloRectanguloCompacto, canvasHistorial)
-            ORV_HANDLERS(G, ActivarCanvasTrianguloRectangulo, ActivarCanvasTrianguloEquilatero,
-                         ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
-                         ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
-                         ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu,
-                         ActivarCanvasCrossPromo, CerrarCanvasCrossPromo, AbrirCanvasRating, CerrarCanvasRating,
-                         AbrirCanvasFiguras, CerrarCanvasFiguras, AbrirPanelOpciones, CerrarPanelOpciones,
-                         AbrirPanelInfoMenu, CerrarPanelInfoMenu, AbrirCanvasHistorial, CerrarCanvasHistorial)
-                .Shared(&G::sharedInstance)
-                .Build();
+    static const ClassInfo info = Describe();
     return info;
 }
 
 void GestorCanvas::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
+std::array<Ref<GameObject>*, 9> GestorCanvas::Figures() {
+    return {&canvasTrianguloRectangulo,
+            &canvasTrianguloEquilatero,
+            &canvasTrianguloIsosceles,
+            &canvasTrianguloEscaleno,
+            &canvasRectangulo,
+            &canvasCirculo,
+            &canvasCuadrado,
+            &canvasElipse,
+            &canvasTrianguloRectanguloCompacto};
+}
+
 void GestorCanvas::ShowFigure(const Ref<GameObject>& shown) {
-    const Ref<GameObject>* order[] = {&canvasTrianguloRectangulo,
-                                      &canvasTrianguloEquilatero,
-                                      &canvasTrianguloIsosceles,
-                                      &canvasTrianguloEscaleno,
-                                      &canvasRectangulo,
-                                      &canvasCirculo,
-                                      &canvasCuadrado,
-                                      &canvasElipse,
-                                      &canvasTrianguloRectanguloCompacto};
-    for (const Ref<GameObject>* r : order) (*r)->SetActive(r == &shown);
+    for (Ref<GameObject>* r : Figures()) (*r)->SetActive(r == &shown);
     canvasFiguras->SetActive(false);
+    HideHistory();
+}
+
+void GestorCanvas::SetMenu(const Ref<GameObject>* shown, bool menu) {
+    for (Ref<GameObject>* r : Figures()) {
+        (*r)->SetActive(r == shown);
+        if (r == &canvasCirculo) canvasMenu->SetActive(menu);
+    }
     HideHistory();
 }
 
@@ -54,45 +89,9 @@ void GestorCanvas::ActivarCanvasElipse() { ShowFigure(canvasElipse); }
 void GestorCanvas::ActivarCanvasCirculo() { ShowFigure(canvasCirculo); }
 void GestorCanvas::ActivarCanvasTrianguloRectanguloCompacto() { ShowFigure(canvasTrianguloRectanguloCompacto); }
 
-void GestorCanvas::ActivarCanvasMenu() {
-    canvasTrianguloRectangulo->SetActive(false);
-    canvasTrianguloEquilatero->SetActive(false);
-    canvasTrianguloIsosceles->SetActive(false);
-    canvasTrianguloEscaleno->SetActive(false);
-    canvasRectangulo->SetActive(false);
-    canvasCirculo->SetActive(false);
-    canvasMenu->SetActive(true);
-    canvasCuadrado->SetActive(false);
-    canvasElipse->SetActive(false);
-    canvasTrianguloRectanguloCompacto->SetActive(false);
-    HideHistory();
-}
+void GestorCanvas::ActivarCanvasMenu() { SetMenu(nullptr, true); }
+void GestorCanvas::CerrarCanvasMenu() { SetMenu(&canvasTrianguloRectangulo, false); }
 
-void GestorCanvas::CerrarCanvasMenu() {
-    canvasTrianguloRectangulo->SetActive(true);
-    canvasTrianguloEquilatero->SetActive(false);
-    canvasTrianguloIsosceles->SetActive(false);
-    canvasTrianguloEscaleno->SetActive(false);
-    canvasRectangulo->SetActive(false);
-    canvasCirculo->SetActive(false);
-    canvasMenu->SetActive(false);
-    canvasCuadrado->SetActive(false);
-    canvasElipse->SetActive(false);
-    canvasTrianguloRectanguloCompacto->SetActive(false);
-    HideHistory();
-}
-
-void GestorCanvas::ActivarCanvasCrossPromo() { canvasCrossPromo->SetActive(true); }
-void GestorCanvas::CerrarCanvasCrossPromo() { canvasCrossPromo->SetActive(false); }
-void GestorCanvas::AbrirCanvasRating() { canvasRating->SetActive(true); }
-void GestorCanvas::CerrarCanvasRating() { canvasRating->SetActive(false); }
-void GestorCanvas::AbrirCanvasFiguras() { canvasFiguras->SetActive(true); }
-void GestorCanvas::CerrarCanvasFiguras() { canvasFiguras->SetActive(false); }
-void GestorCanvas::AbrirPanelOpciones() { panelOpciones->SetActive(true); }
-void GestorCanvas::CerrarPanelOpciones() { panelOpciones->SetActive(false); }
-void GestorCanvas::AbrirPanelInfoMenu() { panelInfoMenu->SetActive(true); }
-void GestorCanvas::CerrarPanelInfoMenu() { panelInfoMenu->SetActive(false); }
-void GestorCanvas::AbrirCanvasHistorial() { canvasHistorial->SetActive(true); }
-void GestorCanvas::CerrarCanvasHistorial() { canvasHistorial->SetActive(false); }
+void GestorCanvas::Show(Ref<GameObject> GestorCanvas::*panel, bool shown) { (this->*panel)->SetActive(shown); }
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 // what each canvas contains is scene data.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/reflection.h"
@@ -27,18 +28,10 @@ public:
     void ActivarCanvasTrianguloRectanguloCompacto();
     void ActivarCanvasMenu();
     void CerrarCanvasMenu();
-    void ActivarCanvasCrossPromo();
-    void CerrarCanvasCrossPromo();
-    void AbrirCanvasRating();
-    void CerrarCanvasRating();
-    void AbrirCanvasFiguras();
-    void CerrarCanvasFiguras();
-    void AbrirPanelOpciones();
-    void CerrarPanelOpciones();
-    void AbrirPanelInfoMenu();
-    void CerrarPanelInfoMenu();
-    void AbrirCanvasHistorial();
-    void CerrarCanvasHistorial();
+    // Shows or hides one of the panels that open over the screens. Each has
+    // a handler that opens it and one that closes it (AbrirCanvasRating,
+    // CerrarCanvasRating, ...): the table in the class's description.
+    void Show(Ref<GameObject> GestorCanvas::*panel, bool shown);
 
     Ref<GameObject> canvasTrianguloRectangulo;
     Ref<GameObject> canvasFiguras;
@@ -63,9 +56,15 @@ public:
 
 private:
     void HideHistory();
-    // Shows `shown` among the nine figure canvases (in their fixed order) and
-    // hides the others, then hides the figure picker and the history list.
+    // The nine figure canvases, in the fixed order every switch sets them in.
+    std::array<Ref<GameObject>*, 9> Figures();
+    // Shows `shown` among the nine figure canvases and hides the others, then
+    // hides the figure picker and the history list.
     void ShowFigure(const Ref<GameObject>& shown);
+    // The menu's switch: `shown` (nullptr: none) among the figure canvases,
+    // the menu set to `menu` between the circle's canvas and the square's,
+    // then the history list hidden.
+    void SetMenu(const Ref<GameObject>* shown, bool menu);
 };
 
 }  // namespace orv

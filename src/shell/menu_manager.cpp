@@ -55,13 +55,13 @@ std::shared_ptr<GestorCanvas> ScreensOf(GameObject& o, const char* handler) {
 void MenuManager::OpenFigures() {
     const auto screens = ScreensOf(gameObject(), "OpenFigures");
     screens->CerrarCanvasMenu();
-    screens->AbrirCanvasFiguras();
+    screens->Show(&GestorCanvas::canvasFiguras, true);
 }
 
 void MenuManager::OpenHistory() {
     const auto screens = ScreensOf(gameObject(), "OpenHistory");
     screens->CerrarCanvasMenu();
-    screens->AbrirCanvasHistorial();
+    screens->Show(&GestorCanvas::canvasHistorial, true);
 }
 
 void MenuManager::ChangeLanguage() {

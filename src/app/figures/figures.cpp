@@ -423,26 +423,4 @@ bool DrawFigure(Sketch& sketch, const std::string& shape, Box r, const DiagramVa
     return true;
 }
 
-void DrawApexTriangle(const FigureContext& f, float base, float height, const ApexLabels& l) {
-    KeepThickness(base, height);
-    Diagram d(f);
-    const Point L{0, height}, R{base, height}, A{base / 2, 0}, M{base / 2, height};
-    d.Outline({A, L, R});
-    d.Line(A, M);
-    d.Angle(l.left, L, A, R);
-    d.Angle(l.right, R, A, L);
-    d.Angle(l.apex, A, L, R);
-    d.Side(l.leftSide, A, L);
-    d.Side(l.rightSide, A, R);
-    d.Side(l.base, L, R);
-    d.Beside(l.height, A, M);
-    d.Fit();
-
-    const Point tri[] = {d.At(A), d.At(L), d.At(R)};
-    f.sketch.FillPolygon(tri, palette::kFigureFill);
-    f.Stroke(tri, palette::kFigureLine, f.line);
-    f.Dashed(d.At(A), d.At(M), palette::kMuted, f.line * 0.6f, 5 * f.scale);
-    d.DrawLabels();
-}
-
 }  // namespace orv::figures

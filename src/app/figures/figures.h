@@ -131,15 +131,6 @@ private:
     float k_ = 1, x0_ = 0, y0_ = 0;
 };
 
-// A triangle on its base with its apex above the base's middle and its height
-// dashed from the apex down (the isosceles and equilateral diagrams), base
-// and height in any unit; the labels name its parts.
-struct ApexLabels {
-    const char *left, *right, *apex;  // angles at the base's ends and at the apex
-    const char *base, *leftSide, *rightSide, *height;
-};
-void DrawApexTriangle(const FigureContext& f, float base, float height, const ApexLabels& labels);
-
 using FigureDrawer = void (*)(const FigureContext&);
 
 // Registers a drawing at start-up: static FigureRegistration r("name", &Draw).

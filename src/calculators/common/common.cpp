@@ -20,7 +20,7 @@ void SumarRating(Engine& engine) {
     if (next > 18 && r == 0) {
         auto gestor = GestorCanvas::sharedInstance.lock();
         if (!gestor) throw EngineError("GestorCanvas.sharedInstance is empty");
-        gestor->AbrirCanvasRating();
+        gestor->Show(&GestorCanvas::canvasRating, true);
     }
     prefs.SetInt("Rating", next);
 }
