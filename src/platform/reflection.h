@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/json_text.h"
@@ -302,6 +303,10 @@ public:
         HandlerInfo h{std::move(name), false, {}, false, {}};
         h.invoke = [fn = std::move(fn)](Component& c, const std::string&) { fn(static_cast<C&>(c)); };
         info_.handlers.push_back(std::move(h));
+        return *this;
+    }
+    ClassBuilder& Handlers(const std::vector<std::pair<std::string, std::function<void(C&)>>>& table) {
+        for (const auto& [name, fn] : table) Handler(name, fn);
         return *this;
     }
 

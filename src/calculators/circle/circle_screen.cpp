@@ -24,6 +24,9 @@ const calc::ClearParts<C> kClear{{&C::ladoR, &C::ladoD, &C::ladoL},
                                  {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
                                  kFloats};
 const calc::ClearParts<C> kEdit = kClear;
+const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
+    kEdit,
+    {{"LimpiadorCambioLadoR", &C::ladoR}, {"LimpiadorCambioLadoD", &C::ladoD}, {"LimpiadorCambioLadoL", &C::ladoL}});
 }  // namespace
 
 const ClassInfo& CalcularCirculo::Class() {
@@ -34,19 +37,15 @@ const ClassInfo& CalcularCirculo::Class() {
             resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, textErrorFaltaDatos, canvasFormulasCirculo,
             canvasCirculo, botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula, calculado,
             gradosORadianes)
-            ORV_HANDLERS(C, CalculoCirculo, Limpiar, LimpiadorCambioLadoR, LimpiadorCambioLadoD, LimpiadorCambioLadoL,
-                         MostrarFormulasCirculo, CerrarFormulasCirculo, RellenarCanvasConFormulas, ActivarPanelArea,
-                         SumarRating, CompartirResultado, CopiarFormulas)
+            ORV_HANDLERS(C, CalculoCirculo, Limpiar, MostrarFormulasCirculo, CerrarFormulasCirculo,
+                         RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
+                .Handlers(kEdits.Handlers())
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
 }
 
-void CalcularCirculo::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoR, &C::LimpiadorCambioLadoR},
-                                    {&C::ladoD, &C::LimpiadorCambioLadoD},
-                                    {&C::ladoL, &C::LimpiadorCambioLadoL}});
-}
+void CalcularCirculo::Start() { kEdits.Listen(*this); }
 
 void CalcularCirculo::CalculoCirculo() {
     if (calc::StartCalculate(*this)) return;
@@ -95,9 +94,6 @@ void CalcularCirculo::CalculoCirculo() {
 void CalcularCirculo::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasCirculo); }
 
 void CalcularCirculo::Limpiar() { calc::ClearAll(*this, kClear); }
-void CalcularCirculo::LimpiadorCambioLadoR() { calc::ClearOnEdit(*this, kEdit, &C::ladoR); }
-void CalcularCirculo::LimpiadorCambioLadoD() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
-void CalcularCirculo::LimpiadorCambioLadoL() { calc::ClearOnEdit(*this, kEdit, &C::ladoL); }
 
 void CalcularCirculo::MostrarFormulasCirculo() { calc::ShowSheet(canvasCirculo, canvasFormulasCirculo, true); }
 void CalcularCirculo::CerrarFormulasCirculo() { calc::ShowSheet(canvasCirculo, canvasFormulasCirculo, false); }

@@ -16,9 +16,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalculoCirculo();
-    void LimpiadorCambioLadoR();
-    void LimpiadorCambioLadoD();
-    void LimpiadorCambioLadoL();
     void MostrarFormulasCirculo();
     void CerrarFormulasCirculo();
     void ActivarPanelArea();

@@ -10,9 +10,11 @@
 // switch `bool formatoGrados`.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculators/common/common.h"
@@ -87,16 +89,37 @@ bool ClearOnEdit(C& screen, const ClearParts<C>& parts, Ref<InputField> C::*edit
     return true;
 }
 
-// Each field's value-changed event calls its clear-on-edit handler.
+// The screen's input fields, each with the name of its clear-on-edit
+// handler, and what an edit does: the field's value-changed event and a call
+// of the handler by name both run `onEdit` with the edited field.
 template <class C>
-struct EditHandler {
-    Ref<InputField> C::*field;
-    void (C::*handler)();
+struct EditTable {
+    struct Row {
+        const char* handler;
+        Ref<InputField> C::*field;
+    };
+    std::function<void(C&, Ref<InputField> C::*)> onEdit;
+    std::vector<Row> rows;
+
+    // The handlers, for the class's description (ClassBuilder::Handlers).
+    std::vector<std::pair<std::string, std::function<void(C&)>>> Handlers() const {
+        std::vector<std::pair<std::string, std::function<void(C&)>>> out;
+        for (const Row& row : rows) out.emplace_back(row.handler, [on = onEdit, f = row.field](C& s) { on(s, f); });
+        return out;
+    }
+    // Listens to every field's value-changed event; at the screen's start.
+    void Listen(C& screen) const {
+        for (const Row& row : rows)
+            (screen.*row.field)->AddValueChangedListener([&screen, on = onEdit, f = row.field](const std::string&) {
+                on(screen, f);
+            });
+    }
 };
+
+// The usual table: every edit clears the screen by `parts`.
 template <class C>
-void ListenForEdits(C& screen, const std::vector<EditHandler<C>>& rows) {
-    for (const EditHandler<C>& row : rows)
-        (screen.*row.field)->AddValueChangedListener([&screen, h = row.handler](const std::string&) { (screen.*h)(); });
+EditTable<C> ClearingEdits(const ClearParts<C>& parts, std::vector<typename EditTable<C>::Row> rows) {
+    return {[&parts](C& s, Ref<InputField> C::*f) { ClearOnEdit(s, parts, f); }, std::move(rows)};
 }
 
 // One angle of the unit switch: a typed field, or a label that shows an

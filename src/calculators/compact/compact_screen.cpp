@@ -31,6 +31,11 @@ const calc::AngleParts<C> kAngles{
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA},
+                                                                 {"LimpiadorCambioLadoB", &C::ladoB},
+                                                                 {"LimpiadorCambioLadoC", &C::ladoD},
+                                                                 {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+                                                                 {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
 }  // namespace
 
 const ClassInfo& CalcularRectangulo::Class() {
@@ -44,22 +49,17 @@ const ClassInfo& CalcularRectangulo::Class() {
                        resultadoBetaFormulas, resultadoGammaFormulas, textErrorFaltaDatos,
                        canvasFormulasTrianguloRectangulo, panelFiguras, canvasTrianguloRectangulo, botonFormulas,
                        botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                             LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
-                             RevisarGradosORadianes, RellenarCanvasConFormulas, MostrarFormulasTrianguloRectangulo,
-                             CerrarFormulasTrianguloRectangulo, ActivarPanelArea, SumarRating, CompartirResultado,
-                             CopiarFormulas)
+                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, RellenarCanvasConFormulas,
+                             MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo, ActivarPanelArea,
+                             SumarRating, CompartirResultado, CopiarFormulas)
+                    .Handlers(kEdits.Handlers())
                     .Build();
     return info;
 }
 
 void CalcularRectangulo::Start() {
     // The d field's handler keeps the name of the right screen's c.
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
-                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
-                                    {&C::ladoD, &C::LimpiadorCambioLadoC},
-                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
-                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = 90.0f;
@@ -123,11 +123,6 @@ void CalcularRectangulo::CalcularTriangulo() {
 void CalcularRectangulo::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloRectangulo); }
 
 void CalcularRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }
-void CalcularRectangulo::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
-void CalcularRectangulo::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
-void CalcularRectangulo::LimpiadorCambioLadoC() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
-void CalcularRectangulo::LimpiadorCambioAnguloAlpha() { calc::ClearOnEdit(*this, kEdit, &C::anguloAlpha); }
-void CalcularRectangulo::LimpiadorCambioAnguloBeta() { calc::ClearOnEdit(*this, kEdit, &C::anguloBeta); }
 
 void CalcularRectangulo::RevisarGradosORadianes() {
     if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();

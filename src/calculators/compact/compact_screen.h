@@ -17,11 +17,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void LimpiadorCambioLadoA();
-    void LimpiadorCambioLadoB();
-    void LimpiadorCambioLadoC();
-    void LimpiadorCambioAnguloAlpha();
-    void LimpiadorCambioAnguloBeta();
     void RevisarGradosORadianes();
     void MostrarFormulasTrianguloRectangulo();
     void CerrarFormulasTrianguloRectangulo();

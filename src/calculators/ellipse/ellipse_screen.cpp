@@ -46,6 +46,12 @@ const calc::ClearParts<C> kClear{
     {&C::semiejeAFloat, &C::semiejeBFloat, &C::distanciaFocalFloat, &C::excentricidadFloat, &C::areaElipseFloat,
      &C::perimetroElipseFloat}};
 const calc::ClearParts<C> kEdit = kClear;
+const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioSemiejeA", &C::semiejeA},
+                                                                 {"LimpiadorCambioSemiejeB", &C::semiejeB},
+                                                                 {"LimpiadorCambioDistanciaFocal", &C::distanciaFocal},
+                                                                 {"LimpiadorCambioExcentricidad", &C::excentricidad},
+                                                                 {"LimpiadorCambioArea", &C::areaElipse},
+                                                                 {"LimpiadorCambioPerimetro", &C::perimetroElipse}});
 }  // namespace
 
 const ClassInfo& CalcularElipse::Class() {
@@ -58,10 +64,9 @@ const ClassInfo& CalcularElipse::Class() {
             resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas, textErrorFaltaDatos,
             textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse, botonFormulas, botonCompartirResultado,
             panelAreaDiam, TipoFormula, calculado)
-            ORV_HANDLERS(C, CalculoElipse, Limpiar, LimpiadorCambioSemiejeA, LimpiadorCambioSemiejeB,
-                         LimpiadorCambioDistanciaFocal, LimpiadorCambioExcentricidad, LimpiadorCambioArea,
-                         LimpiadorCambioPerimetro, MostrarFormulasElipse, CerrarFormulasElipse,
+            ORV_HANDLERS(C, CalculoElipse, Limpiar, MostrarFormulasElipse, CerrarFormulasElipse,
                          RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
+                .Handlers(kEdits.Handlers())
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
@@ -69,14 +74,7 @@ const ClassInfo& CalcularElipse::Class() {
 
 void CalcularElipse::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
-void CalcularElipse::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::semiejeA, &C::LimpiadorCambioSemiejeA},
-                                    {&C::semiejeB, &C::LimpiadorCambioSemiejeB},
-                                    {&C::distanciaFocal, &C::LimpiadorCambioDistanciaFocal},
-                                    {&C::excentricidad, &C::LimpiadorCambioExcentricidad},
-                                    {&C::areaElipse, &C::LimpiadorCambioArea},
-                                    {&C::perimetroElipse, &C::LimpiadorCambioPerimetro}});
-}
+void CalcularElipse::Start() { kEdits.Listen(*this); }
 
 void CalcularElipse::CalculoElipse() {
     if (calc::StartCalculate(*this, {&C::textoErrorDemasiadosDatos})) return;
@@ -126,12 +124,6 @@ void CalcularElipse::CalculoElipse() {
 void CalcularElipse::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasElipse); }
 
 void CalcularElipse::Limpiar() { calc::ClearAll(*this, kClear); }
-void CalcularElipse::LimpiadorCambioSemiejeA() { calc::ClearOnEdit(*this, kEdit, &C::semiejeA); }
-void CalcularElipse::LimpiadorCambioSemiejeB() { calc::ClearOnEdit(*this, kEdit, &C::semiejeB); }
-void CalcularElipse::LimpiadorCambioDistanciaFocal() { calc::ClearOnEdit(*this, kEdit, &C::distanciaFocal); }
-void CalcularElipse::LimpiadorCambioExcentricidad() { calc::ClearOnEdit(*this, kEdit, &C::excentricidad); }
-void CalcularElipse::LimpiadorCambioArea() { calc::ClearOnEdit(*this, kEdit, &C::areaElipse); }
-void CalcularElipse::LimpiadorCambioPerimetro() { calc::ClearOnEdit(*this, kEdit, &C::perimetroElipse); }
 
 void CalcularElipse::MostrarFormulasElipse() { calc::ShowSheet(canvasElipse, canvasFormulasElipse, true); }
 void CalcularElipse::CerrarFormulasElipse() { calc::ShowSheet(canvasElipse, canvasFormulasElipse, false); }

@@ -24,12 +24,6 @@ public:
 
     void CalculoElipse();
     void Limpiar();
-    void LimpiadorCambioSemiejeA();
-    void LimpiadorCambioSemiejeB();
-    void LimpiadorCambioDistanciaFocal();
-    void LimpiadorCambioExcentricidad();
-    void LimpiadorCambioArea();
-    void LimpiadorCambioPerimetro();
     void MostrarFormulasElipse();
     void CerrarFormulasElipse();
     void RellenarCanvasConFormulas();

@@ -36,6 +36,8 @@ const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
                                   {{.shown = &C::anguloGamma,
                                     .value = &C::anguloGammaFloat,
                                     .results = {&C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma}}}};
+const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
+    kEdit, {{"LimpiadorCambioLadoAEquilatero", &C::ladoA}, {"LimpiadorCambioLadohEquilatero", &C::ladoh}});
 }  // namespace
 
 const ClassInfo& CalcularTrianguloEquilatero::Class() {
@@ -48,17 +50,17 @@ const ClassInfo& CalcularTrianguloEquilatero::Class() {
             resultadoGammaFormulas, textErrorFaltaDatos, textoErrorDemasiadosDatos, botonFormulas,
             botonCompartirResultado, canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam,
             calculado, formatoGrados, gradosORadianes, TipoFormula)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoAEquilatero, LimpiadorCambioLadohEquilatero,
-                         RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero, CerrarFormulasTrianguloEquilatero,
-                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating, CompartirResultado, CopiarFormulas)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero,
+                         CerrarFormulasTrianguloEquilatero, ActivarPanelArea, RellenarCanvasConFormulas, SumarRating,
+                         CompartirResultado, CopiarFormulas)
+                .Handlers(kEdits.Handlers())
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
 }
 
 void CalcularTrianguloEquilatero::Start() {
-    calc::ListenForEdits<C>(
-        *this, {{&C::ladoA, &C::LimpiadorCambioLadoAEquilatero}, {&C::ladoh, &C::LimpiadorCambioLadohEquilatero}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = equi::kAngleDeg;
@@ -119,8 +121,6 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
 void CalcularTrianguloEquilatero::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloEquilatero); }
 
 void CalcularTrianguloEquilatero::Limpiar() { calc::ClearAll(*this, kClear); }
-void CalcularTrianguloEquilatero::LimpiadorCambioLadoAEquilatero() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
-void CalcularTrianguloEquilatero::LimpiadorCambioLadohEquilatero() { calc::ClearOnEdit(*this, kEdit, &C::ladoh); }
 
 // Apart from the other screens, the sheet is refilled only when γ converted.
 void CalcularTrianguloEquilatero::RevisarGradosORadianes() {

@@ -15,8 +15,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void LimpiadorCambioLadoAEquilatero();
-    void LimpiadorCambioLadohEquilatero();
     void RevisarGradosORadianes();
     void MostrarFormulasTrianguloEquilatero();
     void CerrarFormulasTrianguloEquilatero();

@@ -39,6 +39,11 @@ const calc::AngleParts<C> kAngles{
       .results = {&C::resultadoAlpha, &C::resultadoAlpha2},
       .refillSheet = true},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}, .refillSheet = true}}};
+const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA},
+                                                                 {"LimpiadorCambioLadoB", &C::ladoB},
+                                                                 {"LimpiadorCambioLadoh", &C::ladoh},
+                                                                 {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+                                                                 {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
 }  // namespace
 
 const ClassInfo& calcularIsosceles::Class() {
@@ -51,21 +56,17 @@ const ClassInfo& calcularIsosceles::Class() {
             resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
             textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles, botonFormulas,
             botonCompartirResultado, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                         LimpiadorCambioLadoh, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
-                         RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles, CerrarFormulasTrianguloIsosceles,
-                         ActivarPanelArea, RellenarCanvasConFormulas, SumarRating, CompartirResultado, CopiarFormulas)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles,
+                         CerrarFormulasTrianguloIsosceles, ActivarPanelArea, RellenarCanvasConFormulas, SumarRating,
+                         CompartirResultado, CopiarFormulas)
+                .Handlers(kEdits.Handlers())
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
 }
 
 void calcularIsosceles::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
-                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
-                                    {&C::ladoh, &C::LimpiadorCambioLadoh},
-                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
-                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
 }
@@ -134,11 +135,6 @@ void calcularIsosceles::CalcularTriangulo() {
 void calcularIsosceles::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloIsosceles); }
 
 void calcularIsosceles::Limpiar() { calc::ClearAll(*this, kClear); }
-void calcularIsosceles::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
-void calcularIsosceles::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
-void calcularIsosceles::LimpiadorCambioLadoh() { calc::ClearOnEdit(*this, kEdit, &C::ladoh); }
-void calcularIsosceles::LimpiadorCambioAnguloAlpha() { calc::ClearOnEdit(*this, kEdit, &C::anguloAlpha); }
-void calcularIsosceles::LimpiadorCambioAnguloBeta() { calc::ClearOnEdit(*this, kEdit, &C::anguloBeta); }
 
 void calcularIsosceles::RevisarGradosORadianes() { calc::SwitchUnit(*this, kAngles); }
 

@@ -15,11 +15,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void LimpiadorCambioLadoA();
-    void LimpiadorCambioLadoB();
-    void LimpiadorCambioLadoh();
-    void LimpiadorCambioAnguloAlpha();
-    void LimpiadorCambioAnguloBeta();
     void RevisarGradosORadianes();
     void MostrarFormulasTrianguloIsosceles();
     void CerrarFormulasTrianguloIsosceles();

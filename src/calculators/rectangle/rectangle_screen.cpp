@@ -32,6 +32,9 @@ const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoB, &C::ladoD},
 const calc::AngleParts<C> kAngles{
     calc::Numbers::Culture,
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}}}};
+const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
+    kEdit,
+    {{"LimpiadorCambioLadoA", &C::ladoA}, {"LimpiadorCambioLadoB", &C::ladoB}, {"LimpiadorCambioLadoD", &C::ladoD}});
 }  // namespace
 
 const ClassInfo& CalcularNoTrianRectangulo::Class() {
@@ -43,19 +46,17 @@ const ClassInfo& CalcularNoTrianRectangulo::Class() {
                        resultadoCFormulas, resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos,
                        canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo, botonFormulas,
                        botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                             LimpiadorCambioLadoD, RevisarGradosORadianes, MostrarFormulasRectangulo,
+                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasRectangulo,
                              CerrarFormulasRectangulo, RellenarCanvasConFormulas, SumarRating, CompartirResultado,
                              CopiarFormulas)
+                    .Handlers(kEdits.Handlers())
                     .Shared(&C::sharedInstance)
                     .Build();
     return info;
 }
 
 void CalcularNoTrianRectangulo::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
-                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
-                                    {&C::ladoD, &C::LimpiadorCambioLadoD}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloAlphaFloat = 90.0f;
@@ -106,9 +107,6 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
 void CalcularNoTrianRectangulo::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasNoTriangRectangulo); }
 
 void CalcularNoTrianRectangulo::Limpiar() { calc::ClearAll(*this, kClear); }
-void CalcularNoTrianRectangulo::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
-void CalcularNoTrianRectangulo::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
-void CalcularNoTrianRectangulo::LimpiadorCambioLadoD() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
 
 void CalcularNoTrianRectangulo::RevisarGradosORadianes() {
     if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();

@@ -15,9 +15,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalcularTriangulo();
-    void LimpiadorCambioLadoA();
-    void LimpiadorCambioLadoB();
-    void LimpiadorCambioLadoD();
     void RevisarGradosORadianes();
     void MostrarFormulasRectangulo();
     void CerrarFormulasRectangulo();

@@ -36,6 +36,13 @@ const calc::AngleParts<C> kAngles{
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+const calc::EditTable<C> kEdits{
+    [](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, f == &C::anguloBeta ? kEditBeta : kEdit, f); },
+    {{"LimpiadorCambioLadoA", &C::ladoA},
+     {"LimpiadorCambioLadoB", &C::ladoB},
+     {"LimpiadorCambioLadoC", &C::ladoC},
+     {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+     {"LimpiadorCambioAnguloBeta", &C::anguloBeta}}};
 }  // namespace
 
 const ClassInfo& CALCULAR::Class() {
@@ -49,22 +56,17 @@ const ClassInfo& CALCULAR::Class() {
             textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo, botonFormulas,
             botonCompartirResultado, panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados,
             gradosORadianes)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                         LimpiadorCambioLadoC, LimpiadorCambioAnguloAlpha, LimpiadorCambioAnguloBeta,
-                         RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo,
-                         ActivarPanelArea, RellenarCanvasConFormulas, MostrarTutorial1, QuitarTutorialFinal,
-                         SumarRating, CompartirResultado, CopiarFormulas)
+            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
+                         CerrarFormulasTrianguloRectangulo, ActivarPanelArea, RellenarCanvasConFormulas,
+                         MostrarTutorial1, QuitarTutorialFinal, SumarRating, CompartirResultado, CopiarFormulas)
+                .Handlers(kEdits.Handlers())
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
 }
 
 void CALCULAR::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
-                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
-                                    {&C::ladoC, &C::LimpiadorCambioLadoC},
-                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
-                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloGammaFloat = 90.0f;
@@ -133,11 +135,6 @@ void CALCULAR::CalcularTriangulo() {
 void CALCULAR::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloRectangulo); }
 
 void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }
-void CALCULAR::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
-void CALCULAR::LimpiadorCambioLadoB() { calc::ClearOnEdit(*this, kEdit, &C::ladoB); }
-void CALCULAR::LimpiadorCambioLadoC() { calc::ClearOnEdit(*this, kEdit, &C::ladoC); }
-void CALCULAR::LimpiadorCambioAnguloAlpha() { calc::ClearOnEdit(*this, kEdit, &C::anguloAlpha); }
-void CALCULAR::LimpiadorCambioAnguloBeta() { calc::ClearOnEdit(*this, kEditBeta, &C::anguloBeta); }
 
 void CALCULAR::RevisarGradosORadianes() {
     if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();

@@ -40,6 +40,14 @@ const calc::AngleParts<C> kAngles{
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.typed = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+const calc::EditTable<C> kEdits{[](C& s, Ref<InputField> C::*f) { s.ClearOnEdit(f); },
+                                {{"LimpiadorCambioLadoA", &C::ladoA},
+                                 {"LimpiadorCambioLadoB", &C::ladoB},
+                                 {"LimpiadorCambioLadoC", &C::ladoC},
+                                 {"LimpiadorCambioLadoH", &C::ladoH},
+                                 {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+                                 {"LimpiadorCambioAnguloBeta", &C::anguloBeta},
+                                 {"LimpiadorCambioAnguloGamma", &C::anguloGamma}}};
 }  // namespace
 
 const ClassInfo& CalcularEscaleno::Class() {
@@ -60,25 +68,18 @@ const ClassInfo& CalcularEscaleno::Class() {
             resultadoSegundoAltura, segundoLadoAFloat, segundoLadoBFloat, segundoLadoCFloat, segundoLadoHFloat,
             segundoAnguloAlphaFloat, segundoAnguloBetaFloat, segundoAnguloGammaFloat, segundoAreaFloat,
             segundoPerimetroFloat, segundoTriangulo, verSegundoTriangulo)
-            ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoB,
-                         LimpiadorCambioLadoC, LimpiadorCambioLadoH, LimpiadorCambioAnguloAlpha,
-                         LimpiadorCambioAnguloBeta, LimpiadorCambioAnguloGamma, RevisarGradosORadianes,
+            ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, RevisarGradosORadianes,
                          MostrarFormulasTrianguloEscaleno, CerrarFormulasTrianguloEscaleno, ActivarPanelArea,
                          RellenarCanvasConFormulas, SumarRating, VerSegundoTriangulo, VerPrimerTriangulo,
                          AlternarSegundoTriangulo, CompartirResultado, CopiarFormulas)
+                .Handlers(kEdits.Handlers())
                 .Shared(&C::sharedInstance)
                 .Build();
     return info;
 }
 
 void CalcularEscaleno::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA},
-                                    {&C::ladoB, &C::LimpiadorCambioLadoB},
-                                    {&C::ladoC, &C::LimpiadorCambioLadoC},
-                                    {&C::ladoH, &C::LimpiadorCambioLadoH},
-                                    {&C::anguloAlpha, &C::LimpiadorCambioAnguloAlpha},
-                                    {&C::anguloBeta, &C::LimpiadorCambioAnguloBeta},
-                                    {&C::anguloGamma, &C::LimpiadorCambioAnguloGamma}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
 }
@@ -157,17 +158,9 @@ void CalcularEscaleno::Limpiar() {
     HideSecondTriangle();
 }
 
-void CalcularEscaleno::ClearOnEdit(int edited) {
-    if (calc::ClearOnEdit(*this, kEdit, kFields[edited])) HideSecondTriangle();
+void CalcularEscaleno::ClearOnEdit(Ref<InputField> C::*edited) {
+    if (calc::ClearOnEdit(*this, kEdit, edited)) HideSecondTriangle();
 }
-
-void CalcularEscaleno::LimpiadorCambioLadoA() { ClearOnEdit(0); }
-void CalcularEscaleno::LimpiadorCambioLadoB() { ClearOnEdit(1); }
-void CalcularEscaleno::LimpiadorCambioLadoC() { ClearOnEdit(2); }
-void CalcularEscaleno::LimpiadorCambioLadoH() { ClearOnEdit(3); }
-void CalcularEscaleno::LimpiadorCambioAnguloAlpha() { ClearOnEdit(4); }
-void CalcularEscaleno::LimpiadorCambioAnguloBeta() { ClearOnEdit(5); }
-void CalcularEscaleno::LimpiadorCambioAnguloGamma() { ClearOnEdit(6); }
 
 // The second triangle's angles follow the first's when one is shown.
 void CalcularEscaleno::RevisarGradosORadianes() {

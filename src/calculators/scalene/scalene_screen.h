@@ -18,13 +18,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalcularTrianguloEscaleno();
-    void LimpiadorCambioLadoA();
-    void LimpiadorCambioLadoB();
-    void LimpiadorCambioLadoC();
-    void LimpiadorCambioLadoH();
-    void LimpiadorCambioAnguloAlpha();
-    void LimpiadorCambioAnguloBeta();
-    void LimpiadorCambioAnguloGamma();
     void RevisarGradosORadianes();
     void MostrarFormulasTrianguloEscaleno();
     void CerrarFormulasTrianguloEscaleno();
@@ -72,13 +65,15 @@ public:
     bool segundoTriangulo = false;
     bool verSegundoTriangulo = false;
 
+    // The clear-on-edit of field `edited`: empties the six others in declared
+    // order and hides the second triangle.
+    void ClearOnEdit(Ref<InputField> CalcularEscaleno::*edited);
+
 private:
     // Field i in declared order (a, b, c, h, α, β, γ) and its float companion.
     const Ref<InputField>& FieldRef(int field) const;
     const Ref<Text>& ResultRef(int field) const;
     float& FloatOf(int field);
-    // Clear-on-edit of field `edited`: empties the six others in declared order.
-    void ClearOnEdit(int edited);
     float& SecondFloatOf(int field);
     const Ref<Text>& SecondResultRef(int field) const;
     // After a solve of case key TipoFormula: shows the panel when a second triangle fits.

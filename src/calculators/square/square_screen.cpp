@@ -29,26 +29,29 @@ const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoD},
                                 {}};
 // Nothing converts: the unit picks the right angle's text.
 const calc::AngleParts<C> kAngles{calc::Numbers::Invariant, {}};
+const calc::EditTable<C> kEdits =
+    calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA}, {"LimpiadorCambioLadoD", &C::ladoD}});
 }  // namespace
 
 const ClassInfo& Cuadrado::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("Cuadrado") ORV_FIELDS(
-            C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError, resultadoA,
-            resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2, formula3,
-            resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos,
-            canvasFormulasCuadrado, canvasCuadrado, botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula,
-            calculado, formatoGrados, gradosORadianes)
-            ORV_HANDLERS(C, CalcularCuadrado, Limpiar, LimpiadorCambioLadoA, LimpiadorCambioLadoD,
-                         RevisarGradosORadianes, MostrarFormulasCuadrado, CerrarFormulasCuadrado,
-                         RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
-                .Shared(&C::sharedInstance)
-                .Build();
+        ClassBuilder<C>("Cuadrado")
+            ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
+                       resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
+                       formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
+                       textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas,
+                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
+                ORV_HANDLERS(C, CalcularCuadrado, Limpiar, RevisarGradosORadianes, MostrarFormulasCuadrado,
+                             CerrarFormulasCuadrado, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating,
+                             CompartirResultado, CopiarFormulas)
+                    .Handlers(kEdits.Handlers())
+                    .Shared(&C::sharedInstance)
+                    .Build();
     return info;
 }
 
 void Cuadrado::Start() {
-    calc::ListenForEdits<C>(*this, {{&C::ladoA, &C::LimpiadorCambioLadoA}, {&C::ladoD, &C::LimpiadorCambioLadoD}});
+    kEdits.Listen(*this);
     gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
     formatoGrados = true;
     anguloAlphaFloat = 90.0f;
@@ -94,8 +97,6 @@ void Cuadrado::CalcularCuadrado() {
 void Cuadrado::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasCuadrado); }
 
 void Cuadrado::Limpiar() { calc::ClearAll(*this, kClear); }
-void Cuadrado::LimpiadorCambioLadoA() { calc::ClearOnEdit(*this, kEdit, &C::ladoA); }
-void Cuadrado::LimpiadorCambioLadoD() { calc::ClearOnEdit(*this, kEdit, &C::ladoD); }
 
 void Cuadrado::RevisarGradosORadianes() {
     if (!calc::SwitchUnit(*this, kAngles)) return;

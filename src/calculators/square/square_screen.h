@@ -14,8 +14,6 @@ public:
     ORV_SCREEN_PARTS;
 
     void CalcularCuadrado();
-    void LimpiadorCambioLadoA();
-    void LimpiadorCambioLadoD();
     void RevisarGradosORadianes();
     void MostrarFormulasCuadrado();
     void CerrarFormulasCuadrado();
