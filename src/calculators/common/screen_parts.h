@@ -116,6 +116,15 @@ struct EditTable {
     }
 };
 
+// The start of a screen with angles: its fields' edit listeners, the unit
+// dropdown's (the screen's unit switch, RevisarGradosORadianes), and degrees.
+template <class C>
+void StartWithUnits(C& screen, const EditTable<C>& edits) {
+    edits.Listen(screen);
+    screen.gradosORadianes->AddValueChangedListener([&screen](int) { screen.RevisarGradosORadianes(); });
+    screen.formatoGrados = true;
+}
+
 // The usual table: every edit clears the screen by `parts`.
 template <class C>
 EditTable<C> ClearingEdits(const ClearParts<C>& parts, std::vector<typename EditTable<C>::Row> rows) {

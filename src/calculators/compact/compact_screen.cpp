@@ -31,6 +31,7 @@ const calc::AngleParts<C> kAngles{
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
+// The d field's handler keeps the name of the right screen's c.
 const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA},
                                                                  {"LimpiadorCambioLadoB", &C::ladoB},
                                                                  {"LimpiadorCambioLadoC", &C::ladoD},
@@ -58,10 +59,7 @@ const ClassInfo& CalcularRectangulo::Class() {
 }
 
 void CalcularRectangulo::Start() {
-    // The d field's handler keeps the name of the right screen's c.
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
+    calc::StartWithUnits(*this, kEdits);
     anguloGammaFloat = 90.0f;
     resultadoGamma->SetText("90");
 }

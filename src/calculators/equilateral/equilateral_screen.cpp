@@ -60,9 +60,7 @@ const ClassInfo& CalcularTrianguloEquilatero::Class() {
 }
 
 void CalcularTrianguloEquilatero::Start() {
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
+    calc::StartWithUnits(*this, kEdits);
     anguloGammaFloat = equi::kAngleDeg;
     resultadoGamma->SetText("60");
     resultadoAlpha->SetText("60");

@@ -65,11 +65,7 @@ const ClassInfo& calcularIsosceles::Class() {
     return info;
 }
 
-void calcularIsosceles::Start() {
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
-}
+void calcularIsosceles::Start() { calc::StartWithUnits(*this, kEdits); }
 
 const Ref<InputField>& calcularIsosceles::FieldRef(int field) const {
     const Ref<InputField>* fields[] = {&ladoA, &ladoB, &ladoh, &anguloAlpha, &anguloBeta};

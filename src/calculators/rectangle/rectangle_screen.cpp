@@ -56,9 +56,7 @@ const ClassInfo& CalcularNoTrianRectangulo::Class() {
 }
 
 void CalcularNoTrianRectangulo::Start() {
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
+    calc::StartWithUnits(*this, kEdits);
     anguloAlphaFloat = 90.0f;
     resultadoAlpha->SetText("90");
 }

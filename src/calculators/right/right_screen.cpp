@@ -66,9 +66,7 @@ const ClassInfo& CALCULAR::Class() {
 }
 
 void CALCULAR::Start() {
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
+    calc::StartWithUnits(*this, kEdits);
     anguloGammaFloat = 90.0f;
     resultadoGamma->SetText("90");
     if (engine().prefs().GetInt("TutorialMostrado", 0) != 1) MostrarTutorial1();

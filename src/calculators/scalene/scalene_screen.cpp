@@ -78,11 +78,7 @@ const ClassInfo& CalcularEscaleno::Class() {
     return info;
 }
 
-void CalcularEscaleno::Start() {
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
-}
+void CalcularEscaleno::Start() { calc::StartWithUnits(*this, kEdits); }
 
 const Ref<InputField>& CalcularEscaleno::FieldRef(int field) const {
     const Ref<InputField>* fields[] = {&ladoA, &ladoB, &ladoC, &ladoH, &anguloAlpha, &anguloBeta, &anguloGamma};

@@ -51,9 +51,7 @@ const ClassInfo& Cuadrado::Class() {
 }
 
 void Cuadrado::Start() {
-    kEdits.Listen(*this);
-    gradosORadianes->AddValueChangedListener([this](int) { RevisarGradosORadianes(); });
-    formatoGrados = true;
+    calc::StartWithUnits(*this, kEdits);
     anguloAlphaFloat = 90.0f;
     resultadoAlpha->SetText("90");
 }
