@@ -56,11 +56,14 @@ SCREENS = [
      "MostrarFormulasCuadrado", "CerrarFormulasCuadrado", []),
     ("CalcularCirculo", "circle/circle_screen.h", "ActivarCanvasCirculo", "BotonCalcularCirculo",
      "BotonLimpiarCirculo", "MostrarFormulasCirculo", "CerrarFormulasCirculo", []),
+    ("CalcularElipse", "ellipse/ellipse_screen.h", "ActivarCanvasElipse", "BotonCalcularElipse", "BotonLimpiarElipse",
+     "MostrarFormulasElipse", "CerrarFormulasElipse", []),
 ]
 
 # How many given values each screen solves from.
 NEEDS = {"CALCULAR": 2, "CalcularRectangulo": 2, "CalcularTrianguloEquilatero": 1, "calcularIsosceles": 2,
-         "CalcularEscaleno": 3, "CalcularNoTrianRectangulo": 2, "Cuadrado": 1, "CalcularCirculo": 1}
+         "CalcularEscaleno": 3, "CalcularNoTrianRectangulo": 2, "Cuadrado": 1, "CalcularCirculo": 1,
+         "CalcularElipse": 2}
 
 CULTURES = ["invariant", "en-US", "fr-FR", "es-ES", "pt-BR", "de-DE"]
 LANGUAGES = [10, 14, 28, 34]

@@ -162,6 +162,38 @@ TEST_P(EveryScreen, AnEditOfASolvedScreenEmptiesTheOtherFieldsAndKeepsTheEdit) {
     EXPECT_EQ(s.Text(edited), "7");
 }
 
+// The clear-on-edit handlers are also reached by name (the scene and the
+// player call handlers so): at most one per input field (the rectangle's α
+// has none), each clearing the solve as an edit of its own field does, which
+// keeps that field's text alone.
+TEST_P(EveryScreen, EachInputFieldHasAClearOnEditHandlerThatWorksByName) {
+    const Screen& p = GetParam();
+    std::vector<std::string> handlers;
+    size_t inputs = 0;
+    {
+        auto s = Open();
+        const ClassInfo* info = s.engine().registry().Find(p.setup.cls);
+        ASSERT_NE(info, nullptr);
+        for (const FieldInfo& f : info->fields) inputs += f.refType == "InputField";
+        for (const HandlerInfo& h : info->handlers)
+            if (h.name.rfind("LimpiadorCambio", 0) == 0) handlers.push_back(h.name);
+    }
+    EXPECT_FALSE(handlers.empty());
+    EXPECT_LE(handlers.size(), inputs);
+
+    const char* typed = p.solvable.front().first;
+    int keepers = 0;
+    for (const std::string& h : handlers) {
+        auto s = Open();
+        Solve(s);
+        s.Cmd("call " + p.setup.cls + "." + h);
+        EXPECT_FALSE(s.Flag("calculado")) << h;
+        EXPECT_EQ(s.Text(p.result), "") << h;
+        keepers += s.Text(typed) != "";
+    }
+    EXPECT_EQ(keepers, 1) << "the handler of " << typed << " alone keeps its text";
+}
+
 TEST_P(EveryScreen, TheUnitSwitchConvertsTheSolvedAngleAndBack) {
     const Screen& p = GetParam();
     if (std::string(p.angle).empty()) GTEST_SKIP() << "no converted angle";
