@@ -237,6 +237,10 @@ void Describe(FieldInfo& f) {
 
 void CheckUniqueNames(const ClassInfo& info);
 
+// Handlers given as a table of names and callables (ClassBuilder::Handlers).
+template <class C>
+using NamedHandlers = std::vector<std::pair<std::string, std::function<void(C&)>>>;
+
 // One short declaration per class:
 //   ClassBuilder<CALCULAR>("CALCULAR").Field("ladoA", &CALCULAR::ladoA)
 //       .Handler("Limpiar", &CALCULAR::Limpiar).Shared(&CALCULAR::sharedInstance).Build();
@@ -305,7 +309,7 @@ public:
         info_.handlers.push_back(std::move(h));
         return *this;
     }
-    ClassBuilder& Handlers(const std::vector<std::pair<std::string, std::function<void(C&)>>>& table) {
+    ClassBuilder& Handlers(const NamedHandlers<C>& table) {
         for (const auto& [name, fn] : table) Handler(name, fn);
         return *this;
     }

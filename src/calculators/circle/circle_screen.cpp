@@ -31,17 +31,14 @@ const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
 
 const ClassInfo& CalcularCirculo::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularCirculo") ORV_FIELDS(
-            C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat,
-            textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1, formula2, formula3,
-            resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, textErrorFaltaDatos, canvasFormulasCirculo,
-            canvasCirculo, botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula, calculado,
-            gradosORadianes)
-            ORV_HANDLERS(C, CalculoCirculo, Limpiar, MostrarFormulasCirculo, CerrarFormulasCirculo,
-                         RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
-                .Handlers(kEdits.Handlers())
-                .Shared(&C::sharedInstance)
-                .Build();
+        calc::DescribeScreen<C>("CalcularCirculo", kEdits)
+            ORV_FIELDS(C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat,
+                       longitudFloat, textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1,
+                       formula2, formula3, resultadoRFormulas, resultadoLFormulas, resultadoDFormulas,
+                       textErrorFaltaDatos, canvasFormulasCirculo, canvasCirculo, botonFormulas,
+                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, gradosORadianes)
+                ORV_HANDLERS(C, CalculoCirculo, MostrarFormulasCirculo, CerrarFormulasCirculo, ActivarPanelArea)
+                    .Build();
     return info;
 }
 

@@ -1,12 +1,14 @@
 // The declarations every calculator screen class has alike, written once.
 // Each macro stands under `public:` in the screen's class; the screen's
-// reflection table (ORV_FIELDS, ORV_HANDLERS) still names every member.
+// reflection table (ORV_FIELDS, ORV_HANDLERS) still names every field.
 //
 // ORV_SCREEN_RECORD(C): the class record, and the single-instance record
 // that Awake claims. ORV_SCREEN_HANDLERS: the start and the handlers every
 // screen has by the same name; SumarRating, which counts a Calculate press
 // for the rating prompt, and CompartirResultado, which shares the solve, are
 // the same on every screen; CopiarFormulas copies the screen's own sheet.
+// calc::DescribeScreen (screen_parts.h) names these handlers and the record
+// in the screen's reflection table.
 // ORV_SCREEN_PARTS: the error line and its missing-data text, the
 // formula-sheet and share buttons, the area panel, the case key of the
 // sheet, the solved flag and the unit dropdown.

@@ -20,6 +20,7 @@
 #include "calculators/common/common.h"
 #include "history/entry.h"
 #include "platform/ref.h"
+#include "platform/reflection.h"
 #include "platform/ui.h"
 
 namespace orv {
@@ -101,9 +102,9 @@ struct EditTable {
     std::function<void(C&, Ref<InputField> C::*)> onEdit;
     std::vector<Row> rows;
 
-    // The handlers, for the class's description (ClassBuilder::Handlers).
-    std::vector<std::pair<std::string, std::function<void(C&)>>> Handlers() const {
-        std::vector<std::pair<std::string, std::function<void(C&)>>> out;
+    // The handlers by name.
+    NamedHandlers<C> Handlers() const {
+        NamedHandlers<C> out;
         for (const Row& row : rows) out.emplace_back(row.handler, [on = onEdit, f = row.field](C& s) { on(s, f); });
         return out;
     }
@@ -115,6 +116,24 @@ struct EditTable {
             });
     }
 };
+
+// The start of a screen's description: its name, the handlers every screen
+// has (ORV_SCREEN_HANDLERS) and its clear-on-edit ones, and its
+// single-instance record when it has one. The screen adds its fields and its
+// own handlers:
+//   calc::DescribeScreen<C>("CALCULAR", kEdits) ORV_FIELDS(C, ...) ORV_HANDLERS(C, ...).Build()
+template <class C>
+ClassBuilder<C> DescribeScreen(std::string name, const EditTable<C>& edits) {
+    ClassBuilder<C> b(std::move(name));
+    b.Handlers({{"Limpiar", &C::Limpiar},
+                {"RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas},
+                {"SumarRating", &C::SumarRating},
+                {"CompartirResultado", &C::CompartirResultado},
+                {"CopiarFormulas", &C::CopiarFormulas}});
+    b.Handlers(edits.Handlers());
+    if constexpr (requires { C::sharedInstance; }) b.Shared(&C::sharedInstance);
+    return b;
+}
 
 // The start of a screen with angles: its fields' edit listeners, the unit
 // dropdown's (the screen's unit switch, RevisarGradosORadianes), and degrees.

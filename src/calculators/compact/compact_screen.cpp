@@ -41,7 +41,7 @@ const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCamb
 
 const ClassInfo& CalcularRectangulo::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularRectangulo")
+        calc::DescribeScreen<C>("CalcularRectangulo", kEdits)
             ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat,
                        anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
                        textError, resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma,
@@ -50,10 +50,8 @@ const ClassInfo& CalcularRectangulo::Class() {
                        resultadoBetaFormulas, resultadoGammaFormulas, textErrorFaltaDatos,
                        canvasFormulasTrianguloRectangulo, panelFiguras, canvasTrianguloRectangulo, botonFormulas,
                        botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, RellenarCanvasConFormulas,
-                             MostrarFormulasTrianguloRectangulo, CerrarFormulasTrianguloRectangulo, ActivarPanelArea,
-                             SumarRating, CompartirResultado, CopiarFormulas)
-                    .Handlers(kEdits.Handlers())
+                ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
+                             CerrarFormulasTrianguloRectangulo, ActivarPanelArea)
                     .Build();
     return info;
 }

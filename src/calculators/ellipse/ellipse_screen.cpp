@@ -56,19 +56,16 @@ const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCamb
 
 const ClassInfo& CalcularElipse::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularElipse") ORV_FIELDS(
-            C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
-            semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat, textError,
-            resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area, perimetro, formula1,
-            formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
-            resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas, textErrorFaltaDatos,
-            textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse, botonFormulas, botonCompartirResultado,
-            panelAreaDiam, TipoFormula, calculado)
-            ORV_HANDLERS(C, CalculoElipse, Limpiar, MostrarFormulasElipse, CerrarFormulasElipse,
-                         RellenarCanvasConFormulas, ActivarPanelArea, SumarRating, CompartirResultado, CopiarFormulas)
-                .Handlers(kEdits.Handlers())
-                .Shared(&C::sharedInstance)
-                .Build();
+        calc::DescribeScreen<C>("CalcularElipse", kEdits)
+            ORV_FIELDS(C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
+                       semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat,
+                       textError, resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area,
+                       perimetro, formula1, formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas,
+                       resultadoCFormulas, resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas,
+                       textErrorFaltaDatos, textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse,
+                       botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula, calculado)
+                ORV_HANDLERS(C, CalculoElipse, MostrarFormulasElipse, CerrarFormulasElipse, ActivarPanelArea)
+                    .Build();
     return info;
 }
 

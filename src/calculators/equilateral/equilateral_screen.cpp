@@ -42,7 +42,7 @@ const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
 
 const ClassInfo& CalcularTrianguloEquilatero::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularTrianguloEquilatero") ORV_FIELDS(
+        calc::DescribeScreen<C>("CalcularTrianguloEquilatero", kEdits) ORV_FIELDS(
             C, ladoA, ladoh, ladoAFloat, ladohfloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
             textError, resultadoA, resultadoB, resultadoC, resultadoh, resultadoAlpha, resultadoBeta, resultadoGamma,
             perimetro, area, altura, anguloGamma, formula1, formula2, formula3, resultadoAFormulas, resultadoBFormulas,
@@ -50,11 +50,8 @@ const ClassInfo& CalcularTrianguloEquilatero::Class() {
             resultadoGammaFormulas, textErrorFaltaDatos, textoErrorDemasiadosDatos, botonFormulas,
             botonCompartirResultado, canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam,
             calculado, formatoGrados, gradosORadianes, TipoFormula)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero,
-                         CerrarFormulasTrianguloEquilatero, ActivarPanelArea, RellenarCanvasConFormulas, SumarRating,
-                         CompartirResultado, CopiarFormulas)
-                .Handlers(kEdits.Handlers())
-                .Shared(&C::sharedInstance)
+            ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero,
+                         CerrarFormulasTrianguloEquilatero, ActivarPanelArea)
                 .Build();
     return info;
 }

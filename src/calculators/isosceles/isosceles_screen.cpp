@@ -48,7 +48,7 @@ const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCamb
 
 const ClassInfo& calcularIsosceles::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("calcularIsosceles") ORV_FIELDS(
+        calc::DescribeScreen<C>("calcularIsosceles", kEdits) ORV_FIELDS(
             C, ladoA, ladoB, ladoh, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladohFloat, anguloAlphaFloat,
             anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA, resultadoB, resultadoA2,
             resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area, altura, formula1, formula2,
@@ -56,11 +56,8 @@ const ClassInfo& calcularIsosceles::Class() {
             resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
             textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles, botonFormulas,
             botonCompartirResultado, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles,
-                         CerrarFormulasTrianguloIsosceles, ActivarPanelArea, RellenarCanvasConFormulas, SumarRating,
-                         CompartirResultado, CopiarFormulas)
-                .Handlers(kEdits.Handlers())
-                .Shared(&C::sharedInstance)
+            ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles,
+                         CerrarFormulasTrianguloIsosceles, ActivarPanelArea)
                 .Build();
     return info;
 }

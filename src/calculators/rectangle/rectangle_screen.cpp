@@ -39,18 +39,15 @@ const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
 
 const ClassInfo& CalcularNoTrianRectangulo::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularNoTrianRectangulo")
+        calc::DescribeScreen<C>("CalcularNoTrianRectangulo", kEdits)
             ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat,
                        perimetroFloat, textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha,
                        perimetro, area, altura, formula1, formula2, resultadoAFormulas, resultadoBFormulas,
                        resultadoCFormulas, resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos,
                        canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo, botonFormulas,
                        botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasRectangulo,
-                             CerrarFormulasRectangulo, RellenarCanvasConFormulas, SumarRating, CompartirResultado,
-                             CopiarFormulas)
-                    .Handlers(kEdits.Handlers())
-                    .Shared(&C::sharedInstance)
+                ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasRectangulo,
+                             CerrarFormulasRectangulo)
                     .Build();
     return info;
 }

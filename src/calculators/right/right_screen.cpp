@@ -47,7 +47,7 @@ const calc::EditTable<C> kEdits{
 
 const ClassInfo& CALCULAR::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CALCULAR") ORV_FIELDS(
+        calc::DescribeScreen<C>("CALCULAR", kEdits) ORV_FIELDS(
             C, ladoA, ladoB, ladoC, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoCFloat, anguloAlphaFloat,
             anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
             resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma,
@@ -56,11 +56,8 @@ const ClassInfo& CALCULAR::Class() {
             textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo, botonFormulas,
             botonCompartirResultado, panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados,
             gradosORadianes)
-            ORV_HANDLERS(C, CalcularTriangulo, Limpiar, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
-                         CerrarFormulasTrianguloRectangulo, ActivarPanelArea, RellenarCanvasConFormulas,
-                         MostrarTutorial1, QuitarTutorialFinal, SumarRating, CompartirResultado, CopiarFormulas)
-                .Handlers(kEdits.Handlers())
-                .Shared(&C::sharedInstance)
+            ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
+                         CerrarFormulasTrianguloRectangulo, ActivarPanelArea, MostrarTutorial1, QuitarTutorialFinal)
                 .Build();
     return info;
 }

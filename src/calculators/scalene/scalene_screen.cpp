@@ -52,7 +52,7 @@ const calc::EditTable<C> kEdits{[](C& s, Ref<InputField> C::*f) { s.ClearOnEdit(
 
 const ClassInfo& CalcularEscaleno::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("CalcularEscaleno") ORV_FIELDS(
+        calc::DescribeScreen<C>("CalcularEscaleno", kEdits) ORV_FIELDS(
             C, ladoA, ladoB, ladoC, ladoH, anguloAlpha, anguloBeta, anguloGamma, ladoAFloat, ladoBFloat, ladoCFloat,
             ladoHFloat, anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, n,
             textError, resultadoA, resultadoB, resultadoC, resultadoH, resultadoAlpha, resultadoBeta, resultadoGamma,
@@ -68,12 +68,9 @@ const ClassInfo& CalcularEscaleno::Class() {
             resultadoSegundoAltura, segundoLadoAFloat, segundoLadoBFloat, segundoLadoCFloat, segundoLadoHFloat,
             segundoAnguloAlphaFloat, segundoAnguloBetaFloat, segundoAnguloGammaFloat, segundoAreaFloat,
             segundoPerimetroFloat, segundoTriangulo, verSegundoTriangulo)
-            ORV_HANDLERS(C, CalcularTrianguloEscaleno, Limpiar, RevisarGradosORadianes,
-                         MostrarFormulasTrianguloEscaleno, CerrarFormulasTrianguloEscaleno, ActivarPanelArea,
-                         RellenarCanvasConFormulas, SumarRating, VerSegundoTriangulo, VerPrimerTriangulo,
-                         AlternarSegundoTriangulo, CompartirResultado, CopiarFormulas)
-                .Handlers(kEdits.Handlers())
-                .Shared(&C::sharedInstance)
+            ORV_HANDLERS(C, CalcularTrianguloEscaleno, RevisarGradosORadianes, MostrarFormulasTrianguloEscaleno,
+                         CerrarFormulasTrianguloEscaleno, ActivarPanelArea, VerSegundoTriangulo, VerPrimerTriangulo,
+                         AlternarSegundoTriangulo)
                 .Build();
     return info;
 }

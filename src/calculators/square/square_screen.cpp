@@ -35,17 +35,14 @@ const calc::EditTable<C> kEdits =
 
 const ClassInfo& Cuadrado::Class() {
     static const ClassInfo info =
-        ClassBuilder<C>("Cuadrado")
+        calc::DescribeScreen<C>("Cuadrado", kEdits)
             ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
                        resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
                        formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
                        textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas,
                        botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularCuadrado, Limpiar, RevisarGradosORadianes, MostrarFormulasCuadrado,
-                             CerrarFormulasCuadrado, RellenarCanvasConFormulas, ActivarPanelArea, SumarRating,
-                             CompartirResultado, CopiarFormulas)
-                    .Handlers(kEdits.Handlers())
-                    .Shared(&C::sharedInstance)
+                ORV_HANDLERS(C, CalcularCuadrado, RevisarGradosORadianes, MostrarFormulasCuadrado,
+                             CerrarFormulasCuadrado, ActivarPanelArea)
                     .Build();
     return info;
 }
