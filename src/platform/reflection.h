@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "platform/json_text.h"
@@ -237,10 +236,6 @@ void Describe(FieldInfo& f) {
 
 void CheckUniqueNames(const ClassInfo& info);
 
-// Handlers given as a table of names and callables (ClassBuilder::Handlers).
-template <class C>
-using NamedHandlers = std::vector<std::pair<std::string, std::function<void(C&)>>>;
-
 // One short declaration per class:
 //   ClassBuilder<CALCULAR>("CALCULAR").Field("ladoA", &CALCULAR::ladoA)
 //       .Handler("Limpiar", &CALCULAR::Limpiar).Shared(&CALCULAR::sharedInstance).Build();
@@ -302,15 +297,13 @@ public:
         return *this;
     }
 
-    // A handler that is a row of a table rather than a method of its own.
-    ClassBuilder& Handler(std::string name, std::function<void(C&)> fn) {
+    // A handler that calls `fn` with the instance and `arg`: one of a table of
+    // handlers that share a routine, each with an argument of its own.
+    template <class A>
+    ClassBuilder& Handler(std::string name, void (*fn)(C&, A), A arg) {
         HandlerInfo h{std::move(name), false, {}, false, {}};
-        h.invoke = [fn = std::move(fn)](Component& c, const std::string&) { fn(static_cast<C&>(c)); };
+        h.invoke = [fn, arg](Component& c, const std::string&) { fn(static_cast<C&>(c), arg); };
         info_.handlers.push_back(std::move(h));
-        return *this;
-    }
-    ClassBuilder& Handlers(const NamedHandlers<C>& table) {
-        for (const auto& [name, fn] : table) Handler(name, fn);
         return *this;
     }
 

@@ -23,6 +23,9 @@ const Overlay kOverlays[] = {
     {"AbrirCanvasHistorial", "CerrarCanvasHistorial", &G::canvasHistorial},
 };
 
+void Open(G& g, Ref<GameObject> G::*panel) { g.Show(panel, true); }
+void Close(G& g, Ref<GameObject> G::*panel) { g.Show(panel, false); }
+
 ClassInfo Describe() {
     ClassBuilder<G> b("GestorCanvas");
     b ORV_FIELDS(G, canvasTrianguloRectangulo, canvasFiguras, canvasTrianguloEquilatero, canvasTrianguloIsosceles,
@@ -33,10 +36,7 @@ ClassInfo Describe() {
                      ActivarCanvasTrianguloIsosceles, ActivarCanvasTrianguloEscaleno, ActivarCanvasRectangulo,
                      ActivarCanvasCuadrado, ActivarCanvasElipse, ActivarCanvasCirculo,
                      ActivarCanvasTrianguloRectanguloCompacto, ActivarCanvasMenu, CerrarCanvasMenu);
-    for (const Overlay& o : kOverlays) {
-        b.Handler(o.open, [p = o.panel](G& g) { g.Show(p, true); });
-        b.Handler(o.close, [p = o.panel](G& g) { g.Show(p, false); });
-    }
+    for (const Overlay& o : kOverlays) b.Handler(o.open, &Open, o.panel).Handler(o.close, &Close, o.panel);
     return b.Shared(&G::sharedInstance).Build();
 }
 

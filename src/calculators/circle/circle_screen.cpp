@@ -24,8 +24,8 @@ const calc::ClearParts<C> kClear{{&C::ladoR, &C::ladoD, &C::ladoL},
                                  {&C::textErrorFaltaDatos, &C::botonFormulas, &C::panelAreaDiam},
                                  kFloats};
 const calc::ClearParts<C> kEdit = kClear;
-const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
-    kEdit,
+constexpr auto kEdits = calc::Edits<C>(
+    [](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
     {{"LimpiadorCambioLadoR", &C::ladoR}, {"LimpiadorCambioLadoD", &C::ladoD}, {"LimpiadorCambioLadoL", &C::ladoL}});
 }  // namespace
 
@@ -42,7 +42,7 @@ const ClassInfo& CalcularCirculo::Class() {
     return info;
 }
 
-void CalcularCirculo::Start() { kEdits.Listen(*this); }
+void CalcularCirculo::Start() { calc::ListenForEdits(*this, kEdits); }
 
 void CalcularCirculo::CalculoCirculo() {
     if (calc::StartCalculate(*this)) return;

@@ -10,7 +10,8 @@
 // switch `bool formatoGrados`.
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -90,64 +91,59 @@ bool ClearOnEdit(C& screen, const ClearParts<C>& parts, Ref<InputField> C::*edit
     return true;
 }
 
-// The screen's input fields, each with the name of its clear-on-edit
-// handler, and what an edit does: the field's value-changed event and a call
-// of the handler by name both run `onEdit` with the edited field.
+// One input field and the name of its clear-on-edit handler.
 template <class C>
-struct EditTable {
-    struct Row {
-        const char* handler;
-        Ref<InputField> C::*field;
-    };
-    std::function<void(C&, Ref<InputField> C::*)> onEdit;
-    std::vector<Row> rows;
-
-    // The handlers by name.
-    NamedHandlers<C> Handlers() const {
-        NamedHandlers<C> out;
-        for (const Row& row : rows) out.emplace_back(row.handler, [on = onEdit, f = row.field](C& s) { on(s, f); });
-        return out;
-    }
-    // Listens to every field's value-changed event; at the screen's start.
-    void Listen(C& screen) const {
-        for (const Row& row : rows)
-            (screen.*row.field)->AddValueChangedListener([&screen, on = onEdit, f = row.field](const std::string&) {
-                on(screen, f);
-            });
-    }
+struct EditRow {
+    const char* handler;
+    Ref<InputField> C::*field;
 };
+
+// The screen's input fields with their clear-on-edit handlers, and what an
+// edit does: the field's value-changed event and a call of the handler by
+// name both run `onEdit` with the edited field. Made by Edits, as a constant.
+template <class C, std::size_t N>
+struct EditTable {
+    void (*onEdit)(C&, Ref<InputField> C::*);
+    std::array<EditRow<C>, N> rows;
+};
+
+template <class C, std::size_t N>
+constexpr EditTable<C, N> Edits(void (*onEdit)(C&, Ref<InputField> C::*), const EditRow<C> (&rows)[N]) {
+    EditTable<C, N> table{onEdit, {}};
+    for (std::size_t i = 0; i < N; ++i) table.rows[i] = rows[i];
+    return table;
+}
+
+// Listens to every field's value-changed event; at the screen's start.
+template <class C, std::size_t N>
+void ListenForEdits(C& screen, const EditTable<C, N>& edits) {
+    for (const EditRow<C>& row : edits.rows)
+        (screen.*row.field)->AddValueChangedListener([&screen, on = edits.onEdit, f = row.field](const std::string&) {
+            on(screen, f);
+        });
+}
 
 // The start of a screen's description: its name, the handlers every screen
 // has (ORV_SCREEN_HANDLERS) and its clear-on-edit ones, and its
 // single-instance record when it has one. The screen adds its fields and its
 // own handlers:
 //   calc::DescribeScreen<C>("CALCULAR", kEdits) ORV_FIELDS(C, ...) ORV_HANDLERS(C, ...).Build()
-template <class C>
-ClassBuilder<C> DescribeScreen(std::string name, const EditTable<C>& edits) {
+template <class C, std::size_t N>
+ClassBuilder<C> DescribeScreen(std::string name, const EditTable<C, N>& edits) {
     ClassBuilder<C> b(std::move(name));
-    b.Handlers({{"Limpiar", &C::Limpiar},
-                {"RellenarCanvasConFormulas", &C::RellenarCanvasConFormulas},
-                {"SumarRating", &C::SumarRating},
-                {"CompartirResultado", &C::CompartirResultado},
-                {"CopiarFormulas", &C::CopiarFormulas}});
-    b.Handlers(edits.Handlers());
+    b ORV_HANDLERS(C, Limpiar, RellenarCanvasConFormulas, SumarRating, CompartirResultado, CopiarFormulas);
+    for (const EditRow<C>& row : edits.rows) b.Handler(row.handler, edits.onEdit, row.field);
     if constexpr (requires { C::sharedInstance; }) b.Shared(&C::sharedInstance);
     return b;
 }
 
 // The start of a screen with angles: its fields' edit listeners, the unit
 // dropdown's (the screen's unit switch, RevisarGradosORadianes), and degrees.
-template <class C>
-void StartWithUnits(C& screen, const EditTable<C>& edits) {
-    edits.Listen(screen);
+template <class C, std::size_t N>
+void StartWithUnits(C& screen, const EditTable<C, N>& edits) {
+    ListenForEdits(screen, edits);
     screen.gradosORadianes->AddValueChangedListener([&screen](int) { screen.RevisarGradosORadianes(); });
     screen.formatoGrados = true;
-}
-
-// The usual table: every edit clears the screen by `parts`.
-template <class C>
-EditTable<C> ClearingEdits(const ClearParts<C>& parts, std::vector<typename EditTable<C>::Row> rows) {
-    return {[&parts](C& s, Ref<InputField> C::*f) { ClearOnEdit(s, parts, f); }, std::move(rows)};
 }
 
 // One angle of the unit switch: a typed field, or a label that shows an

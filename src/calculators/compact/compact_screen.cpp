@@ -32,11 +32,12 @@ const calc::AngleParts<C> kAngles{
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
 // The d field's handler keeps the name of the right screen's c.
-const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA},
-                                                                 {"LimpiadorCambioLadoB", &C::ladoB},
-                                                                 {"LimpiadorCambioLadoC", &C::ladoD},
-                                                                 {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
-                                                                 {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
+constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
+                                       {{"LimpiadorCambioLadoA", &C::ladoA},
+                                        {"LimpiadorCambioLadoB", &C::ladoB},
+                                        {"LimpiadorCambioLadoC", &C::ladoD},
+                                        {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+                                        {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
 }  // namespace
 
 const ClassInfo& CalcularRectangulo::Class() {

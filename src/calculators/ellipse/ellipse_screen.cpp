@@ -46,12 +46,13 @@ const calc::ClearParts<C> kClear{
     {&C::semiejeAFloat, &C::semiejeBFloat, &C::distanciaFocalFloat, &C::excentricidadFloat, &C::areaElipseFloat,
      &C::perimetroElipseFloat}};
 const calc::ClearParts<C> kEdit = kClear;
-const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioSemiejeA", &C::semiejeA},
-                                                                 {"LimpiadorCambioSemiejeB", &C::semiejeB},
-                                                                 {"LimpiadorCambioDistanciaFocal", &C::distanciaFocal},
-                                                                 {"LimpiadorCambioExcentricidad", &C::excentricidad},
-                                                                 {"LimpiadorCambioArea", &C::areaElipse},
-                                                                 {"LimpiadorCambioPerimetro", &C::perimetroElipse}});
+constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
+                                       {{"LimpiadorCambioSemiejeA", &C::semiejeA},
+                                        {"LimpiadorCambioSemiejeB", &C::semiejeB},
+                                        {"LimpiadorCambioDistanciaFocal", &C::distanciaFocal},
+                                        {"LimpiadorCambioExcentricidad", &C::excentricidad},
+                                        {"LimpiadorCambioArea", &C::areaElipse},
+                                        {"LimpiadorCambioPerimetro", &C::perimetroElipse}});
 }  // namespace
 
 const ClassInfo& CalcularElipse::Class() {
@@ -71,7 +72,7 @@ const ClassInfo& CalcularElipse::Class() {
 
 void CalcularElipse::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
-void CalcularElipse::Start() { kEdits.Listen(*this); }
+void CalcularElipse::Start() { calc::ListenForEdits(*this, kEdits); }
 
 void CalcularElipse::CalculoElipse() {
     if (calc::StartCalculate(*this, {&C::textoErrorDemasiadosDatos})) return;

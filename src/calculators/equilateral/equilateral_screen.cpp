@@ -36,8 +36,9 @@ const calc::AngleParts<C> kAngles{calc::Numbers::Invariant,
                                   {{.shown = &C::anguloGamma,
                                     .value = &C::anguloGammaFloat,
                                     .results = {&C::resultadoAlpha, &C::resultadoBeta, &C::resultadoGamma}}}};
-const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
-    kEdit, {{"LimpiadorCambioLadoAEquilatero", &C::ladoA}, {"LimpiadorCambioLadohEquilatero", &C::ladoh}});
+constexpr auto kEdits =
+    calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
+                   {{"LimpiadorCambioLadoAEquilatero", &C::ladoA}, {"LimpiadorCambioLadohEquilatero", &C::ladoh}});
 }  // namespace
 
 const ClassInfo& CalcularTrianguloEquilatero::Class() {

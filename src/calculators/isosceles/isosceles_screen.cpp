@@ -39,11 +39,12 @@ const calc::AngleParts<C> kAngles{
       .results = {&C::resultadoAlpha, &C::resultadoAlpha2},
       .refillSheet = true},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}, .refillSheet = true}}};
-const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA},
-                                                                 {"LimpiadorCambioLadoB", &C::ladoB},
-                                                                 {"LimpiadorCambioLadoh", &C::ladoh},
-                                                                 {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
-                                                                 {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
+constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
+                                       {{"LimpiadorCambioLadoA", &C::ladoA},
+                                        {"LimpiadorCambioLadoB", &C::ladoB},
+                                        {"LimpiadorCambioLadoh", &C::ladoh},
+                                        {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+                                        {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
 }  // namespace
 
 const ClassInfo& calcularIsosceles::Class() {

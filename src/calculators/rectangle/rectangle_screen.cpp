@@ -32,8 +32,8 @@ const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoB, &C::ladoD},
 const calc::AngleParts<C> kAngles{
     calc::Numbers::Culture,
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}}}};
-const calc::EditTable<C> kEdits = calc::ClearingEdits<C>(
-    kEdit,
+constexpr auto kEdits = calc::Edits<C>(
+    [](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
     {{"LimpiadorCambioLadoA", &C::ladoA}, {"LimpiadorCambioLadoB", &C::ladoB}, {"LimpiadorCambioLadoD", &C::ladoD}});
 }  // namespace
 

@@ -36,13 +36,13 @@ const calc::AngleParts<C> kAngles{
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.shown = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
-const calc::EditTable<C> kEdits{
+constexpr auto kEdits = calc::Edits<C>(
     [](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, f == &C::anguloBeta ? kEditBeta : kEdit, f); },
     {{"LimpiadorCambioLadoA", &C::ladoA},
      {"LimpiadorCambioLadoB", &C::ladoB},
      {"LimpiadorCambioLadoC", &C::ladoC},
      {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
-     {"LimpiadorCambioAnguloBeta", &C::anguloBeta}}};
+     {"LimpiadorCambioAnguloBeta", &C::anguloBeta}});
 }  // namespace
 
 const ClassInfo& CALCULAR::Class() {

@@ -40,14 +40,14 @@ const calc::AngleParts<C> kAngles{
     {{.typed = &C::anguloAlpha, .value = &C::anguloAlphaFloat, .results = {&C::resultadoAlpha}},
      {.typed = &C::anguloBeta, .value = &C::anguloBetaFloat, .results = {&C::resultadoBeta}},
      {.typed = &C::anguloGamma, .value = &C::anguloGammaFloat, .results = {&C::resultadoGamma}}}};
-const calc::EditTable<C> kEdits{[](C& s, Ref<InputField> C::*f) { s.ClearOnEdit(f); },
-                                {{"LimpiadorCambioLadoA", &C::ladoA},
-                                 {"LimpiadorCambioLadoB", &C::ladoB},
-                                 {"LimpiadorCambioLadoC", &C::ladoC},
-                                 {"LimpiadorCambioLadoH", &C::ladoH},
-                                 {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
-                                 {"LimpiadorCambioAnguloBeta", &C::anguloBeta},
-                                 {"LimpiadorCambioAnguloGamma", &C::anguloGamma}}};
+constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { s.ClearOnEdit(f); },
+                                       {{"LimpiadorCambioLadoA", &C::ladoA},
+                                        {"LimpiadorCambioLadoB", &C::ladoB},
+                                        {"LimpiadorCambioLadoC", &C::ladoC},
+                                        {"LimpiadorCambioLadoH", &C::ladoH},
+                                        {"LimpiadorCambioAnguloAlpha", &C::anguloAlpha},
+                                        {"LimpiadorCambioAnguloBeta", &C::anguloBeta},
+                                        {"LimpiadorCambioAnguloGamma", &C::anguloGamma}});
 }  // namespace
 
 const ClassInfo& CalcularEscaleno::Class() {

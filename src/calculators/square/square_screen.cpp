@@ -29,8 +29,8 @@ const calc::ClearParts<C> kEdit{{&C::ladoA, &C::ladoD},
                                 {}};
 // Nothing converts: the unit picks the right angle's text.
 const calc::AngleParts<C> kAngles{calc::Numbers::Invariant, {}};
-const calc::EditTable<C> kEdits =
-    calc::ClearingEdits<C>(kEdit, {{"LimpiadorCambioLadoA", &C::ladoA}, {"LimpiadorCambioLadoD", &C::ladoD}});
+constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::ClearOnEdit(s, kEdit, f); },
+                                       {{"LimpiadorCambioLadoA", &C::ladoA}, {"LimpiadorCambioLadoD", &C::ladoD}});
 }  // namespace
 
 const ClassInfo& Cuadrado::Class() {
