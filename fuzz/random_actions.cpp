@@ -12,9 +12,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/script/player.h"
+#include "history/figures.h"
 #include "platform/ui.h"
 
 namespace {
@@ -116,16 +118,12 @@ private:
                 player_.engine().Guard("fuzz select", [&] { d->SetValue(option); });
             }
         } else {
-            const char* figures[] = {"ActivarCanvasTrianguloRectangulo",
-                                     "ActivarCanvasTrianguloEquilatero",
-                                     "ActivarCanvasTrianguloIsosceles",
-                                     "ActivarCanvasTrianguloEscaleno",
-                                     "ActivarCanvasRectangulo",
-                                     "ActivarCanvasCuadrado",
-                                     "ActivarCanvasCirculo",
-                                     "ActivarCanvasElipse",
-                                     "CerrarCanvasMenu"};
-            Cmd(std::string("call GestorCanvas.") + figures[Pick(std::size(figures))]);
+            // A figure's canvas (the figure table's switcher handlers), or the
+            // menu closed onto the right triangle.
+            const auto figures = history::Figures();
+            const size_t pick = static_cast<size_t>(Pick(figures.size() + 1));
+            const std::string_view show = pick < figures.size() ? figures[pick].screen.show : "CerrarCanvasMenu";
+            Cmd("call GestorCanvas." + std::string(show));
             lastWasFigure_ = true;
         }
         player_.engine().Frame();
