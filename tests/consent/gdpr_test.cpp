@@ -4,7 +4,6 @@
 #include "consent/gdpr.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,37 +13,27 @@
 #include "platform/consent.h"
 #include "platform/engine.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class ConsentDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        dir_ =
-            fs::temp_directory_path() / ("orv-consent-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name) << text;
-        return (dir_ / name).string();
+        std::ofstream(Path(name)) << text;
+        return Path(name);
     }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
 
 private:
-    fs::path dir_;
+    test::TempDir dir_{"orv-consent"};
 };
 
 // A player on a consent profile; `prefs` empty keeps the store in memory.
-Options ProfileOptions(const TempDir& dir, const std::string& profile, const std::string& prefs = "") {
+Options ProfileOptions(const ConsentDir& dir, const std::string& profile, const std::string& prefs = "") {
     Options o = test::MemoryOptions();
     o.consentFile = dir.Write("profile.json", profile);
     if (!prefs.empty()) o.prefsPath = dir.Path(prefs);
@@ -135,7 +124,7 @@ TEST(ConsentFlow, StartUpPathsByProfile) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TempDir dir;
+        ConsentDir dir;
         Player p(ProfileOptions(dir, row.profile));
         for (const auto& button : row.press) {
             EXPECT_EQ(Cmd(p, "get ConsentForm.panel"), "true") << "the form waits for the answer";
@@ -151,7 +140,7 @@ TEST(ConsentFlow, StartUpPathsByProfile) {
 }
 
 TEST(ConsentFlow, FailedInitialisationIsRetriedAtTheNextSceneStartAndSuccessIsKept) {
-    TempDir dir;
+    ConsentDir dir;
     Player p(ProfileOptions(dir, R"({"adsInit": "fail"})"));
     EXPECT_EQ(Cmd(p, "log"), Join({kInitializing, kFailed}));
 
@@ -204,7 +193,7 @@ TEST(ConsentFlow, CallbacksComeOnLaterFramesAndOnlyOneInitialisationRuns) {
 }
 
 TEST(PrivacyOptions, FormErrorIsLoggedWithItsMessage) {
-    TempDir dir;
+    ConsentDir dir;
     Player p(ProfileOptions(dir, R"({"privacyOptions": 2, "privacyFormError": "No form to show"})"));
     Cmd(p, "log");
     Cmd(p, "press BotonMenu");
@@ -219,7 +208,7 @@ TEST(PrivacyOptions, FormErrorIsLoggedWithItsMessage) {
 // The consent answer is kept in the store: the form is not asked again, and
 // the privacy-options form changes it for the next start.
 TEST(PrivacyOptions, TheAnswerPersistsAndCanBeChanged) {
-    TempDir dir;
+    ConsentDir dir;
     const char* profile = R"({"formRequired": true, "privacyOptions": 2})";
     {
         Player p(ProfileOptions(dir, profile, "prefs.txt"));
@@ -246,7 +235,7 @@ TEST(PrivacyOptions, TheAnswerPersistsAndCanBeChanged) {
 // Declining does not lock the user out: the menu offers the privacy options,
 // and allowing there starts the ads in the same run.
 TEST(PrivacyOptions, AfterDecliningTheMenuOffersThemAndAllowingStartsTheAds) {
-    TempDir dir;
+    ConsentDir dir;
     Player p(ProfileOptions(dir, R"({"formRequired": true, "privacyOptions": 2})"));
     Cmd(p, "press BotonRechazarConsentimiento");
     Cmd(p, "frames 3");

@@ -19,6 +19,7 @@
 #include "app/host.h"
 #include "orvandel_settings.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -167,9 +168,6 @@ TEST(StoreLinks, AndroidLinksAreDetailsPagesWithAnId) {
 class DesktopOpener : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/orv-opener-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
         fs::create_directory(dir_ / "bin");
         const fs::path script = dir_ / "bin" / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << (dir_ / "calls").string() << "'\n";
@@ -178,10 +176,7 @@ protected:
         oldPath_ = old ? old : "";
         setenv("PATH", ((dir_ / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
     }
-    void TearDown() override {
-        setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
     std::string WaitForCalls(size_t count) {
         std::string calls;
         for (int i = 0; i < 500; ++i) {
@@ -193,7 +188,8 @@ protected:
         return calls;
     }
 
-    fs::path dir_;
+    test::TempDir tmp_{"orv-opener"};
+    const fs::path dir_ = tmp_.path();
     std::string oldPath_;
 };
 

@@ -6,7 +6,6 @@
 #include "history/historial.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>  // mkdtemp
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "history/keeper.h"
 #include "history/share_text.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -272,9 +272,8 @@ TEST_F(HistoryScreen, EachFigureHasThePickersIcon) {
 // Solved, quit, started again with the same preferences: the list is back.
 // A damaged line of the history file costs only its own row, with one warning.
 TEST(HistoryScreenOnDisk, TheListComesBackAfterARestartAndADamagedLineIsSkipped) {
-    char tmpl[] = "/tmp/orvandel-historial-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const test::TempDir tmp("orvandel-historial");
+    const std::string& dir = tmp.path();
     Options options = test::MemoryOptions();
     options.prefsPath = dir + "/prefs";
     {
@@ -311,7 +310,6 @@ TEST(HistoryScreenOnDisk, TheListComesBackAfterARestartAndADamagedLineIsSkipped)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].caption.substr(0, 13), "a = 3, b = 6\n");
     EXPECT_EQ(rows[1].caption.substr(0, 13), "a = 3, b = 4\n");
-    fs::remove_all(dir);
 }
 
 }  // namespace

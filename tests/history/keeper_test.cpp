@@ -12,6 +12,7 @@
 #include "history/screen_solve.h"
 #include "platform/engine.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv::history {
 namespace {
@@ -127,18 +128,13 @@ TEST_F(AppFixture, OnlySolvesThatWentThroughAreKeptAndARepeatIsOne) {
 
 class HistoryOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/orvandel-history-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     Options OnDisk() const {
         Options o = test::MemoryOptions();
         o.prefsPath = dir_ + "/prefs";
         return o;
     }
-    std::string dir_;
+    test::TempDir tmp_{"orvandel-history"};
+    const std::string dir_ = tmp_.path();
 };
 
 TEST_F(HistoryOnDisk, TheHistoryComesBackAfterARestartAndADamagedLineCostsOnlyItself) {

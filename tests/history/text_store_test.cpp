@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/log.h"
+#include "support/temp_dir.h"
 
 namespace orv::history {
 namespace {
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 
 class TextStoreFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/orvandel-texts-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -47,7 +41,8 @@ protected:
         return out;
     }
 
-    std::string dir_;
+    test::TempDir tmp_{"orvandel-texts"};
+    const std::string dir_ = tmp_.path();
     Log log_;
 };
 

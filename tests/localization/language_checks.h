@@ -6,7 +6,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -19,6 +18,7 @@
 #include "localization/multi_language_text.h"
 #include "platform/engine.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv::test {
 
@@ -132,27 +132,14 @@ inline void ExpectEveryShownTextIn(Engine& engine, int language) {
 // A preference store file in its own temporary folder, removed afterwards.
 class PrefsFile {
 public:
-    PrefsFile() {
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orv-language-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    PrefsFile(const PrefsFile&) = delete;
-    PrefsFile& operator=(const PrefsFile&) = delete;
-    ~PrefsFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     Options options(int systemLanguage) const {
         Options o = SystemOptions(systemLanguage);
-        o.prefsPath = (dir_ / "prefs.txt").string();
+        o.prefsPath = dir_.path() + "/prefs.txt";
         return o;
     }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_{"orv-language"};
 };
 
 }  // namespace orv::test

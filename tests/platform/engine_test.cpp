@@ -8,6 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
+
 namespace orv {
 namespace {
 
@@ -295,9 +297,8 @@ TEST_F(EngineTest, MalformedScenesGiveAClearErrorNamingThePlace) {
 }
 
 TEST(SceneIncludes, IncludedFilesAddTheirObjectsInPlace) {
-    char tmpl[] = "/tmp/orvandel-scenes-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const test::TempDir tmp("orvandel-scenes");
+    const std::string& dir = tmp.path();
     std::ofstream(dir + "/part.json") << R"({"objects": [{"name": "B", "kind": "text", "text": "from part"},
                                                        {"name": "C"}]})";
     std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "part"}, {"name": "D"},
@@ -316,7 +317,6 @@ TEST(SceneIncludes, IncludedFilesAddTheirObjectsInPlace) {
     for (const auto& c : engine.root()->children()) names += c->name();
     EXPECT_EQ(names, "ABCD");
     EXPECT_EQ(engine.Find("B")->Get<Text>()->text(), "from part");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, MissingOrBrokenSceneFileIsLoggedNotThrown) {

@@ -17,24 +17,12 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/orvandel-prefs-XXXXXX";
-        path_ = mkdtemp(tmpl) ? tmpl : "";
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 int Warnings(Log& log) {
     int n = 0;
@@ -49,7 +37,7 @@ int Warnings(Log& log) {
 // every change older than 100 ms is on disk, and no write is ever half done.
 TEST(PrefsDurability, AKillLosesNoChangeOlderThanATenthOfASecond) {
     using Clock = std::chrono::steady_clock;
-    TempDir dir;
+    const test::TempDir dir("orvandel-prefs");
     const std::string file = dir.path() + "/prefs.txt";
     std::mt19937 rng(2024);
     int durable = 0;  // the counter the store held after the previous round
@@ -120,7 +108,7 @@ TEST(PrefsDurability, AKillLosesNoChangeOlderThanATenthOfASecond) {
 // The store is large (its every write takes milliseconds), so the signal
 // comes while the write of the change just answered is still under way.
 TEST(PrefsDurability, TheEndingSignalsSaveThePlayersNewestValues) {
-    TempDir dir;
+    const test::TempDir dir("orvandel-prefs");
     const std::string file = dir.path() + "/prefs.txt";
     {
         std::ofstream out(file, std::ios::binary);
@@ -180,7 +168,7 @@ TEST(PrefsDurability, ADamagedStoreIsKeptAsideAndTheAppStartsWithItsGoodValues) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        const test::TempDir dir("orvandel-prefs");
         const std::string file = dir.path() + "/prefs.txt";
         std::ofstream(file, std::ios::binary) << c.content;
         auto options = test::MemoryOptions();
@@ -203,7 +191,7 @@ TEST(PrefsDurability, ADamagedStoreIsKeptAsideAndTheAppStartsWithItsGoodValues) 
 // A folder where the file should be is no store: the app runs with its
 // changes in memory and leaves the folder as it is.
 TEST(PrefsDurability, AStoreThatIsAFolderLeavesTheAppRunningFromMemory) {
-    TempDir dir;
+    const test::TempDir dir("orvandel-prefs");
     const std::string file = dir.path() + "/prefs.txt";
     fs::create_directories(file + "/inside");
     auto options = test::MemoryOptions();

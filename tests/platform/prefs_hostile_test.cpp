@@ -25,6 +25,7 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -54,22 +55,6 @@ std::vector<std::string> AsideCopies(const std::string& dir) {
         if (name.starts_with("prefs.txt.corrupt-")) names.push_back(name);
     return names;
 }
-
-// A fresh folder under /tmp, removed with all it holds (folders made
-// read-only by a case too) when the case ends, failed or not.
-struct CaseDir {
-    std::string path;
-    CaseDir() {
-        char tmpl[] = "/tmp/orvandel-hostile-XXXXXX";
-        if (mkdtemp(tmpl) != nullptr) path = tmpl;
-    }
-    ~CaseDir() {
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(path, ec))
-            if (e.is_directory() && !e.is_symlink()) chmod(e.path().c_str(), 0755);
-        fs::remove_all(path, ec);
-    }
-};
 
 // The pid of a process that has ended.
 pid_t DeadPid() {
@@ -321,9 +306,8 @@ TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CaseDir caseDir;
-        ASSERT_FALSE(caseDir.path.empty());
-        const std::string& dir = caseDir.path;
+        const test::TempDir caseDir("orvandel-hostile");
+        const std::string& dir = caseDir.path();
         const Seen seen = RunCase(c, dir);
         ASSERT_TRUE(WIFEXITED(seen.status) && WEXITSTATUS(seen.status) == 0) << "child status " << seen.status;
         ExpectLogged(seen.atOpen, c.openLog, "at open");
@@ -337,9 +321,8 @@ TEST(HostilePrefs, EachSetUpIsLoggedAndLosesOrOpensNothing) {
 // Every damaged file gets a copy of its own, also two in one second; only
 // the newest five copies stay.
 TEST(HostilePrefs, EachDamagedFileKeepsItsOwnCopyAndOnlyTheNewestFiveStay) {
-    const CaseDir caseDir;
-    ASSERT_FALSE(caseDir.path.empty());
-    const std::string& dir = caseDir.path;
+    const test::TempDir caseDir("orvandel-hostile");
+    const std::string& dir = caseDir.path();
     const std::string file = dir + "/prefs.txt";
     for (const char* old :
          {"20200101T000000Z", "20200101T000001Z", "20200101T000001Z-2", "20200101T000001Z-10", "20200101T000002Z"})

@@ -14,6 +14,7 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -22,14 +23,8 @@ namespace fs = std::filesystem;
 
 class PrefsSharedFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/orvandel-shared-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        file_ = dir_ + "/prefs.txt";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string dir_, file_;
+    test::TempDir tmp_{"orvandel-shared"};
+    const std::string dir_ = tmp_.path(), file_ = dir_ + "/prefs.txt";
 };
 
 // A player run by the test through its standard input and output.

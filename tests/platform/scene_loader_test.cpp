@@ -21,6 +21,7 @@
 #include "app/registry.h"
 #include "localization/traduction.h"
 #include "platform/engine.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -79,18 +80,12 @@ std::string TemplateChain(int n, int fan) {
 
 class SceneDir {
 public:
-    SceneDir() {
-        char tmpl[] = "/tmp/orvandel-hostile-XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("no temp dir");
-        path_ = tmpl;
-    }
-    ~SceneDir() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return dir_.path(); }
+    std::string File(const std::string& name) const { return path() + "/" + name; }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
 
 private:
-    std::string path_;
+    test::TempDir dir_{"orvandel-hostile"};
 };
 
 struct Loaded {

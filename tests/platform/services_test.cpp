@@ -25,6 +25,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/system.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -78,18 +79,8 @@ std::set<std::string> DirEntries(const fs::path& dir) {
 // A fresh temporary directory per test, removed afterwards.
 class TempDirTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/orv-services-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr) << std::strerror(errno);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    fs::path dir_;
+    test::TempDir tmp_{"orv-services"};
+    const fs::path dir_ = tmp_.path();
     Log log_;
 };
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "support/temp_dir.h"
+
 namespace orv::test {
 
 // What one run of the player left: its standard output, its standard error
@@ -30,15 +32,8 @@ inline std::string Slurp(const std::string& path) {
 
 class CliRunner : public ::testing::Test {
 protected:
-    // `prefix` names the temporary folder: /tmp/<prefix>-XXXXXX.
-    explicit CliRunner(std::string prefix = "orvandel-cli") : prefix_(std::move(prefix)) {}
-
-    void SetUp() override {
-        std::string tmpl = "/tmp/" + prefix_ + "-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    // `prefix` names the temporary folder: <prefix>-XXXXXX (temp_dir.h).
+    explicit CliRunner(const std::string& prefix = "orvandel-cli") : tmp_(prefix) {}
 
     // Runs `script` with the folder's preference file and system language 10;
     // `extra` is added to the options, `env` is put before the command.
@@ -54,10 +49,11 @@ protected:
         return r;
     }
 
-    std::string dir_;
-
 private:
-    std::string prefix_;
+    TempDir tmp_;
+
+protected:
+    const std::string dir_ = tmp_.path();
 };
 
 }  // namespace orv::test

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace orv::test {
 
 // Text measured as 0.55 em per character, wrapped to whole lines.
@@ -35,21 +37,10 @@ struct Picture {
 // A temporary folder for the shots of one test, removed with it.
 class ShotFolder {
 public:
-    ShotFolder() {
-        char tmpl[] = "/tmp/orvandel-shot-XXXXXX";
-        if (mkdtemp(tmpl)) path_ = tmpl;
-        EXPECT_FALSE(path_.empty());
-    }
-    ~ShotFolder() {
-        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-    }
-    ShotFolder(const ShotFolder&) = delete;
-    ShotFolder& operator=(const ShotFolder&) = delete;
-
     // Runs `script` in the window binary on a `screen` (WxH) screen and loads
     // its screenshot and layout dump; a failing run fails the test.
     Picture Shoot(const std::string& name, const std::string& script, const std::string& screen = "1080x1920") {
-        const std::string base = path_ + "/" + name;
+        const std::string base = dir_.path() + "/" + name;
         std::ofstream(base + ".txt") << script;
         const std::string cmd =
             "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" ORV_GUI
@@ -73,7 +64,7 @@ public:
     }
 
 private:
-    std::string path_;
+    TempDir dir_{"orvandel-shot"};
 };
 
 // Width / height of the figure's fill colour inside the laid-out box of

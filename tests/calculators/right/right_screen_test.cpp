@@ -5,7 +5,6 @@
 // being written consistently (a field shows the number text of its float, a
 // result copies its field, the sheet shows the floats the screen holds).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include "platform/numbers.h"
 #include "platform/prefs.h"
 #include "support/app_fixture.h"
+#include "support/temp_dir.h"
 
 namespace orv {
 namespace {
@@ -155,21 +155,9 @@ private:
 class PrefsFile {
 public:
     explicit PrefsFile(const std::vector<std::pair<std::string, int>>& values = {}) {
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orv-calcular-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        path_ = (dir_ / "prefs.txt").string();
         orv::Log log;
         Prefs prefs(path_, log);
         for (const auto& [key, value] : values) prefs.SetInt(key, value);
-    }
-    PrefsFile(const PrefsFile&) = delete;
-    PrefsFile& operator=(const PrefsFile&) = delete;
-    ~PrefsFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     Options options() const {
         Options o = MemoryOptions();
@@ -178,8 +166,8 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
-    std::string path_;
+    test::TempDir dir_{"orv-calcular"};
+    const std::string path_ = dir_.path() + "/prefs.txt";
 };
 
 // ---------------------------------------------------------------------------
