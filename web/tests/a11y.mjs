@@ -17,6 +17,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS, findChromium } from '../tools/chromium.mjs';
+import { runChecks, runMain } from './checks.mjs';
 import { startServer } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -379,36 +380,27 @@ async function main() {
   const siteCopy = path.join(tmp, 'site');
   fs.cpSync(opts.site, siteCopy, { recursive: true });
   let server, browser;
-  let passed = 0, failed = 0;
+  let failed = 0;
   try {
     server = await startServer(siteCopy);
     browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true });
     const ctx = { browser, base: server.url };
-    for (const [name, run] of checks(ctx)) {
+    failed = await runChecks(checks(ctx), async (run) => {
       // A check that takes an argument runs on a fresh English phone.
       const p = run.length ? await phone(browser, server.url, 'en-US') : null;
       try {
         await run(p);
         if (p && p.errors.length) throw new Error(p.errors.join('\n'));
-        passed++;
-        console.log(`ok - ${name}`);
-      } catch (e) {
-        failed++;
-        console.log(`FAIL - ${name}\n  ${String(e && e.message ? e.message : e).split('\n').join('\n  ')}`);
       } finally {
         if (p) await p.context.close().catch(() => {});
       }
-    }
+    });
   } finally {
     if (browser) await browser.close().catch(() => {});
     if (server) server.child.kill();
     fs.rmSync(tmp, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  return failed;
 }
 
-main().catch((e) => {
-  console.error(`a11y: ${e && e.stack ? e.stack : e}`);
-  process.exit(1);
-});
+runMain('a11y', main);

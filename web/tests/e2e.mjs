@@ -14,6 +14,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS, findChromium } from '../tools/chromium.mjs';
+import { runChecks, runMain } from './checks.mjs';
 import { startServer } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -812,7 +813,7 @@ async function main() {
   const siteCopy = path.join(tmp, 'site');
   fs.cpSync(opts.site, siteCopy, { recursive: true });
   let server, context;
-  let passed = 0, failed = 0;
+  let failed = 0;
   const errors = [];
   try {
     server = await startServer(siteCopy);
@@ -836,28 +837,17 @@ async function main() {
       if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
     });
     const ctx = { base, port: server.port, shots: opts.shots, siteCopy, context, page };
-    for (const [name, run] of checks(ctx)) {
+    failed = await runChecks(checks(ctx), async (run) => {
       errors.length = 0;
-      try {
-        await run();
-        if (errors.length) throw new Error(errors.join('\n'));
-        passed++;
-        console.log(`ok - ${name}`);
-      } catch (e) {
-        failed++;
-        console.log(`FAIL - ${name}\n  ${String(e && e.message ? e.message : e).split('\n').join('\n  ')}`);
-      }
-    }
+      await run();
+      if (errors.length) throw new Error(errors.join('\n'));
+    });
   } finally {
     if (context) await context.close().catch(() => {});
     if (server) server.child.kill();
     fs.rmSync(tmp, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  return failed;
 }
 
-main().catch((e) => {
-  console.error(`e2e: ${e && e.stack ? e.stack : e}`);
-  process.exit(1);
-});
+runMain('e2e', main);
