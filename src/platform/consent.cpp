@@ -161,13 +161,10 @@ void SimulatedConsent::Initialize(std::function<void(std::optional<Initializatio
 ConsentPlatforms& PlatformsOf(Engine& engine) { return engine.ClassState<ConsentPlatforms>(); }
 
 const ClassInfo& ConsentForm::Class() {
-    static const ClassInfo info = ClassBuilder<ConsentForm>("ConsentForm")
-                                      .Field("panel", &ConsentForm::panel)
-                                      .Field("consentTitle", &ConsentForm::consentTitle)
-                                      .Field("optionsTitle", &ConsentForm::optionsTitle)
-                                      .Handler("Accept", &ConsentForm::Accept)
-                                      .Handler("Decline", &ConsentForm::Decline)
-                                      .Build();
+    using F = ConsentForm;
+    static const ClassInfo info = ClassBuilder<F>("ConsentForm") ORV_FIELDS(F, panel, consentTitle, optionsTitle)
+                                      ORV_HANDLERS(F, Accept, Decline)
+                                          .Build();
     return info;
 }
 
