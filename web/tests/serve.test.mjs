@@ -188,3 +188,43 @@ test('a byte range gets exactly those bytes, a range past the end is refused', a
   const stale = await get(port, '/style.css', { Range: 'bytes=0-9', 'If-Range': '"not-this-one"' });
   assert.equal(stale.status, 200, 'an If-Range that no longer matches gets the whole file');
 });
+
+test('a link inside the folder that leads out of it is not followed, through a compressed form neither', async (t) => {
+  const root = site(t);
+  const outside = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-outside-'));
+  t.after(() => fs.rmSync(outside, { recursive: true, force: true }));
+  const secret = 'SECRET outside the site\n';
+  for (const ext of ['', '.br', '.gz']) fs.writeFileSync(path.join(outside, `secret.txt${ext}`), secret);
+  const link = (name, target) => fs.symlinkSync(path.join(outside, target), path.join(root, name));
+  fs.writeFileSync(path.join(root, 'x.txt'), 'the plain file\n');
+  // The plain file older than the forms, so that they are not left out as stale.
+  const old = new Date(Date.now() - 60000);
+  fs.utimesSync(path.join(root, 'x.txt'), old, old);
+  link('x.txt.br', 'secret.txt.br');
+  link('x.txt.gz', 'secret.txt.gz');
+  link('y.txt.br', 'secret.txt.br');  // a form without its file
+  link('z.txt', 'secret.txt');
+  const port = await listen(t, root);
+  const cases = [
+    // path, Accept-Encoding, status, body
+    ['/x.txt', 'br', 200, 'the plain file\n'],
+    ['/x.txt', 'gzip', 200, 'the plain file\n'],
+    ['/x.txt', 'br, gzip', 200, 'the plain file\n'],
+    ['/y.txt', 'br', 404, 'Not found\n'],
+    ['/z.txt', 'br', 404, 'Not found\n'],
+  ];
+  for (const [p, accept, status, body] of cases) {
+    const r = await get(port, p, { 'Accept-Encoding': accept });
+    const label = `${p} with ${accept}`;
+    assert.equal(r.status, status, label);
+    assert.equal(r.headers['content-encoding'], undefined, label);
+    assert.equal(r.body.toString(), body, label);
+  }
+  // A form linked to a file inside the folder is still sent.
+  fs.rmSync(path.join(root, 'x.txt.br'));
+  fs.writeFileSync(path.join(root, 'kept.br'), zlib.brotliCompressSync('the plain file\n'));
+  fs.symlinkSync('kept.br', path.join(root, 'x.txt.br'));
+  const inside = await get(port, '/x.txt', { 'Accept-Encoding': 'br' });
+  assert.equal(inside.headers['content-encoding'], 'br');
+  assert.equal(decode(inside).toString(), 'the plain file\n');
+});

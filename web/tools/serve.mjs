@@ -1,7 +1,8 @@
 // A small static file server for the assembled site, on 127.0.0.1 only:
 //   node tools/serve.mjs [--port N] [--root DIR]
 // (defaults: port 8080, root build-web/site of the checkout). Prints its URL.
-// Only files inside the root are served; anything else is a 404.
+// Only files inside the root are served, links followed (a precompressed
+// form too); anything else is a 404.
 // A file's precompressed form beside it (FILE.br, FILE.gz, written by
 // tools/assemble.mjs) is sent instead when the browser takes that encoding
 // and the form is not older than the file.
@@ -130,6 +131,11 @@ export function byteRange(header, size, ifRange, etag) {
   return { start, end };
 }
 
+// Whether a real path (links followed) is the real root or lies inside it.
+function inside(realBase, real) {
+  return real === realBase || real.startsWith(realBase + path.sep);
+}
+
 function notFound(res) {
   res.writeHead(404, { ...SECURITY_HEADERS, 'Content-Type': 'text/plain; charset=utf-8' });
   res.end('Not found\n');
@@ -159,8 +165,8 @@ export function createServer(root) {
       // A link inside the root may point outside it: follow it, then check.
       fs.realpath(file, (e, real) => {
         fs.realpath(base, (e2, realBase) => {
-          if (e || e2 || (real !== realBase && !real.startsWith(realBase + path.sep))) return notFound(res);
-          pickEncoding(real, st, (body, bodySt, encoding, hasForms) => {
+          if (e || e2 || !inside(realBase, real)) return notFound(res);
+          pickEncoding(realBase, real, st, (body, bodySt, encoding, hasForms) => {
             const headers = {
               ...safetyHeaders(file),
               'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
@@ -203,21 +209,29 @@ export function createServer(root) {
 
     // Calls done(file to send, its stat, its Content-Encoding or null,
     // whether precompressed forms exist) with the form the request weighs
-    // highest, brotli before gzip on a tie.
-    function pickEncoding(real, st, done) {
+    // highest, brotli before gzip on a tie. A form goes through the same
+    // real-path check as its file: one that is a link out of the root
+    // counts as missing.
+    function pickEncoding(realBase, real, st, done) {
       const weight = acceptedEncodings(req.headers['accept-encoding']);
       const found = [];
       let pending = ENCODINGS.length;
+      const settle = () => {
+        if (--pending) return;
+        const forms = found.filter(Boolean);
+        let best = null;
+        for (const f of forms) if (weight(f[0]) > 0 && (!best || weight(f[0]) > weight(best[0]))) best = f;
+        if (best) return done(best[1], best[2], best[0], true);
+        return done(real, st, null, forms.length > 0);
+      };
       ENCODINGS.forEach(([encoding, ext], i) => {
-        fs.stat(real + ext, (err, fst) => {
-          // A form older than its file is left over from before an edit.
-          if (!err && fst.isFile() && fst.mtimeMs + STALE_MS >= st.mtimeMs) found[i] = [encoding, real + ext, fst];
-          if (--pending) return;
-          const forms = found.filter(Boolean);
-          let best = null;
-          for (const f of forms) if (weight(f[0]) > 0 && (!best || weight(f[0]) > weight(best[0]))) best = f;
-          if (best) return done(best[1], best[2], best[0], true);
-          return done(real, st, null, forms.length > 0);
+        fs.realpath(real + ext, (err, form) => {
+          if (err || !inside(realBase, form)) return settle();
+          fs.stat(form, (err2, fst) => {
+            // A form older than its file is left over from before an edit.
+            if (!err2 && fst.isFile() && fst.mtimeMs + STALE_MS >= st.mtimeMs) found[i] = [encoding, form, fst];
+            settle();
+          });
         });
       });
     }
