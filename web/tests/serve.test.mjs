@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import zlib from 'node:zlib';
-import { createServer } from '../tools/serve.mjs';
+import { createServer, MAX_TARGET } from '../tools/serve.mjs';
 
 const APP = 'console.log("the page");\n'.repeat(40);
 const STYLE = 'body { margin: 0 }\n'.repeat(20);
@@ -227,4 +227,42 @@ test('a link inside the folder that leads out of it is not followed, through a c
   const inside = await get(port, '/x.txt', { 'Accept-Encoding': 'br' });
   assert.equal(inside.headers['content-encoding'], 'br');
   assert.equal(decode(inside).toString(), 'the plain file\n');
+});
+
+test('an address too long to read gets a page saying so in the four languages', async (t) => {
+  const root = site(t);
+  const page = '<!doctype html><title>the app</title>\n';
+  fs.writeFileSync(path.join(root, 'index.html'), page);
+  const port = await listen(t, root);
+  const query = (n) => `/?f=right&a=${'3'.repeat(n)}`;
+  const cases = [
+    // path, status (null: the app's page), extra request headers
+    [query(10 * 1024), null],
+    [query(MAX_TARGET), 414],
+    [query(20 * 1024), 414],
+    [`/${'a'.repeat(20 * 1024)}.js`, 414],
+    [query(80 * 1024), 431],
+    [query(800 * 1024), 431],
+    ['/', 431, { Cookie: 'c'.repeat(80 * 1024) }],
+  ];
+  for (const [p, status, headers] of cases) {
+    const r = await get(port, p, headers);
+    const label = `${p.length} bytes of address`;
+    if (status === null) {
+      assert.equal(r.status, 200, label);
+      assert.equal(r.body.toString(), page, label);
+      continue;
+    }
+    assert.equal(r.status, status, label);
+    assert.match(r.headers['content-type'], /^text\/html; charset=utf-8/, label);
+    assert.equal(Number(r.headers['content-length']), r.body.length, label);
+    assert.match(r.headers['content-security-policy'], /default-src 'self'/, label);
+    const html = r.body.toString();
+    for (const text of ['This link is too long', 'Ce lien est trop long', 'Este enlace es demasiado largo',
+      'Este link é longo demais']) assert.ok(html.includes(text), `${label}: ${text}`);
+    assert.equal(html.match(/<a href="\/">/g).length, 4, label);
+  }
+  const head = await get(port, query(20 * 1024), {}, 'HEAD');
+  assert.equal(head.status, 414);
+  assert.equal(head.body.length, 0);
 });

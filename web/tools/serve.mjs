@@ -136,6 +136,51 @@ function inside(realBase, real) {
   return real === realBase || real.startsWith(realBase + path.sep);
 }
 
+// Request targets up to MAX_TARGET bytes get the page, whose core reads a
+// link of up to 2 KB and says when one is longer. A longer one is refused
+// with a page in the app's languages (a 414). Node's parser refuses a
+// request head over MAX_HEAD bytes on its own (a 431, which it would send
+// without a body); that one gets the same page.
+export const MAX_TARGET = 16 * 1024;
+const MAX_HEAD = 64 * 1024;
+
+export const TOO_LONG_PAGE = `<!doctype html>
+<html lang="en">
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Orvandel: link too long</title>
+<h1>Orvandel</h1>
+<p>This link is too long to open. <a href="/">Open Orvandel</a> and enter the values again.</p>
+<p lang="fr">Ce lien est trop long pour être ouvert. <a href="/">Ouvrez Orvandel</a> et saisissez à nouveau les valeurs.</p>
+<p lang="es">Este enlace es demasiado largo para abrirlo. <a href="/">Abre Orvandel</a> e introduce de nuevo los valores.</p>
+<p lang="pt">Este link é longo demais para ser aberto. <a href="/">Abra o Orvandel</a> e digite os valores de novo.</p>
+</html>
+`;
+
+function tooLongHeaders() {
+  return {
+    ...SECURITY_HEADERS,
+    'Content-Type': 'text/html; charset=utf-8',
+    'Content-Length': Buffer.byteLength(TOO_LONG_PAGE),
+    'Cache-Control': 'no-store',
+  };
+}
+
+// Answers what node's parser refuses before there is a request. The socket
+// is ended, not destroyed: the parser goes on reading (and dropping) what
+// the client still sends, so the answer is not lost to a reset; the socket
+// is dropped for good a little later.
+function onClientError(err, socket) {
+  if (err.code === 'ECONNRESET' || !socket.writable) return;  // gone, or answered already
+  const [status, body] = err.code === 'HPE_HEADER_OVERFLOW'
+    ? ['431 Request Header Fields Too Large', TOO_LONG_PAGE]
+    : [err.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? '408 Request Timeout' : '400 Bad Request', ''];
+  const headers = body ? { ...tooLongHeaders(), Connection: 'close' } : { Connection: 'close' };
+  const head = Object.entries(headers).map(([k, v]) => `${k}: ${v}\r\n`).join('');
+  socket.end(`HTTP/1.1 ${status}\r\n${head}\r\n${body}`);
+  setTimeout(() => socket.destroy(), 5000).unref();
+}
+
 function notFound(res) {
   res.writeHead(404, { ...SECURITY_HEADERS, 'Content-Type': 'text/plain; charset=utf-8' });
   res.end('Not found\n');
@@ -143,7 +188,11 @@ function notFound(res) {
 
 export function createServer(root) {
   const base = path.resolve(root);
-  return http.createServer((req, res) => {
+  const server = http.createServer({ maxHeaderSize: MAX_HEAD }, (req, res) => {
+    if (req.url.length > MAX_TARGET) {
+      res.writeHead(414, tooLongHeaders());
+      return res.end(TOO_LONG_PAGE);  // no body for a HEAD: node leaves it out
+    }
     if (req.method !== 'GET' && req.method !== 'HEAD') {
       res.writeHead(405, { ...SECURITY_HEADERS, Allow: 'GET, HEAD' });
       res.end();
@@ -236,6 +285,8 @@ export function createServer(root) {
       });
     }
   });
+  server.on('clientError', onClientError);
+  return server;
 }
 
 function parseArgs(argv) {
