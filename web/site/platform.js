@@ -15,14 +15,24 @@ function storage() {
   }
 }
 
-// Every stored item under `prefix`, by its key without the prefix.
+// The config goes to the core as JSON, whose parser refuses all of it for
+// one lone surrogate (half a UTF-16 pair, sent as \ud800).
+const LONE = /[\ud800-\udbff](?![\udc00-\udfff])|(?:^|[^\ud800-\udbff])[\udc00-\udfff]/;
+export const hasLoneSurrogate = (text) => LONE.test(text);
+export const wellFormed = (text) => (text.isWellFormed ? text.isWellFormed() : !hasLoneSurrogate(text));
+
+// Every stored item under `prefix`, by its key without the prefix, but
+// those the core could not read.
 function readPrefixed(prefix) {
   const items = {};
   const s = storage();
   if (!s) return items;
   for (let i = 0; i < s.length; i++) {
     const key = s.key(i);
-    if (key && key.startsWith(prefix)) items[key.slice(prefix.length)] = String(s.getItem(key));
+    if (!key || !key.startsWith(prefix)) continue;
+    const value = String(s.getItem(key));
+    if (wellFormed(key) && wellFormed(value)) items[key.slice(prefix.length)] = value;
+    else console.warn(`orvandel: the stored item ${JSON.stringify(key)} is not well-formed text, left out`);
   }
   return items;
 }
@@ -74,9 +84,12 @@ function consentProfile() {
   const text = new URLSearchParams(window.location.search).get('consent');
   if (text === null) return null;
   try {
-    return JSON.parse(text);
+    return JSON.parse(text, (k, v) => {
+      if (!wellFormed(k) || (typeof v === 'string' && !wellFormed(v))) throw new Error();
+      return v;
+    });
   } catch {
-    console.warn('orvandel: the consent profile in the address is not JSON; the defaults are used');
+    console.warn('orvandel: the consent profile in the address is not well-formed JSON; the defaults are used');
     return null;
   }
 }
@@ -85,10 +98,11 @@ function consentProfile() {
 // page is slow to make; the page makes it while the core downloads).
 export function buildConfig(numberFormat = separators()) {
   const { decimal, group } = numberFormat;
+  const language = navigator.language;
   return {
     prefs: readPrefs(),
     texts: readTexts(),
-    language: navigator.language || 'en',
+    language: language && wellFormed(language) ? language : 'en',
     decimalSeparator: decimal,
     groupSeparator: group,
     screen: screenSize(),
