@@ -42,9 +42,10 @@ Host::Host(const Options& options, Kind kind) : log_(kind == Kind::Desktop ? Log
             setupLog_.Warning("Unknown culture \"" + *options.culture + "\"; using the invariant culture");
     }
     // The history is kept in the preferences' folder, written behind the
-    // presses; no preferences file, no history file.
+    // presses; no preferences file in use (none, or one refused), no
+    // history file.
     Start(options, [&](Engine& engine) {
-        if (prefsPath.empty()) return;
+        if (!prefs_->Persists()) return;
         const std::string dir = history::FileTextStore::DirectoryOf(prefsPath);
         history::Keeper::Of(engine).UseStore(
             [&](Log& log) { return std::make_unique<history::FileTextStore>(dir, log); }, true);
@@ -68,6 +69,7 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
     services_.screenWidth = options.screenWidth;
     services_.screenHeight = options.screenHeight;
     engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
+    history::Keeper::Of(*engine_).SetProblemLog(setupLog_);
     if (options.consentFile) {
         std::string error;
         if (auto profile = ConsentProfile::FromFile(*options.consentFile, error))

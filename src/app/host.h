@@ -67,8 +67,8 @@ public:
 
     // Problems of the set-up, as they happen: an option the host could not
     // use (an unknown culture, a refused consent profile) and every warning
-    // or error of the preference store (a file it could not read, a write
-    // that failed). They are in the log as well. Those from before a
+    // or error of the preference store and the history's keeping (a file it
+    // could not read, a write that failed). They are in the log as well. Those from before a
     // listener was set are handed to it at once; an empty function removes it.
     void SetProblemListener(Log::Listener listener);
 

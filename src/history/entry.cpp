@@ -80,6 +80,8 @@ std::string TextsProblem(const NamedTexts& texts, const char* what) {
 
 }  // namespace
 
+bool StorableText(std::string_view text) { return text.size() <= kMaxTextBytes && CleanText(text); }
+
 std::string EntryProblem(const Entry& e) {
     const FigureInfo* figure = FindFigure(e.figure);
     if (figure == nullptr) return "unknown figure";

@@ -24,8 +24,11 @@ std::optional<AngleUnit> UnitFromText(std::string_view text);
 using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
 struct Entry {
-    std::uint64_t id = 0;  // given by History; 0 until added
-    std::string figure;    // a figure id of figures.h
+    std::uint64_t id = 0;  // given by History for this run; 0 until added
+    // The entry's name in every copy of the app that keeps it (16 hex
+    // digits): what merges and deletions go by. Empty until added.
+    std::string uid;
+    std::string figure;  // a figure id of figures.h
     NamedTexts inputs;
     AngleUnit unit = AngleUnit::None;
     NamedTexts results;
@@ -38,6 +41,10 @@ constexpr std::size_t kMaxNamedTexts = 32;
 constexpr std::size_t kMaxNameBytes = 16;
 constexpr std::size_t kMaxTextBytes = 64;
 constexpr std::int64_t kMaxTimeMs = 253402300799999;  // 9999-12-31T23:59:59.999Z
+
+// A text an entry can hold as it is: within kMaxTextBytes, valid UTF-8
+// without control characters.
+bool StorableText(std::string_view text);
 
 // The same solve: same figure, inputs (names, texts and order) and unit.
 bool SameSolve(const Entry& a, const Entry& b);

@@ -1,5 +1,6 @@
 #include "history/history_codec.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -57,6 +58,14 @@ std::optional<Entry> EntryFrom(const std::string& line, std::string& why) {
         why = "a field of the wrong kind";
         return std::nullopt;
     }
+    if (j->contains("id")) {
+        const json& id = (*j)["id"];
+        if (!id.is_string() || !IsUid(id.get<std::string>())) {
+            why = "an \"id\" that is not 16 hex digits";
+            return std::nullopt;
+        }
+        e.uid = id.get<std::string>();
+    }
     e.figure = figure.get<std::string>();
     e.inputs = std::move(*inputs);
     e.unit = *u;
@@ -67,13 +76,39 @@ std::optional<Entry> EntryFrom(const std::string& line, std::string& why) {
     return e;
 }
 
+// The header's deletion records: [[uid, time], ...]; false when malformed.
+bool DeletedFrom(const json& header, History& history) {
+    if (!header.contains("deleted")) return true;
+    const json& list = header["deleted"];
+    if (!list.is_array() || list.size() > History::kMaxDeleted) return false;
+    for (const json& d : list) {
+        if (!d.is_array() || d.size() != 2 || !d[0].is_string() || !IsUid(d[0].get<std::string>())) return false;
+        const std::optional<std::int64_t> time = WholeNumber(d[1]);
+        if (!time) return false;
+        history.AddDeleted(d[0].get<std::string>(), *time);
+    }
+    return true;
+}
+
 }  // namespace
 
+bool IsUid(std::string_view text) {
+    return text.size() == 16 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 std::string EncodeHistory(const History& history) {
-    std::string text = json{{"history", kHistoryVersion}}.dump();
+    json header = {{"history", kHistoryVersion}};
+    if (!history.Deleted().empty()) {
+        json deleted = json::array();
+        for (const auto& [uid, time] : history.Deleted()) deleted.push_back(json::array({uid, time}));
+        header["deleted"] = std::move(deleted);
+    }
+    std::string text = header.dump();
     text += '\n';
     for (const Entry& e : history.Entries()) {
-        const json j = {{"figure", e.figure},
+        const json j = {{"id", e.uid},
+                        {"figure", e.figure},
                         {"inputs", PairsJson(e.inputs)},
                         {"unit", UnitText(e.unit)},
                         {"results", PairsJson(e.results)},
@@ -85,11 +120,15 @@ std::string EncodeHistory(const History& history) {
     return text;
 }
 
-History DecodeHistory(const std::string& text, Log& log) {
+History DecodeHistory(const std::string& text, Log& log, Damage* damage) {
     History history;
+    Damage ignored;
+    Damage& d = damage ? *damage : ignored;
+    d = Damage::None;
     if (text.empty()) return history;
     if (text.size() > kMaxHistoryText) {
         log.Warning("The history is larger than " + std::to_string(kMaxHistoryText) + " bytes: it is read as empty");
+        d = Damage::Unread;
         return history;
     }
     std::vector<std::string_view> lines;
@@ -101,13 +140,19 @@ History DecodeHistory(const std::string& text, Log& log) {
     }
     std::string why;
     const std::optional<json> header = ParseCheckedJson(std::string(lines.front()), why);
-    const std::optional<std::int64_t> version =
-        header && header->is_object() && header->contains("history") ? WholeNumber((*header)["history"]) : std::nullopt;
-    if (!version || *version != kHistoryVersion) {
-        log.Warning(version ? "The history is of version " + std::to_string(*version) + ", not " +
-                                  std::to_string(kHistoryVersion) + ": it is read as empty"
-                            : std::string("The history has no header: it is read as empty"));
+    std::int64_t version = -1;  // no header
+    if (header && header->is_object() && header->contains("history"))
+        version = WholeNumber((*header)["history"]).value_or(-1);
+    if (version != kHistoryVersion) {
+        log.Warning(version >= 0 ? "The history is of version " + std::to_string(version) + ", not " +
+                                       std::to_string(kHistoryVersion) + ": it is read as empty"
+                                 : std::string("The history has no header: it is read as empty"));
+        d = version > kHistoryVersion ? Damage::Newer : Damage::Unread;
         return history;
+    }
+    if (!DeletedFrom(*header, history)) {
+        log.Warning("The history's deletion records are damaged: they are left out");
+        d = Damage::Lines;
     }
     // A damaged text can hold thousands of bad lines: the first few are
     // named, the rest counted in one more warning.
@@ -122,16 +167,11 @@ History DecodeHistory(const std::string& text, Log& log) {
             log.Warning("History line " + std::to_string(i + 1) + " skipped: " + why);
     }
     if (skipped > kNamedSkips) log.Warning(std::to_string(skipped - kNamedSkips) + " more history lines skipped");
+    if (skipped > 0) d = Damage::Lines;
     // Newest first in the text; added oldest first so the order stays and
     // the model's rules (merge, limit) hold for what is read.
     for (auto it = read.rbegin(); it != read.rend(); ++it) history.Add(std::move(*it));
     return history;
-}
-
-History LoadHistory(TextStore& store, Log& log) { return DecodeHistory(store.Get(kHistoryStoreName), log); }
-
-bool SaveHistory(const History& history, TextStore& store) {
-    return store.Set(kHistoryStoreName, EncodeHistory(history));
 }
 
 }  // namespace orv::history

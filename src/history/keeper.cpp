@@ -1,8 +1,10 @@
 #include "history/keeper.h"
 
 #include <chrono>
+#include <string_view>
 
 #include "history/history_codec.h"
+#include "history/history_rows.h"
 #include "history/screen_solve.h"
 #include "platform/engine.h"
 
@@ -25,7 +27,31 @@ LiveKeepers& Live() {
     return live;
 }
 
+bool Holds(std::string_view text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view p : parts)
+        if (text.find(p) != std::string_view::npos) return true;
+    return false;
+}
+
+// Why a save failed, in words a user reads: the cause, not the call.
+std::string FailureCause(const std::string& error, int language) {
+    if (Holds(error, {"No space left", "Disk quota", "storage is full"}))
+        return HistoryText("the storage is full", language);
+    if (Holds(error, {"File too large"})) return HistoryText("a limit on file sizes was reached", language);
+    if (Holds(error, {"Permission denied", "Read-only file system", "Operation not permitted", "refused"}))
+        return HistoryText("the system does not allow it", language);
+    if (Holds(error, {"is a folder", "is not a regular file", "is a link", "Not a directory"}))
+        return HistoryText("something else is in the way of its file", language);
+    return HistoryText("the system refused the write", language);
+}
+
 }  // namespace
+
+struct Keeper::Outcome {
+    bool ok = false;
+    std::string error;  // !ok: why
+    std::string aside;  // where a stored text was kept aside
+};
 
 Keeper::Keeper(Engine& engine) : engine_(engine), clock_(NowMs) {
     const std::lock_guard<std::mutex> lock(Live().mutex);
@@ -41,23 +67,78 @@ Keeper::~Keeper() {
         WaitWritten();
         StopWriter();
     } else if (writePosted_ && store_) {
-        SaveHistory(history_, *store_);
+        Save(*store_, problems_ ? *problems_ : engine_.log(), history_);
     }
 }
 
 Keeper& Keeper::Of(Engine& engine) { return engine.ClassState<Keeper>(); }
+
+// One write: under the store's lock, what the store holds merged into
+// `snapshot` (read again only when another copy changed it), and the whole
+// written back. A text that cannot be read whole is kept aside first.
+Keeper::Outcome Keeper::Save(TextStore& store, Log& log, const History& snapshot, bool damageSaid) {
+    History merged;
+    Log quiet;
+    Log& decodeLog = damageSaid ? quiet : log;
+    const Updated u = store.Update(kHistoryStoreName, [&](const Stored& now) {
+        Rewrite r;
+        merged = snapshot;
+        if (now.status == Stored::Status::TooLarge) {
+            r.keepAside = true;
+        } else if (now.status == Stored::Status::Read) {
+            if (now.unchanged && diskKnown_) {
+                merged.Merge(disk_);
+            } else {
+                Damage damage = Damage::None;
+                merged.Merge(DecodeHistory(now.text, decodeLog, &damage));
+                r.keepAside = damage != Damage::None;
+            }
+        }
+        r.text = EncodeHistory(merged);
+        return r;
+    });
+    Outcome o;
+    o.ok = u.ok;
+    o.error = u.error;
+    o.aside = u.aside;
+    if (!o.aside.empty())
+        log.Warning("The stored history could not be read whole: it is kept aside as " + o.aside +
+                    (o.ok ? " and a new one holds what could be read" : ""));
+    if (o.ok) {
+        disk_ = std::move(merged);
+        diskKnown_ = true;
+    }
+    return o;
+}
+
+// mu_ is held.
+void Keeper::Heard(const Outcome& o) {
+    if (!o.error.empty() && saveFailure_.empty()) saveFailure_ = o.error;
+    if (!o.aside.empty() && keptAside_.empty()) keptAside_ = o.aside;
+}
 
 void Keeper::UseStore(const StoreMaker& make, bool background) {
     if (thread_.joinable()) {
         WaitWritten();
         StopWriter();
     }
-    store_ = make(engine_.log());
-    History loaded = LoadHistory(*store_, engine_.log());
+    Log& log = problems_ ? *problems_ : engine_.log();
+    store_ = make(log);
+    diskKnown_ = false;
+    const Stored stored = store_->Read(kHistoryStoreName);
+    Damage damage = Damage::None;
+    History loaded = stored.status == Stored::Status::Read ? DecodeHistory(stored.text, log, &damage) : History();
     {
         const std::lock_guard<std::mutex> lock(mu_);
         history_ = std::move(loaded);
         dirty_ = false;
+    }
+    if (stored.status == Stored::Status::TooLarge || damage != Damage::None) {
+        // Kept aside now, with what could be read written back, so no later
+        // start reads the damage again and nothing readable is lost.
+        const Outcome o = Save(*store_, log, history_, true);
+        const std::lock_guard<std::mutex> lock(mu_);
+        Heard(o);
     }
     if (listener_) listener_();
     if (!background) return;
@@ -96,6 +177,16 @@ std::uint64_t Keeper::Add(Entry entry) {
     return id;
 }
 
+std::uint64_t Keeper::Restore(Entry entry) {
+    std::uint64_t id;
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        id = history_.Restore(std::move(entry));
+    }
+    if (id) Changed();
+    return id;
+}
+
 bool Keeper::Remove(std::uint64_t id) {
     bool removed;
     {
@@ -114,6 +205,21 @@ void Keeper::Clear() {
     Changed();
 }
 
+void Keeper::Refresh() {
+    LogFailures();
+    if (!store_) return;
+    const Stored stored = store_->Read(kHistoryStoreName);
+    if (stored.status != Stored::Status::Read || stored.unchanged) return;
+    Log quiet;  // damage is the writes' to report, once
+    const History onDisk = DecodeHistory(stored.text, quiet);
+    bool changed;
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        changed = history_.Merge(onDisk);
+    }
+    if (changed && listener_) listener_();
+}
+
 void Keeper::Changed() {
     LogFailures();
     if (thread_.joinable()) {
@@ -125,12 +231,24 @@ void Keeper::Changed() {
     } else if (store_ && !writePosted_) {
         writePosted_ = true;
         engine_.Post([this] {
-            if (!writePosted_) return;  // a Flush wrote it already
-            writePosted_ = false;
-            SaveHistory(history_, *store_);
+            if (writePosted_) WriteNow();  // else a Flush wrote it already
         });
     }
     if (listener_) listener_();
+}
+
+// The write of a keeper without a writer thread, on the owner's thread:
+// what other copies stored comes into the list at once.
+void Keeper::WriteNow() {
+    writePosted_ = false;
+    const Outcome o = Save(*store_, problems_ ? *problems_ : engine_.log(), history_);
+    bool changed = false;
+    {
+        const std::lock_guard<std::mutex> lock(mu_);
+        Heard(o);
+        if (o.ok) changed = history_.Merge(disk_);
+    }
+    if (changed && listener_) listener_();
 }
 
 void Keeper::WriterLoop() {
@@ -138,14 +256,15 @@ void Keeper::WriterLoop() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || dirty_; });
         if (!dirty_) return;  // stopping with nothing left to write
-        const std::string text = EncodeHistory(history_);
+        const History snapshot = history_;
         dirty_ = false;
         writing_ = true;
         lock.unlock();
-        writerStore_->Set(kHistoryStoreName, text);
+        const Outcome o = Save(*writerStore_, writerLog_, snapshot);
         std::vector<LogLine> lines = writerLog_.Take();
         lock.lock();
         for (LogLine& line : lines) failures_.push_back(std::move(line));
+        Heard(o);
         writing_ = false;
         written_.notify_all();
     }
@@ -166,12 +285,10 @@ void Keeper::StopWriter() {
 }
 
 void Keeper::Flush() {
-    if (thread_.joinable()) {
+    if (thread_.joinable())
         WaitWritten();
-    } else if (writePosted_ && store_) {
-        SaveHistory(history_, *store_);
-        writePosted_ = false;  // the posted write then finds nothing to do
-    }
+    else if (writePosted_ && store_)
+        WriteNow();  // the posted write then finds nothing to do
     LogFailures();
 }
 
@@ -187,7 +304,27 @@ void Keeper::LogFailures() {
         const std::lock_guard<std::mutex> lock(mu_);
         failures.swap(failures_);
     }
-    for (const LogLine& line : failures) engine_.log().Write(line.level, line.text);
+    Log& log = problems_ ? *problems_ : engine_.log();
+    for (const LogLine& line : failures) log.Write(line.level, line.text);
+}
+
+std::string Keeper::TakeNotice(int language) {
+    LogFailures();
+    std::string text;
+    const std::lock_guard<std::mutex> lock(mu_);
+    if (!keptAside_.empty() && !keptAsideTold_) {
+        keptAsideTold_ = true;
+        text =
+            FillIn(HistoryText("Your stored history could not be read whole: it was kept aside as {file}.", language),
+                   {{"file", keptAside_.substr(keptAside_.find_last_of('/') + 1)}});
+    }
+    if (!saveFailure_.empty() && !saveFailureTold_) {
+        saveFailureTold_ = true;
+        if (!text.empty()) text += ' ';
+        text += FillIn(HistoryText("Your history could not be saved: {cause}.", language),
+                       {{"cause", FailureCause(saveFailure_, language)}});
+    }
+    return text;
 }
 
 }  // namespace orv::history

@@ -4,12 +4,20 @@
 //
 // A press must not wait for the disk: a change is in memory at once and the
 // history is written behind it, the newest state only. With a background
-// store a writer thread encodes and writes (changes that come while it writes
-// go into its next write); otherwise (the page, memory stores) the write runs
-// on the next frame. Flush, the destructor and FlushAll (the exit signals)
-// wait for the newest state to be written. A write failure is logged on the
-// owner's thread at its next use of the keeper, and the history stays in
-// memory.
+// store a writer thread merges and writes (changes that come while it
+// writes go into its next write); otherwise (the page, memory stores) the
+// write runs on the next frame. Flush, the destructor and FlushAll (the exit
+// signals) wait for the newest state to be written.
+//
+// Other copies of the app may keep the same history (two players on one
+// folder, two tabs): each write merges what the store holds into this
+// copy's entries under the store's lock, so their entries and deletions are
+// kept; Refresh takes theirs into the list shown here. A stored history that
+// cannot be read whole is kept aside before a new one replaces it.
+//
+// Failures are logged on the owner's thread at its next use of the keeper,
+// on the problem log (the player says them), and the history stays in
+// memory. The user hears of them once a run: TakeNotice.
 #pragma once
 
 #include <condition_variable>
@@ -39,11 +47,16 @@ public:
 
     static Keeper& Of(Engine& engine);
 
+    // Where the keeper's problems are logged (the engine's log unless set):
+    // the host's problem log, so the player says them as they happen.
+    void SetProblemLog(Log& log) { problems_ = &log; }
+
     // Where the history is kept: `make` builds a store on a log. The history
-    // is loaded from it now (bad entries skipped with a warning, on the
-    // engine's log). With `background` the writes run on a thread, through a
-    // second store of `make` whose log is the keeper's own. Without a call,
-    // the history lives in memory only.
+    // is loaded from it now (bad entries skipped with a warning; a text that
+    // cannot be read whole kept aside and the good entries written back).
+    // With `background` the writes run on a thread, through a second store
+    // of `make` whose log is the keeper's own. Without a call, the history
+    // lives in memory only.
     using StoreMaker = std::function<std::unique_ptr<TextStore>(Log&)>;
     void UseStore(const StoreMaker& make, bool background);
 
@@ -58,6 +71,12 @@ public:
     std::uint64_t Add(Entry entry);
     bool Remove(std::uint64_t id);
     void Clear();
+    // Brings back a deleted entry (see History::Restore).
+    std::uint64_t Restore(Entry entry);
+
+    // Takes in what other copies of the app stored since this one last
+    // looked (a list about to be shown). Reads the store: not on a press.
+    void Refresh();
 
     // Newest first. Owner's thread only.
     const std::vector<Entry>& Entries() const { return history_.Entries(); }
@@ -71,36 +90,54 @@ public:
     using Clock = std::function<std::int64_t()>;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
+    // What the user should hear of the history's keeping, in `language`,
+    // each kind once a run: that it could not be saved (and why), that a
+    // stored history was kept aside. Empty when there is nothing new.
+    std::string TakeNotice(int language);
+
     // Waits until the newest state is written, then logs any failures.
     void Flush();
     // Every live keeper's newest state written; logs nothing. Any thread.
     static void FlushAll();
 
 private:
+    struct Outcome;
+    // damageSaid: the stored text's damage was logged already.
+    Outcome Save(TextStore& store, Log& log, const History& snapshot, bool damageSaid = false);
+    void WriteNow();
     void Changed();
     void WriterLoop();
     void WaitWritten();
     void LogFailures();
     void StopWriter();
+    void Heard(const Outcome& outcome);
 
     Engine& engine_;
+    Log* problems_ = nullptr;
     History history_;
     Listener listener_;
     Clock clock_;
     std::map<const Component*, NamedTexts> typedAtSolve_;
     std::unique_ptr<TextStore> store_;  // loads; writes when there is no writer thread
     bool writePosted_ = false;
+    // What the store held after the last write, as merged then (the
+    // writing side's: the writer thread's when there is one).
+    History disk_;
+    bool diskKnown_ = false;
     // The writer thread's side, under mu_.
     std::mutex mu_;
     std::condition_variable wake_, written_;
     std::unique_ptr<TextStore> writerStore_;
     Log writerLog_;
     // history_ changes under mu_ (the owner reads it without: only the owner
-    // changes it); the writer encodes it under mu_.
+    // changes it); the writer copies it under mu_.
     bool dirty_ = false;  // a change the writer has not taken yet
     bool writing_ = false;
     bool stop_ = false;
     std::vector<LogLine> failures_;
+    // The user's notices, under mu_: what happened, and whether it was told.
+    std::string saveFailure_, keptAside_;
+    bool saveFailureTold_ = false, keptAsideTold_ = false;
     std::thread thread_;
 };
 

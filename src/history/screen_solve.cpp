@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "history/result_link.h"
 #include "platform/engine.h"
 #include "platform/reflection.h"
 
@@ -111,6 +112,15 @@ std::optional<Entry> ReadSolve(Component& screen, NamedTexts typed, std::int64_t
         if (const std::string* text = Shown(screen, f.results[i]); text && !text->empty())
             e.results.emplace_back(std::string(f.figure->results[i].key), *text);
     e.timeMs = timeMs;
+    // A value typed with a tab, or with digits past what an entry holds (a
+    // given value shows among the results as typed too), is kept as the
+    // number the screen read from it.
+    for (NamedTexts* texts : {&e.inputs, &e.results})
+        for (auto& [key, text] : *texts)
+            if (!StorableText(text))
+                if (const std::string number = LinkNumberFromTyped(text, f.figure->reading, screen.engine().culture());
+                    !number.empty())
+                    text = FieldTextFromLink(number, f.figure->reading, screen.engine().culture());
     return e;
 }
 

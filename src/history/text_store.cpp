@@ -24,6 +24,8 @@ bool IsStoreName(std::string_view name) {
 
 namespace {
 
+std::string Quoted(const std::string& name) { return "\"" + (IsStoreName(name) ? name : std::string("?")) + "\""; }
+
 // Why a write of `text` under `name` is refused before it starts, or empty.
 std::string Refusal(const std::string& name, const std::string& text, std::size_t limit) {
     if (!IsStoreName(name)) return "not a store name";
@@ -32,20 +34,52 @@ std::string Refusal(const std::string& name, const std::string& text, std::size_
     return {};
 }
 
-}  // namespace
-
-std::string MemoryTextStore::Get(const std::string& name) {
-    const auto it = texts_.find(name);
-    return it == texts_.end() ? std::string() : it->second;
+Updated Failed(Log& log, const std::string& name, const std::string& why) {
+    Updated u;
+    u.error = why;
+    log.Error("Could not save the text " + Quoted(name) + ": " + why);
+    return u;
 }
 
-bool MemoryTextStore::Set(const std::string& name, const std::string& text) {
-    if (auto why = Refusal(name, text, limit_); !why.empty()) {
-        log_.Error("Could not keep the text \"" + (IsStoreName(name) ? name : "?") + "\": " + why);
-        return false;
+}  // namespace
+
+std::string TextStore::Get(const std::string& name) {
+    Stored s = Read(name);
+    return s.status == Stored::Status::Read ? std::move(s.text) : std::string();
+}
+
+bool TextStore::Set(const std::string& name, const std::string& text) {
+    return Update(name, [&](const Stored&) { return Rewrite{text, false}; }).ok;
+}
+
+Stored MemoryTextStore::Read(const std::string& name) {
+    Stored s;
+    const auto it = texts_.find(name);
+    if (it == texts_.end()) return s;
+    s.status = Stored::Status::Read;
+    s.text = it->second;
+    return s;
+}
+
+Updated MemoryTextStore::Update(const std::string& name, const Merge& merge) {
+    if (!IsStoreName(name)) return Failed(log_, name, "not a store name");
+    const Stored now = Read(name);
+    Rewrite r = merge(now);
+    Updated u;
+    if (r.text)
+        if (auto why = Refusal(name, *r.text, limit_); !why.empty()) return Failed(log_, name, why);
+    if (r.keepAside && now.status != Stored::Status::Missing) {
+        for (int n = 1;; ++n) {
+            const std::string aside = name + "-aside-" + std::to_string(n);
+            if (texts_.count(aside) != 0) continue;
+            texts_[aside] = now.text;
+            u.aside = aside;
+            break;
+        }
     }
-    texts_[name] = text;
-    return true;
+    if (r.text) texts_[name] = std::move(*r.text);
+    u.ok = true;
+    return u;
 }
 
 FileTextStore::FileTextStore(std::string directory, Log& log, std::size_t limit)
@@ -53,117 +87,105 @@ FileTextStore::FileTextStore(std::string directory, Log& log, std::size_t limit)
     if (directory_.empty()) directory_ = ".";
 }
 
-std::string FileTextStore::DirectoryOf(const std::string& prefsPath) {
-    const std::string parent = std::filesystem::path(prefsPath).parent_path().string();
-    return parent.empty() ? "." : parent;
-}
+std::string FileTextStore::DirectoryOf(const std::string& prefsPath) { return files::ParentOf(prefsPath); }
 
 std::string FileTextStore::PathOf(const std::string& name) const { return directory_ + "/" + name + ".text"; }
 
-std::string FileTextStore::TempPathOf(const std::string& name) const {
-    // One per process: writes within a process are the owner's, one at a
-    // time, so the name is never in use by a live write of somebody else.
-    return PathOf(name) + ".tmp." + std::to_string(::getpid());
+void FileTextStore::CleanOnce(const std::string& name, bool locked) {
+    if (cleaned_[name]) return;
+    cleaned_[name] = true;
+    files::RemoveStaleTemps(PathOf(name), 0600, locked);
 }
 
-std::string FileTextStore::Get(const std::string& name) {
+Stored FileTextStore::Read(const std::string& name) {
     if (!IsStoreName(name)) {
         log_.Warning("Not a store name: the text is read as empty");
         return {};
     }
+    CleanOnce(name, false);
+    return ReadFile(name, false);
+}
+
+Stored FileTextStore::ReadFile(const std::string& name, bool quiet) {
+    Stored s;
     const std::string path = PathOf(name);
     // O_NONBLOCK: a FIFO planted here must not hang the app before fstat
     // says it is no regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
-        if (err != ENOENT) log_.Warning("Cannot read " + path + ": " + ErrnoText(err) + "; read as empty");
-        return {};
+        // ENOTDIR: a parent is no folder, so no file either; a write says so.
+        if (err == ENOENT || err == ENOTDIR) return s;
+        s.status = Stored::Status::Refused;
+        s.why = err == ELOOP ? "is a link, not a file" : "cannot be read: " + ErrnoText(err);
+        if (!quiet) log_.Warning(path + " " + s.why + "; read as empty");
+        return s;
     }
-    const auto refuse = [&](const std::string& why) {
+    const auto refuse = [&](Stored::Status status, const std::string& why) {
         ::close(fd);
-        log_.Warning(path + " " + why + "; read as empty");
-        return std::string();
+        s.status = status;
+        s.why = why;
+        s.text.clear();
+        if (!quiet) log_.Warning(path + " " + why + "; read as empty");
+        return s;
     };
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return refuse("cannot be examined: " + ErrnoText(errno));
-    if (!S_ISREG(st.st_mode)) return refuse("is not a regular file");
-    if (static_cast<std::uintmax_t>(st.st_size) > limit_)
-        return refuse("is larger than " + std::to_string(limit_) + " bytes");
-    std::string text;
+    if (::fstat(fd, &st) != 0) return refuse(Stored::Status::Refused, "cannot be examined: " + ErrnoText(errno));
+    if (S_ISDIR(st.st_mode)) return refuse(Stored::Status::Refused, "is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return refuse(Stored::Status::Refused, "is not a regular file");
+    const std::string tooLarge = "is larger than " + std::to_string(limit_) + " bytes";
+    if (static_cast<std::uintmax_t>(st.st_size) > limit_) return refuse(Stored::Status::TooLarge, tooLarge);
     // The file may grow after fstat.
-    if (const int err = files::ReadAll(fd, limit_, text); err == EFBIG)
-        return refuse("is larger than " + std::to_string(limit_) + " bytes");
+    if (const int err = files::ReadAll(fd, limit_, s.text); err == EFBIG)
+        return refuse(Stored::Status::TooLarge, tooLarge);
     else if (err != 0)
-        return refuse("cannot be read: " + ErrnoText(err));
+        return refuse(Stored::Status::Refused, "cannot be read: " + ErrnoText(err));
     ::close(fd);
-    return text;
+    s.status = Stored::Status::Read;
+    const files::FileId id = files::IdOf(st);
+    const auto it = known_.find(name);
+    s.unchanged = it != known_.end() && it->second == id;
+    known_[name] = id;
+    return s;
 }
 
-bool FileTextStore::Set(const std::string& name, const std::string& text) {
-    const std::string failed = "Could not save the text \"" + (IsStoreName(name) ? name : "?") + "\": ";
-    if (auto why = Refusal(name, text, limit_); !why.empty()) {
-        log_.Error(failed + why);
-        return false;
-    }
+Updated FileTextStore::Update(const std::string& name, const Merge& merge) {
+    if (!IsStoreName(name)) return Failed(log_, name, "not a store name");
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
-    if (ec) {
-        log_.Error(failed + "cannot create " + directory_ + ": " + ec.message());
-        return false;
-    }
+    if (ec) return Failed(log_, name, "cannot create " + directory_ + ": " + ec.message());
 
     const std::string path = PathOf(name);
-    const std::string tmp = TempPathOf(name);
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(tmp.c_str(), kFlags, 0600);
-    if (fd < 0 && errno == EEXIST) {
-        // A regular file left by an earlier process of this id that died
-        // mid-write is ours to replace; a link or anything else is refused.
-        struct stat st {};
-        if (::lstat(tmp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(tmp.c_str()) == 0)
-            fd = ::open(tmp.c_str(), kFlags, 0600);
-        else
-            errno = EEXIST;
+    mode_t mode = 0600;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 0777;
+    const files::StoreLock lock(path, mode);
+    if (!lock.error().empty()) return Failed(log_, name, lock.error());
+    CleanOnce(name, true);
+
+    const Stored now = ReadFile(name, true);  // what is wrong is said once, below
+    if (now.status == Stored::Status::Refused)
+        return Failed(log_, name, path + " " + now.why + "; it is left as it is");
+    Rewrite r = merge(now);
+    Updated u;
+    if (r.text)
+        if (auto why = Refusal(name, *r.text, limit_); !why.empty()) return Failed(log_, name, why);
+    if (r.keepAside && now.status != Stored::Status::Missing) {
+        std::string error;
+        u.aside = files::MoveAside(path, error);
+        if (u.aside.empty()) return Failed(log_, name, error);  // never replaced without its copy
     }
-    if (fd < 0) {
-        log_.Error(failed + "cannot create " + tmp + ": " + ErrnoText(errno));
-        return false;
-    }
-    const auto fail = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        log_.Error(failed + what + ": " + ErrnoText(err));
-        return false;
-    };
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("cannot write " + tmp, errno);
+    if (r.text) {
+        files::FileId written;
+        if (std::string failure = files::WriteAtomically(path, *r.text, mode, &written); !failure.empty()) {
+            Updated f = Failed(log_, name, failure);
+            f.aside = u.aside;
+            return f;
         }
-        done += static_cast<std::size_t>(n);
+        known_[name] = written;
     }
-    if (::fsync(fd) != 0) return fail("cannot sync " + tmp, errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        log_.Error(failed + "cannot close " + tmp + ": " + ErrnoText(err));
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        log_.Error(failed + "cannot rename " + tmp + " over " + path + ": " + ErrnoText(err));
-        return false;
-    }
-    // The rename itself made durable; a failure here leaves a whole file.
-    const int dfd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    u.ok = true;
+    return u;
 }
 
 }  // namespace orv::history

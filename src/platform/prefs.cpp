@@ -1,10 +1,6 @@
 #include "platform/prefs.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -24,10 +19,13 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/store_file.h"
 
 namespace orv {
 
 using files::ErrnoText;
+using files::IdOf;
+using files::ParentOf;
 
 // File format, one record per line:
 //   orvandel-prefs 1
@@ -39,9 +37,7 @@ namespace {
 
 constexpr std::string_view kHeader = "orvandel-prefs 1";
 constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
-constexpr std::size_t kKeptAside = 5;      // newest damaged copies kept
 constexpr std::size_t kBadLinesNamed = 5;  // bad lines a warning spells out
-constexpr auto kLockPatience = std::chrono::seconds(10);
 
 // A key's first and last byte are escaped when blank, so a reader may trim
 // blanks around keys and values (hand-edited files, CRLF line ends).
@@ -174,16 +170,6 @@ std::string DamageText(const Parsed& p) {
     return text;
 }
 
-StoreFileId IdOf(const struct stat& st) {
-    StoreFileId id;
-    id.dev = static_cast<std::uint64_t>(st.st_dev);
-    id.ino = static_cast<std::uint64_t>(st.st_ino);
-    id.size = static_cast<std::uint64_t>(st.st_size);
-    id.mtimeSec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
-    id.mtimeNsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
-    return id;
-}
-
 // A file nobody may write (even root, who passes access()) or this user
 // cannot write is read-only: it is never replaced.
 bool Writable(const std::string& path, const struct stat& st) {
@@ -265,11 +251,6 @@ ReadResult ReadStore(const std::string& path) {
     return r;
 }
 
-std::string ParentOf(const std::string& path) {
-    const std::string parent = std::filesystem::path(path).parent_path().string();
-    return parent.empty() ? std::string(".") : parent;
-}
-
 // The file a write lands on: a symlink at the end of `path` is followed
 // (also when its target does not exist yet), so the link stays a link.
 std::string ResolveLinks(const std::string& path) {
@@ -286,269 +267,10 @@ std::string ResolveLinks(const std::string& path) {
     return p;  // a loop: opening it will say so
 }
 
-std::string BaseOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-// Blocks SIGXFSZ on this thread while alive, so a write past the file-size
-// limit fails with EFBIG instead of killing the process; a SIGXFSZ raised
-// meanwhile is taken off before the old mask comes back.
-class XfszBlocked {
-public:
-    XfszBlocked() {
-#ifndef __EMSCRIPTEN__
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGXFSZ);
-        pthread_sigmask(SIG_BLOCK, &set, &old_);
-#endif
-    }
-    ~XfszBlocked() {
-#ifndef __EMSCRIPTEN__
-        if (sigismember(&old_, SIGXFSZ)) return;
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGXFSZ);
-        const timespec now{};
-        while (sigtimedwait(&set, nullptr, &now) == SIGXFSZ) {
-        }
-        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-#endif
-    }
-    XfszBlocked(const XfszBlocked&) = delete;
-    XfszBlocked& operator=(const XfszBlocked&) = delete;
-
-private:
-#ifndef __EMSCRIPTEN__
-    sigset_t old_{};
-#endif
-};
-
-// Creates `name` for writing; fails when anything (a planted symlink too)
-// is already there. The mode is set exactly, whatever the umask.
-int CreateExclusive(const std::string& name, mode_t mode) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd >= 0) (void)::fchmod(fd, mode);
-    return fd;
-}
-
-// Returns 0, or the errno of the failed write.
-int WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
-void SyncFolder(const std::string& dir) {
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-}
-
-// Holds an exclusive advisory lock on <target>.lock while alive: every
-// store of the file reads, merges and writes under it.
-class StoreLock {
-public:
-    StoreLock(const std::string& target, mode_t mode) {
-        const std::string name = target + ".lock";
-        // Read-only and non-blocking: a planted link or pipe there is never
-        // written or waited on.
-        fd_ = ::open(name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
-        if (fd_ < 0) {
-            error_ = "cannot open the lock file " + name + ": " + ErrnoText(errno);
-            return;
-        }
-        // Another copy holds it for one write; a copy that never lets go
-        // (stopped) makes this write fail rather than hang the app.
-        const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
-        auto pause = std::chrono::milliseconds(1);
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            const int err = errno;
-            if (err == EINTR) continue;
-            if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
-                error_ = err == EWOULDBLOCK ? "another process has held " + name + " for too long"
-                                            : "cannot lock " + name + ": " + ErrnoText(err);
-                ::close(fd_);
-                fd_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::milliseconds(20));
-        }
-    }
-    ~StoreLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
-    const std::string& error() const { return error_; }
-
-private:
-    int fd_ = -1;
-    std::string error_;
-};
-
-bool PidAlive(long pid) {
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// The pid in a temporary file's name "<base>.tmp.<pid>[.<n>]", else 0.
-long TempPid(std::string_view name, std::string_view base) {
-    const std::string prefix = std::string(base) + ".tmp.";
-    if (name.substr(0, prefix.size()) != prefix) return 0;
-    name.remove_prefix(prefix.size());
-    long pid = 0;
-    const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (ec != std::errc() || ptr == name.data()) return 0;
-    if (ptr != name.data() + name.size() && *ptr != '.') return 0;
-    return pid;
-}
-
-// Removes the temporary files that writers of this store killed mid-write
-// left behind: those whose pid is no live process.
-void RemoveStaleTemps(const std::string& target) {
-    const std::string dir = ParentOf(target);
-    const std::string base = BaseOf(target);
-    std::vector<std::pair<std::string, long>> stale;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d)) {
-            const long pid = TempPid(e->d_name, base);
-            if (pid != 0 && !PidAlive(pid)) stale.emplace_back(e->d_name, pid);
-        }
-        ::closedir(d);
-    }
-    if (stale.empty()) return;
+// Clears what writers of the store killed mid-write left.
+void RemoveTempsOf(const std::string& target) {
     struct stat st {};
-    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? st.st_mode & 0777 : 0600;
-    const StoreLock lock(target, mode);  // no writer is between create and rename
-    if (!lock.error().empty()) return;
-    for (const auto& [name, pid] : stale)
-        if (!PidAlive(pid)) ::unlink((dir + "/" + name).c_str());
-}
-
-// "20261224T231500Z", the current UTC second.
-std::string UtcStamp() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
-// Sort key of a kept-aside copy "<base>.corrupt-<stamp>[-<n>]", or no value
-// for any other name.
-std::optional<std::pair<std::string, long>> AsideKey(std::string_view name, std::string_view base) {
-    const std::string prefix = std::string(base) + ".corrupt-";
-    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
-    name.remove_prefix(prefix.size());
-    constexpr std::size_t kStampLength = 16;  // 20261224T231500Z
-    if (name.size() < kStampLength || name[8] != 'T' || name[15] != 'Z') return std::nullopt;
-    for (std::size_t i = 0; i < kStampLength - 1; ++i)
-        if (i != 8 && (name[i] < '0' || name[i] > '9')) return std::nullopt;
-    long n = 1;
-    const std::string_view rest = name.substr(kStampLength);
-    if (!rest.empty()) {
-        if (rest.front() != '-') return std::nullopt;
-        const auto [ptr, ec] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), n);
-        if (ec != std::errc() || ptr != rest.data() + rest.size()) return std::nullopt;
-    }
-    return std::pair<std::string, long>(std::string(name.substr(0, kStampLength)), n);
-}
-
-// Keeps `data`, a damaged store, as <target>.corrupt-<UTC time> (with -2, -3
-// ... when that name is taken) and removes the oldest of those copies beyond
-// kKeptAside. Returns the copy's name, or an empty text and `error`.
-std::string KeepAside(const std::string& target, std::string_view data, mode_t mode, std::string& error) {
-    const XfszBlocked xfsz;
-    const std::string stem = target + ".corrupt-" + UtcStamp();
-    std::string name;
-    int fd = -1;
-    for (int n = 1; n <= 1000 && fd < 0; ++n) {
-        name = n == 1 ? stem : stem + "-" + std::to_string(n);
-        fd = CreateExclusive(name, mode);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = "cannot create " + name + ": " + ErrnoText(errno);
-        return {};
-    }
-    int err = WriteAll(fd, data);
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-        ::unlink(name.c_str());
-        error = "cannot write " + name + ": " + ErrnoText(err);
-        return {};
-    }
-
-    const std::string dir = ParentOf(target);
-    const std::string base = BaseOf(target);
-    std::vector<std::pair<std::pair<std::string, long>, std::string>> copies;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (auto key = AsideKey(e->d_name, base)) copies.emplace_back(std::move(*key), e->d_name);
-        ::closedir(d);
-    }
-    if (copies.size() > kKeptAside) {
-        std::sort(copies.begin(), copies.end());
-        for (std::size_t i = 0; i + kKeptAside < copies.size(); ++i) ::unlink((dir + "/" + copies[i].second).c_str());
-    }
-    return name;
-}
-
-// Writes `data` as the store at `target` (no symlink): a temporary file
-// beside it, created exclusively with `mode`, written and synced fully
-// before the rename publishes it, so the file at `target` is always
-// complete. Returns an empty text on success, else what failed; `written`
-// tells the new file apart.
-std::string WriteStore(const std::string& target, std::string_view data, mode_t mode, StoreFileId& written) {
-    static std::atomic<unsigned> attempts{0};
-    const std::string stem = target + ".tmp." + std::to_string(::getpid());
-    std::string tmp = stem;
-    int fd = -1;
-    for (int i = 0; i < 100 && fd < 0; ++i) {
-        // Another name when one is taken (a planted file or link).
-        if (i > 0) tmp = stem + "." + std::to_string(attempts.fetch_add(1) + 1);
-        fd = CreateExclusive(tmp, mode);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return "cannot create " + tmp + ": " + ErrnoText(errno);
-
-    const char* step = "cannot write ";
-    int err = WriteAll(fd, data);
-    if (err == 0 && ::fsync(fd) != 0) {
-        err = errno;
-        step = "cannot sync ";
-    }
-    struct stat st {};
-    if (err == 0 && ::fstat(fd, &st) != 0) {
-        err = errno;
-        step = "cannot examine ";
-    }
-    if (::close(fd) != 0 && err == 0) {
-        err = errno;
-        step = "cannot close ";
-    }
-    if (err == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) {
-        err = errno;
-        step = nullptr;
-    }
-    if (err != 0) {
-        ::unlink(tmp.c_str());
-        return (step != nullptr ? step + tmp : "cannot rename " + tmp + " over it") + ": " + ErrnoText(err);
-    }
-    written = IdOf(st);
-    // Make the rename itself durable; a failure here leaves a valid file.
-    SyncFolder(ParentOf(target));
-    return {};
+    files::RemoveStaleTemps(target, ::stat(target.c_str(), &st) == 0 ? st.st_mode & 0777 : 0600, false);
 }
 
 std::string Serialize(const std::map<std::string, int>& values) {
@@ -697,7 +419,7 @@ Prefs::SaveResult Prefs::Save() {
         const std::lock_guard<std::mutex> lock(mu_);
         result.version = version_;
     }
-    const XfszBlocked xfsz;
+    const files::XfszBlocked xfsz;
     const auto fail = [&](const std::string& what) {
         result.messages.emplace_back(true, "Could not save preferences to " + path_ + ": " + what);
         return std::move(result);
@@ -714,7 +436,7 @@ Prefs::SaveResult Prefs::Save() {
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) mode = st.st_mode & 0777;
-    const StoreLock lock(target, mode);
+    const files::StoreLock lock(target, mode);
     if (!lock.error().empty()) return fail(lock.error());
 
     std::map<std::string, int> disk;
@@ -731,7 +453,7 @@ Prefs::SaveResult Prefs::Save() {
                     std::string text = "Preferences file " + path_ + " does not parse (" + DamageText(parsed) +
                                        "); its good lines are merged";
                     std::string error;
-                    const std::string aside = KeepAside(target, r.data, r.mode, error);
+                    const std::string aside = files::KeepAside(target, r.data, r.mode, error);
                     text +=
                         aside.empty() ? ", could not keep it aside: " + error : ", damaged file kept aside as " + aside;
                     result.messages.emplace_back(false, std::move(text));
@@ -753,7 +475,7 @@ Prefs::SaveResult Prefs::Save() {
         data = Serialize(values_);
     }
     StoreFileId written;
-    const std::string failure = WriteStore(target, data, mode, written);
+    const std::string failure = files::WriteAtomically(target, data, mode, &written);
     if (!failure.empty()) return fail(failure);
     known_ = written;
     result.ok = true;
@@ -836,7 +558,7 @@ void Prefs::Load() {
     const std::string target = ResolveLinks(path_);
     if (r.status == ReadResult::kMissing) {
         persist_ = true;
-        RemoveStaleTemps(target);
+        RemoveTempsOf(target);
         return;
     }
     Parsed parsed = Parse(r.data);
@@ -851,14 +573,14 @@ void Prefs::Load() {
     }
     persist_ = true;
     known_ = r.id;
-    RemoveStaleTemps(target);
+    RemoveTempsOf(target);
     if (!parsed.Damaged()) return;
 
     std::string text = name + " does not parse (" + DamageText(parsed) + "); ";
     text += parsed.fatal.empty() ? "kept its " + std::to_string(values_.size()) + " good values"
                                  : std::string("starting empty");
     std::string error;
-    const std::string aside = KeepAside(target, r.data, r.mode, error);
+    const std::string aside = files::KeepAside(target, r.data, r.mode, error);
     if (aside.empty()) {
         // Without a copy the damaged file stays until a change replaces it.
         log_.Warning(text + ", could not keep it aside: " + error);

@@ -33,17 +33,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store_file.h"
+
 namespace orv {
 
 class Log;
 
-// Tells one version of a file from another: device, inode, size and
-// modification time.
-struct StoreFileId {
-    std::uint64_t dev = 0, ino = 0, size = 0;
-    std::int64_t mtimeSec = -1, mtimeNsec = 0;
-    bool operator==(const StoreFileId&) const = default;
-};
+// Tells one version of a store file from another.
+using StoreFileId = files::FileId;
 
 class Prefs {
 public:
@@ -75,6 +72,9 @@ public:
     static void FlushAll();
 
     const std::string& Path() const { return path_; }
+    // File-backed and in use: false for memory only and for a file that
+    // was refused (changes then stay in memory).
+    bool Persists() const { return persist_; }
 
     // $XDG_CONFIG_HOME/orvandel/prefs.txt, else $HOME/.config/orvandel/prefs.txt,
     // else orvandel-prefs.txt in the current directory.

@@ -298,12 +298,16 @@ TEST(HistoryScreenOnDisk, TheListComesBackAfterARestartAndADamagedLineIsSkipped)
         for (const std::string& line : lines) out << line << "\n";
     }
     Player second(options);
-    const std::string log = test::RunCmd(second, "log");
+    std::string log, said;
+    second.Run("log", log, said);
+    // The player says the damage as it reads it.
+    EXPECT_NE(said.find("warning: History line 3 skipped"), std::string::npos) << said;
     std::istringstream logLines(log);
     int warnings = 0;
     for (std::string line; std::getline(logLines, line);) warnings += line.rfind("warning ", 0) == 0;
-    EXPECT_EQ(warnings, 1) << log;
+    EXPECT_EQ(warnings, 2) << log;
     EXPECT_NE(log.find("History line 3 skipped"), std::string::npos) << log;
+    EXPECT_NE(log.find("kept aside as"), std::string::npos) << log;
     test::RunCmd(second, "press BotonMenu");
     test::RunCmd(second, "press BotonMenuHistorial");
     const std::vector<Row> rows = Rows(second);

@@ -240,21 +240,17 @@ TEST(HistoryCodec, TheLargestHistoryFitsTheStoreAndTheReader) {
         e.timeMs = kMaxTimeMs;
         ASSERT_NE(h.Add(e), 0u) << EntryProblem(e);
     }
+    // With as many deletion records as are kept.
+    for (int i = 0; i < static_cast<int>(History::kMaxDeleted); ++i) {
+        Entry gone = Right(std::to_string(i), "4", i);
+        h.AddDeleted(History::UidOf(gone), i);
+    }
     Log log;
     MemoryTextStore store(log);
-    ASSERT_TRUE(SaveHistory(h, store));
-    EXPECT_EQ(LoadHistory(store, log).Entries().size(), History::kMaxEntries);
-    EXPECT_TRUE(log.Take().empty());
-}
-
-TEST(HistoryCodec, SavedAndLoadedThroughAStore) {
-    Log log;
-    MemoryTextStore store(log);
-    EXPECT_TRUE(LoadHistory(store, log).Entries().empty());
-    History h;
-    h.Add(Right("3", "4"));
-    ASSERT_TRUE(SaveHistory(h, store));
-    EXPECT_EQ(Firsts(LoadHistory(store, log)), (std::vector<std::string>{"3"}));
+    ASSERT_TRUE(store.Set("history", EncodeHistory(h)));
+    const History read = DecodeHistory(store.Get("history"), log);
+    EXPECT_EQ(read.Entries().size(), History::kMaxEntries);
+    EXPECT_EQ(read.Deleted().size(), History::kMaxDeleted);
     EXPECT_TRUE(log.Take().empty());
 }
 

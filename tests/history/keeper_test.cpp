@@ -162,8 +162,21 @@ TEST_F(HistoryOnDisk, TheHistoryComesBackAfterARestartAndADamagedLineCostsOnlyIt
         EXPECT_EQ(KeeperOf(player).Entries().size(), 2u);
         int warnings = 0;
         for (const LogLine& l : player.engine().log().Take()) warnings += l.level == LogLevel::Warning;
-        EXPECT_EQ(warnings, 1);
+        EXPECT_EQ(warnings, 2) << "the damaged line, and where the damaged file was kept";
     }
+    // The damaged file is kept aside whole and the good entries written back clean.
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename().string().starts_with("history.text.corrupt-")) {
+            ++aside;
+            std::ifstream in(e.path());
+            const std::string text(std::istreambuf_iterator<char>(in), {});
+            EXPECT_NE(text.find("{\"figure\":\"right\",\"inputs\":[[\"a\",\n"), std::string::npos);
+        }
+    EXPECT_EQ(aside, 1);
+    Player again(OnDisk());
+    EXPECT_EQ(KeeperOf(again).Entries().size(), 2u);
+    EXPECT_TRUE(again.engine().log().Take().size() <= 2u) << "no damage read again";
 }
 
 // A write that fails is reported on the owner's log and the history stays

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -59,28 +62,75 @@ TEST_F(TextStoreFiles, AMissingFileIsEmptyAndAWriteReplacesTheWholeFile) {
     ASSERT_EQ(::stat(store.PathOf("history").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(log_.Take().empty());
-    EXPECT_EQ(Others(dir_ + "/sub", {"history.text"}).size(), 0u) << "a temporary file was left";
+    EXPECT_EQ(Others(dir_ + "/sub", {"history.text", "history.text.lock"}).size(), 0u) << "a temporary file was left";
 }
 
-TEST_F(TextStoreFiles, ALinkPlantedAtTheTemporaryNameIsRefusedAndItsTargetUntouched) {
+// A temporary name is never guessed from the pid alone: a link planted
+// there is left alone and the write goes through a name of its own.
+TEST_F(TextStoreFiles, ALinkPlantedAtTheTemporaryNameIsLeftAloneAndItsTargetUntouched) {
     FileTextStore store(dir_, log_);
     ASSERT_TRUE(store.Set("history", "old"));
     const std::string target = dir_ + "/target";
     Write(target, "precious");
-    ASSERT_EQ(::symlink(target.c_str(), store.TempPathOf("history").c_str()), 0);
+    const std::string planted = store.PathOf("history") + ".tmp." + std::to_string(::getpid());
+    ASSERT_EQ(::symlink(target.c_str(), planted.c_str()), 0);
 
-    EXPECT_FALSE(store.Set("history", "new"));
-    EXPECT_EQ(Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.Set("history", "new"));
     EXPECT_EQ(Read(target), "precious");
-    EXPECT_EQ(store.Get("history"), "old");
+    EXPECT_EQ(store.Get("history"), "new");
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 
-TEST_F(TextStoreFiles, ATemporaryFileLeftByADeadWriterIsReplaced) {
+// What killed writers left is cleared when the store is first used: a dead
+// pid's file at once, any other after a minute; a live writer's fresh file
+// and other stores' files stay.
+TEST_F(TextStoreFiles, TemporaryFilesOfKilledWritersAreRemoved) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string stem = dir_ + "/history.text.tmp.";
+    const std::string mine = std::to_string(::getpid());
+    Write(stem + std::to_string(dead) + ".0123456789abcdef", "half a wri");
+    Write(stem + mine + ".old", "half");
+    Write(stem + mine + ".fresh", "in progress");
+    Write(dir_ + "/other.text.tmp." + std::to_string(dead), "another store's");
+    const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    fs::last_write_time(stem + mine + ".old", twoMinutesAgo);
+
     FileTextStore store(dir_, log_);
-    Write(store.TempPathOf("history"), "half a wri");
     EXPECT_TRUE(store.Set("history", "whole"));
     EXPECT_EQ(store.Get("history"), "whole");
-    EXPECT_EQ(Others(dir_, {"history.text"}).size(), 0u);
+    std::vector<std::string> left = Others(dir_, {"history.text", "history.text.lock"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"history.text.tmp." + mine + ".fresh",
+                                              "other.text.tmp." + std::to_string(dead)}));
+}
+
+// An update reads, merges and writes under the lock; a text kept aside is
+// the file itself under a new name, and nothing is written over a folder.
+TEST_F(TextStoreFiles, AnUpdateKeepsTheOldTextAsideAndLeavesAFolderAlone) {
+    FileTextStore store(dir_, log_);
+    ASSERT_TRUE(store.Set("history", "damaged"));
+    const Updated u = store.Update("history", [](const Stored& now) {
+        EXPECT_EQ(now.status, Stored::Status::Read);
+        EXPECT_EQ(now.text, "damaged");
+        return Rewrite{"clean", true};
+    });
+    ASSERT_TRUE(u.ok) << u.error;
+    EXPECT_TRUE(u.aside.starts_with(dir_ + "/history.text.corrupt-")) << u.aside;
+    EXPECT_EQ(Read(u.aside), "damaged");
+    EXPECT_EQ(store.Get("history"), "clean");
+
+    fs::create_directory(store.PathOf("folder"));
+    bool merged = false;
+    const Updated refused = store.Update("folder", [&](const Stored&) {
+        merged = true;
+        return Rewrite{"x", true};
+    });
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(merged);
+    EXPECT_NE(refused.error.find("is a folder"), std::string::npos) << refused.error;
+    EXPECT_TRUE(fs::is_directory(store.PathOf("folder")));
 }
 
 TEST_F(TextStoreFiles, OnlyARegularFileWithinTheLimitIsRead) {

@@ -14,7 +14,8 @@ public:
         return static_cast<float>(text.size()) * px * 0.5f;
     }
     void SetPref(const std::string&, const std::string&) override {}
-    void SetText(const std::string&, const std::string&) override {}
+    std::string SetText(const std::string&, const std::string&) override { return ""; }
+    std::optional<std::string> GetText(const std::string&) override { return std::nullopt; }
     void OpenUrl(const std::string&) override {}
     void Share(const std::string&) override {}
 };

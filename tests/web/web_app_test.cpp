@@ -22,12 +22,21 @@ public:
         return static_cast<float>(text.size()) * px * (bold ? 0.55f : 0.5f);
     }
     void SetPref(const std::string& key, const std::string& value) override { stored[key] = value; }
-    void SetText(const std::string& name, const std::string& text) override { texts[name] = text; }
+    std::string SetText(const std::string& name, const std::string& text) override {
+        if (!refusal.empty()) return refusal;
+        texts[name] = text;
+        return "";
+    }
+    std::optional<std::string> GetText(const std::string& name) override {
+        const auto it = texts.find(name);
+        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void Share(const std::string& text) override { shared.push_back(text); }
     void Copy(const std::string& text) override { copied.push_back(text); }
 
     std::map<std::string, std::string> stored, texts;
+    std::string refusal;  // what SetText answers when not empty
     std::vector<std::string> opened, shared, copied;
 };
 

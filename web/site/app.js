@@ -6,8 +6,8 @@
 import { EM_PER_PX, TextMetrics } from './text.js';
 import { Renderer } from './render.js';
 import {
-  buildConfig, copyText, keepScreenOn, onColorSchemeChange, openUrl, screenSize, separators, share, writePref,
-  writeText,
+  buildConfig, copyText, keepScreenOn, onColorSchemeChange, openUrl, readText, screenSize, separators, share,
+  TEXT_PREFIX, writePref, writeText,
 } from './platform.js';
 
 const PENDING_DELAY_MS = 30;
@@ -56,6 +56,7 @@ class Page {
       measure: (text, fontPx, bold) => this.metrics.width(String(text), fontPx, Boolean(bold)),
       setPref: (key, valueText) => writePref(key, valueText),
       setText: (name, text) => writeText(name, text),
+      getText: (name) => readText(name),
       openUrl: (url) => { openUrl(url); },
       share: (text) => share(text, () => this.app.copiedNotice(), (t) => this.toast(t)),
       copy: (text) => copyText(text, () => this.app.copyNotice(), (t) => this.toast(t)),
@@ -75,6 +76,10 @@ class Page {
     this.listen();
     this.update();
     if (linkNotice) this.toast(linkNotice);
+    // Another tab changed the history: a list shown here takes it in.
+    window.addEventListener('storage', (e) => {
+      if (e.key === null || String(e.key).startsWith(TEXT_PREFIX)) this.act(() => this.app.refreshHistory());
+    });
   }
 
   // Draws what the core shows now and prints what it logged.
@@ -157,6 +162,10 @@ class Page {
   update() {
     this.render();
     this.schedulePending();
+    // What the history's keeping has to tell (a save that failed, a stored
+    // history kept aside), once a run.
+    const notice = this.app.takeNotice();
+    if (notice) this.toast(notice);
   }
 
   schedulePending() {

@@ -37,13 +37,18 @@ function readPrefixed(prefix) {
   return items;
 }
 
+// '' once stored, else why not: 'full' (over the quota), or the error's
+// name (storage blocked or refused).
 function writePrefixed(prefix, key, text, what) {
   const s = storage();
-  if (!s) return;
+  if (!s) return 'unavailable';
   try {
     s.setItem(prefix + String(key), String(text));
+    return '';
   } catch (e) {
     console.warn(`orvandel: the ${what} could not be stored:`, e);
+    const name = String((e && e.name) || 'Error');
+    return /quota/i.test(name) || (e && (e.code === 22 || e.code === 1014)) ? 'full' : name;
   }
 }
 
@@ -53,6 +58,18 @@ export const writePref = (key, valueText) => writePrefixed(PREF_PREFIX, key, val
 // Every stored named text, under its name without the prefix.
 export const readTexts = () => readPrefixed(TEXT_PREFIX);
 export const writeText = (name, text) => writePrefixed(TEXT_PREFIX, name, text, 'history');
+// One named text as another tab may have stored it since; null when none
+// (or not one the core could read).
+export function readText(name) {
+  const s = storage();
+  let text = null;
+  try {
+    text = s ? s.getItem(TEXT_PREFIX + String(name)) : null;
+  } catch {
+    return null;
+  }
+  return text !== null && wellFormed(text) ? text : null;
+}
 
 // The number format of the browser's locale.
 export function separators() {

@@ -24,6 +24,7 @@
 #include "app/host.h"
 #include "app/script/player.h"
 #include "app/script/run.h"
+#include "history/keeper.h"
 #include "localization/multi_language_manager.h"
 
 namespace orv::gui {
@@ -144,6 +145,12 @@ public:
     void Refresh() {
         if (host_.engine().root()) copy_ = host_.ShownLayoutCopy();
         if (copy_) input_.Refresh(*copy_, options_.screenWidth, options_.screenHeight);
+        // What the history's keeping has to tell, once a run.
+        if (notices_ && host_.engine().root()) {
+            const int language = *MultiLanguageManager::CurrentLanguage(host_.engine());
+            if (std::string notice = history::Keeper::Of(host_.engine()).TakeNotice(language); !notice.empty())
+                notices_->Show(notice);
+        }
     }
 
     // One ImGui frame; optionally the pixels read back before presenting.

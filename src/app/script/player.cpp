@@ -6,6 +6,7 @@
 #include "app/gui/layout.h"
 #include "app/gui/result_copy.h"
 #include "app/registry.h"
+#include "history/keeper.h"
 #include "history/open_link.h"
 #include "localization/multi_language_manager.h"
 #include "platform/engine_error.h"
@@ -366,6 +367,7 @@ int Player::RunAll(ByteSource& in, TextSink& out, TextSink& err) {
     // Writes still on their way may fail: heard now, while the stream is at
     // hand (a store in memory writes nothing).
     if (!host_.prefs().Path().empty()) host_.prefs().Flush();
+    history::Keeper::Of(host_.engine()).Flush();
     SayProblems();
     err_ = nullptr;
     return failed_ ? 2 : 0;

@@ -12,8 +12,8 @@ namespace {
 
 using emscripten::val;
 
-// The page's services: a JS object with measure, setPref, setText, openUrl,
-// share and copy.
+// The page's services: a JS object with measure, setPref, setText, getText,
+// openUrl, share and copy.
 class JsPage : public Page {
 public:
     explicit JsPage(val page) : page_(std::move(page)) {}
@@ -24,7 +24,15 @@ public:
     void SetPref(const std::string& key, const std::string& valueText) override {
         page_.call<void>("setPref", key, valueText);
     }
-    void SetText(const std::string& name, const std::string& text) override { page_.call<void>("setText", name, text); }
+    std::string SetText(const std::string& name, const std::string& text) override {
+        const val why = page_.call<val>("setText", name, text);
+        return why.isString() ? why.as<std::string>() : std::string();
+    }
+    std::optional<std::string> GetText(const std::string& name) override {
+        const val text = page_.call<val>("getText", name);
+        if (!text.isString()) return std::nullopt;
+        return text.as<std::string>();
+    }
     void OpenUrl(const std::string& url) override { page_.call<void>("openUrl", url); }
     void Share(const std::string& text) override { page_.call<void>("share", text); }
     void Copy(const std::string& text) override { page_.call<void>("copy", text); }
@@ -53,6 +61,8 @@ public:
     std::string copiedNotice() { return app_.CopiedNotice(); }
     std::string copyNotice() { return app_.CopyNotice(); }
     std::string languageTag() { return app_.LanguageTag(); }
+    std::string takeNotice() { return app_.TakeNotice(); }
+    void refreshHistory() { app_.RefreshHistory(); }
 
 private:
     JsPage page_;
@@ -95,7 +105,9 @@ EMSCRIPTEN_BINDINGS(orvandel) {
         .function("takeLog", &BoundApp::takeLog)
         .function("copiedNotice", &BoundApp::copiedNotice)
         .function("copyNotice", &BoundApp::copyNotice)
-        .function("languageTag", &BoundApp::languageTag);
+        .function("languageTag", &BoundApp::languageTag)
+        .function("takeNotice", &BoundApp::takeNotice)
+        .function("refreshHistory", &BoundApp::refreshHistory);
     emscripten::function("runCli", &RunPlayer);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/consent.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/store_file.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -24,23 +25,77 @@ namespace orv::web {
 
 namespace {
 
-// Named texts kept in the page's storage: read once from the settings,
-// written through the page at once.
+// Named texts kept in the page's storage, which every tab of the page
+// shares: each update reads the stored text afresh (another tab may have
+// written it) and writes at once. The texts of the start-up settings stand
+// in for a page that does not say what it stores.
 class PageTextStore : public history::TextStore {
 public:
-    PageTextStore(std::map<std::string, std::string> stored, Page& page, Log& log) : memory_(log), page_(page) {
-        for (const auto& [name, text] : stored) memory_.Set(name, text);
+    PageTextStore(const std::map<std::string, std::string>& started, Page& page, Log& log)
+        : started_(started), page_(page), log_(log) {}
+
+    history::Stored Read(const std::string& name) override {
+        history::Stored s;
+        std::optional<std::string> now = page_.GetText(name);
+        if (!now) {
+            const auto it = started_.find(name);
+            if (it == started_.end()) return s;
+            now = it->second;
+        }
+        if (now->size() > history::kDefaultTextLimit) {
+            s.status = history::Stored::Status::TooLarge;
+            s.why = "is larger than " + std::to_string(history::kDefaultTextLimit) + " bytes";
+            log_.Warning("The stored text \"" + name + "\" " + s.why + "; read as empty");
+            return s;
+        }
+        s.status = history::Stored::Status::Read;
+        s.text = std::move(*now);
+        const auto known = known_.find(name);
+        s.unchanged = known != known_.end() && known->second == s.text;
+        known_[name] = s.text;
+        return s;
     }
-    std::string Get(const std::string& name) override { return memory_.Get(name); }
-    bool Set(const std::string& name, const std::string& text) override {
-        if (!memory_.Set(name, text)) return false;
-        page_.SetText(name, text);
-        return true;
+
+    history::Updated Update(const std::string& name, const Merge& merge) override {
+        history::Updated u;
+        const auto fail = [&](const std::string& why) {
+            u.ok = false;
+            u.error = why;
+            log_.Error("Could not save the text \"" + name + "\": " + why);
+            return u;
+        };
+        if (!history::IsStoreName(name)) return fail("not a store name");
+        const history::Stored now = Read(name);
+        history::Rewrite r = merge(now);
+        if (r.text && r.text->size() > history::kDefaultTextLimit)
+            return fail("the text of " + std::to_string(r.text->size()) + " bytes is over the limit");
+        if (r.keepAside && now.status != history::Stored::Status::Missing) {
+            const std::optional<std::string> old = page_.GetText(name);
+            const std::string aside = name + "-aside-" + files::UtcStamp();
+            std::string lower = aside;
+            for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            if (const std::string why = page_.SetText(lower, old.value_or(now.text)); !why.empty())
+                return fail("the page's storage " + Said(why) + "; the stored text is left as it is");
+            u.aside = lower;
+        }
+        if (r.text) {
+            if (const std::string why = page_.SetText(name, *r.text); !why.empty())
+                return fail("the page's storage " + Said(why));
+            known_[name] = *r.text;
+        }
+        u.ok = true;
+        return u;
     }
 
 private:
-    history::MemoryTextStore memory_;
+    static std::string Said(const std::string& why) {
+        return why == "full" ? "is full" : "refused it (" + why.substr(0, 80) + ")";
+    }
+
+    std::map<std::string, std::string> started_;
+    std::map<std::string, std::string> known_;  // as last read or written
     Page& page_;
+    Log& log_;
 };
 
 }  // namespace
@@ -409,5 +464,11 @@ std::string WebApp::CopiedNotice() { return orv::CopiedNotice(CurrentLanguage())
 std::string WebApp::CopyNotice() { return orv::CopyNotice(CurrentLanguage()); }
 
 std::string WebApp::LanguageTag() { return orv::LanguageTag(CurrentLanguage()); }
+
+std::string WebApp::TakeNotice() { return history::Keeper::Of(host_->engine()).TakeNotice(CurrentLanguage()); }
+
+void WebApp::RefreshHistory() {
+    host_->engine().Guard("reading the history", [&] { history::Keeper::Of(host_->engine()).Refresh(); });
+}
 
 }  // namespace orv::web

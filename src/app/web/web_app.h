@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,8 +26,12 @@ public:
     virtual float LineWidth(const std::string& text, float fontPx, bool bold) = 0;
     // Stores a preference at once.
     virtual void SetPref(const std::string& key, const std::string& valueText) = 0;
-    // Stores a named text (the history) at once.
-    virtual void SetText(const std::string& name, const std::string& text) = 0;
+    // Stores a named text (the history) at once: empty when it is stored,
+    // else why not ("full" when the storage is full).
+    virtual std::string SetText(const std::string& name, const std::string& text) = 0;
+    // The named text as stored now (another tab of the page may have written
+    // it since this one started); nullopt when none is stored.
+    virtual std::optional<std::string> GetText(const std::string& name) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Share(const std::string& text) = 0;
     // Puts a text on the clipboard and says so with the copy notice. A page
@@ -80,6 +85,11 @@ public:
     std::string CopiedNotice();
     std::string CopyNotice();
     std::string LanguageTag();
+    // What the history's keeping has to tell the user, once a run (empty:
+    // nothing new), in the current language.
+    std::string TakeNotice();
+    // Takes in what another tab stored in the history.
+    void RefreshHistory();
 
     Host& host() { return *host_; }
 
