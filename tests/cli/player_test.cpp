@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -335,6 +336,36 @@ TEST_F(HostilePlayer, TheLogKeepsWhatTheErrorStreamSays) {
                          "\\\"abc\\\"\"\n"),
               std::string::npos)
         << r.out;
+}
+
+// True when `s` is well-formed UTF-8 (the JSON library's strict check).
+bool WellFormedUtf8(const std::string& s) {
+    try {
+        (void)nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+// A text the engine logs is kept whole, past a NUL in it; the log's JSON
+// escapes the NUL and stands in for bytes that are no UTF-8.
+TEST_F(HostilePlayer, ALoggedErrorKeepsItsWholeText) {
+    const Outcome r = Play(
+        "set CALCULAR.ladoA \"a\\u0000b\\u0001c\"\nset CALCULAR.ladoB 4\npress BotonCalcular\nlog\n"
+        "set CALCULAR.ladoA d\xFF\xC3"
+        "e\npress BotonCalcular\nlog\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(
+        r.out.find("error \"CALCULAR.CalcularTriangulo: CALCULAR.ladoA: the text \\\"a\\u0000b\\u0001c\\\" is not "
+                   "a number\"\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("the text \\\"d\xEF\xBF\xBD\xEF\xBF\xBD"
+                         "e\\\" is not a number"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(WellFormedUtf8(r.out));
 }
 
 }  // namespace
