@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/float_chars.h"
 #include "platform/numbers.h"
 
 namespace orv::history {
@@ -123,7 +124,7 @@ std::string LinkNumberFromTyped(std::string_view typed, NumberReading reading, c
         const std::optional<float> value = ParseNumber(text);
         if (!value || !std::isfinite(*value)) return {};
         const std::string candidate = Normalized(text, '.');
-        return IsLinkNumber(candidate) && ParseNumber(candidate) == value ? candidate : NumberText(*value);
+        return IsLinkNumber(candidate) && ParseNumber(candidate) == value ? candidate : ShortestText(*value);
     }
     const std::optional<float> value = ParseNumber(typed, culture);
     if (!value || !std::isfinite(*value)) return {};
@@ -135,7 +136,7 @@ std::string LinkNumberFromTyped(std::string_view typed, NumberReading reading, c
         const std::string candidate = Normalized(typed, decimal);
         if (IsLinkNumber(candidate) && ParseNumber(candidate) == value) return candidate;
     }
-    return NumberText(*value);
+    return ShortestText(*value);
 }
 
 std::string LinkFromEntry(const Entry& entry, const Culture& culture) {

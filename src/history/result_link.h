@@ -34,7 +34,8 @@ std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleU
 // The link number of a value typed into a field read by `reading` (in
 // `culture` when that is NumberReading::Culture): group marks dropped, the
 // decimal mark made '.'; empty when the field would not read it as a finite
-// number.
+// number. A text that is then no link number (too long) gives the shortest
+// text that reads back as the same float, which is what the screen reads.
 std::string LinkNumberFromTyped(std::string_view typed, NumberReading reading, const Culture& culture);
 
 // The link of a kept solve, its typed inputs made link numbers the way its

@@ -29,7 +29,7 @@ bool Engine::Guard(const std::function<std::string()>& what, const std::function
         fn();
         return true;
     } catch (const EngineError& e) {
-        log().Error(what() + ": " + e.what());
+        log().Error(what() + ": " + e.text());
     } catch (const std::exception& e) {
         log().Error(what() + ": unexpected failure: " + e.what());
     } catch (...) {

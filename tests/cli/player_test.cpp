@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -335,6 +336,125 @@ TEST_F(HostilePlayer, TheLogKeepsWhatTheErrorStreamSays) {
                          "\\\"abc\\\"\"\n"),
               std::string::npos)
         << r.out;
+}
+
+// True when `s` is well-formed UTF-8 (the JSON library's strict check).
+bool WellFormedUtf8(const std::string& s) {
+    try {
+        (void)nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+// Names and texts no one types, echoed on standard error: each line stays
+// short and holds no byte that moves a terminal or breaks its UTF-8.
+TEST_F(HostilePlayer, HostileNamesAreEchoedShortAndEscaped) {
+    const std::string huge(100000, 'x');
+    const std::string texts[] = {
+        huge,
+        std::string("a\0b", 3),
+        "a\xFF\xFE"
+        "b",
+        "\x80\xBF",                                // continuation bytes with no lead
+        "\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",  // overlong, a surrogate, past U+10FFFF
+        "\xE2\x88",                                // a letter cut short
+        "\x1B[31mred\x1B[0m\x07\x7F\b",            // an escape sequence, bell, DEL, backspace
+        "\xC2\x9B"
+        "31m",  // the C1 escape
+        huge + std::string("\0", 1) + "\xFF",
+        std::string(50000, '\0'),
+        std::string(30000, '\x1B'),
+    };
+    // Each command with the hostile text where it echoes one.
+    const std::string lines[] = {
+        "tap @",
+        "press @",
+        "get @",
+        "get CALCULAR.@",
+        "set @ 1",
+        "set CALCULAR.@ 1",
+        "call @",
+        "call CALCULAR.@",
+        "call @.x",
+        "select @ 1",
+        "select CALCULAR.gradosORadianes @",
+        "frames @",
+        "@",
+        "log @",
+        "set CALCULAR.ladoA \"@",
+        "call MultiLanguageManager.SetLanguage @",
+    };
+    for (const std::string& text : texts) {
+        for (std::string line : lines) {
+            line.replace(line.find('@'), 1, text);
+            SCOPED_TRACE(std::string(line, 0, 60));
+            const Outcome r = Play(line + "\nget CALCULAR.anguloGamma\n");
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "\"90\"\n") << "the script goes on";
+            ASSERT_EQ(r.err.rfind("error: ", 0), 0u) << r.err.substr(0, 200);
+            ASSERT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err.substr(0, 200);
+            EXPECT_LE(r.err.size(), 500u) << r.err.substr(0, 200);
+            for (unsigned char c : r.err.substr(0, r.err.size() - 1))
+                EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "raw byte " << int(c) << " in " << r.err.substr(0, 200);
+            EXPECT_TRUE(WellFormedUtf8(r.err)) << r.err.substr(0, 200);
+            EXPECT_EQ(r.err.find("\xC2\x9B"), std::string::npos) << r.err.substr(0, 200);
+        }
+    }
+}
+
+// How the escapes read: every byte said once, a backslash doubled so "\x00"
+// typed is not a NUL, letters kept; a set-up warning reads the same way.
+TEST_F(HostilePlayer, EscapesSayEveryByteAndKeepLetters) {
+    struct Case {
+        std::string script, extra, err;
+    };
+    const Case cases[] = {
+        {std::string("get CALCULAR.a\0b\n", 17), "", "error: no field CALCULAR.a\\x00b\n"},
+        {"press a\xFF\xC3\n", "", "error: no visible button named a\\xFF\\xC3\n"},
+        {"press \x1B[2J\bx\x7F\n", "", "error: no visible button named \\x1B[2J\\x08x\\x7F\n"},
+        {"press \xC2\x85\xC2\xA0\n", "", "error: no visible button named \\xC2\\x85\xC2\xA0\n"},
+        {"press a\\x00b\n", "", "error: no visible button named a\\\\x00b\n"},
+        {"press α·π·√\n", "", "error: no visible button named α·π·√\n"},
+        {"press " + std::string(79, 'x') + "α\n", "",
+         "error: no visible button named " + std::string(79, 'x') + "… (81 bytes)\n"},
+        {"press " + std::string(30, '\x01') + "\n", "",
+         "error: no visible button named " +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 20; ++i) s += "\\x01";
+                 return s;
+             }() +
+             "… (30 bytes)\n"},
+        {"", "--culture \"$(printf 'a\\033b')\"",
+         "warning: Unknown culture \"a\\x1Bb\"; using the invariant culture\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script + c.extra);
+        const Outcome r = Play(c.script, c.extra);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// A text the engine logs is kept whole, past a NUL in it; the log's JSON
+// escapes the NUL and stands in for bytes that are no UTF-8.
+TEST_F(HostilePlayer, ALoggedErrorKeepsItsWholeText) {
+    const Outcome r = Play(
+        "set CALCULAR.ladoA \"a\\u0000b\\u0001c\"\nset CALCULAR.ladoB 4\npress BotonCalcular\nlog\n"
+        "set CALCULAR.ladoA d\xFF\xC3"
+        "e\npress BotonCalcular\nlog\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(
+        r.out.find("error \"CALCULAR.CalcularTriangulo: CALCULAR.ladoA: the text \\\"a\\u0000b\\u0001c\\\" is not "
+                   "a number\"\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("the text \\\"d\xEF\xBF\xBD\xEF\xBF\xBD"
+                         "e\\\" is not a number"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(WellFormedUtf8(r.out));
 }
 
 }  // namespace

@@ -91,6 +91,45 @@ TEST(OpenLink, ASolvesLinkOpensTheSameSolveOnAFreshStart) {
     }
 }
 
+// A value typed with more digits than a link holds (π to 34 digits) reopens
+// as the float the screen read, so every result reads as it did.
+TEST(OpenLink, AValueTooLongForALinkReopensWithTheSameResults) {
+    const std::string pi = "3.141592653589793238462643383279503";
+    const struct {
+        const char* field;
+        const char* key;  // its result, which shows the text in the field
+    } rows[] = {{"ladoR", "r"}, {"ladoD", "d"}};
+    // The results worked out from the typed value.
+    const auto solvedFrom = [](const Entry& e, const char* key) {
+        NamedTexts out;
+        for (const auto& r : e.results)
+            if (r.first != key) out.push_back(r);
+        return out;
+    };
+    for (const auto& [field, key] : rows) {
+        SCOPED_TRACE(field);
+        std::string link, area;
+        std::optional<Entry> solved;
+        {
+            Player first(WithCulture("invariant"));
+            RunCmd(first, "call CALCULAR.QuitarTutorialFinal");
+            RunCmd(first, "call GestorCanvas.ActivarCanvasCirculo");
+            RunCmd(first, "set CalcularCirculo." + std::string(field) + " " + pi);
+            RunCmd(first, "press BotonCalcularCirculo");
+            area = RunCmd(first, "get CalcularCirculo.area");
+            solved = Shown(first, "circle");
+            ASSERT_TRUE(solved);
+            link = LinkFromEntry(*solved, first.engine().culture());
+        }
+        Player second(WithCulture("invariant"));
+        EXPECT_EQ(RunCmd(second, "link ?" + link), "") << link;
+        EXPECT_EQ(RunCmd(second, "get CalcularCirculo.area"), area) << link;
+        const std::optional<Entry> opened = Shown(second, "circle");
+        ASSERT_TRUE(opened) << link;
+        EXPECT_EQ(solvedFrom(*opened, key), solvedFrom(*solved, key)) << link;
+    }
+}
+
 TEST(OpenLink, ALinkReadsTheSameInAnotherCulture) {
     Player en(WithCulture("en-US"));
     RunCmd(en, "link ?f=compact&a=6.4&b=4.8&u=deg");

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/numbers.h"
+
 namespace orv::history {
 namespace {
 
@@ -77,6 +82,43 @@ TEST(ResultLinks, TypedNumbersBecomeDotNumbersTheWayTheScreenReadsThem) {
     EXPECT_EQ(FieldTextFromLink("1.234", kCulture, es), "1,234");
     EXPECT_EQ(FieldTextFromLink("1.234", kCulture, en), "1.234");
     EXPECT_EQ(FieldTextFromLink("1.234", kComma, fr), "1.234");
+}
+
+// A typed value too long for a link: the link carries the shortest text the
+// screen reads back as the same float it read from what was typed.
+TEST(ResultLinks, ALongTypedValueBecomesItsShortestRoundTrippingText) {
+    const Culture& en = *FindCulture("en-US");
+    const Culture& es = *FindCulture("es-ES");
+    constexpr auto kComma = NumberReading::DecimalComma;
+    constexpr auto kCulture = NumberReading::Culture;
+    const auto screenRead = [](std::string_view text, NumberReading reading, const Culture& culture) {
+        return reading == kComma ? ParseNumber(DecimalCommaRule(text)) : ParseNumber(text, culture);
+    };
+    const struct {
+        std::string typed;
+        NumberReading reading;
+        const Culture& culture;
+        const char* link;
+    } cases[] = {
+        {"3.141592653589793238462643383279503", kComma, en, "3.1415927"},
+        {"3," + std::string(80, '0'), kComma, en, "3"},
+        {"0.333333333333333333333333333333333", kComma, en, "0.33333334"},
+        {"16777217.000000000000000000000000001", kComma, en, "16777218"},
+        {"0.0000000000000000000000000000000000000117549435082228750796873653722224568", kComma, en, "1.1754944e-38"},
+        {"340282346638528859811704183484516925440", kComma, en, "3.4028235e+38"},
+        {"-2,718281828459045235360287471352662", kComma, en, "-2.7182817"},
+        {"1.234.567,891011121314151617181920212", kCulture, es, "1234567.9"},
+        {"0,000012345678901234567890123456789", kCulture, es, "1.2345679e-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string link = LinkNumberFromTyped(c.typed, c.reading, c.culture);
+        EXPECT_EQ(link, c.link);
+        EXPECT_TRUE(IsLinkNumber(link));
+        const std::optional<float> typed = screenRead(c.typed, c.reading, c.culture);
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(screenRead(FieldTextFromLink(link, c.reading, c.culture), c.reading, c.culture), typed);
+    }
 }
 
 TEST(ResultLinks, NumberGrammar) {

@@ -37,22 +37,22 @@ struct Target {
 Target Resolve(Host& host, const std::string& name, bool wantHandler) {
     size_t dot = name.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
-        throw CommandError{"expected Class.member, got \"" + name + "\""};
+        throw CommandError{"expected Class.member, got \"" + Cut(name) + "\""};
     Target t;
     const std::string cls = name.substr(0, dot), member = name.substr(dot + 1);
     t.info = host.engine().registry().Find(cls);
-    if (!t.info) throw CommandError{"no class " + cls};
+    if (!t.info) throw CommandError{"no class " + Cut(cls)};
     if (wantHandler) {
         t.handler = t.info->Handler(member);
-        if (!t.handler) throw CommandError{"no operation " + name};
+        if (!t.handler) throw CommandError{"no operation " + Cut(name)};
         if (t.handler->classWide) return t;
     } else {
         t.field = t.info->Field(member);
-        if (!t.field) throw CommandError{"no field " + name};
+        if (!t.field) throw CommandError{"no field " + Cut(name)};
         if (t.field->classWide) return t;
     }
     t.instance = host.LiveInstance(*t.info);
-    if (!t.instance) throw CommandError{"no live " + cls + " in the scene"};
+    if (!t.instance) throw CommandError{"no live " + Cut(cls) + " in the scene"};
     return t;
 }
 
@@ -69,7 +69,7 @@ T* RefTarget(const Target& t, const char* kind) {
 std::string Argument(const std::string& rest) {
     if (rest.empty() || rest[0] != '"') return rest;
     auto j = nlohmann::json::parse(rest, nullptr, false);
-    if (j.is_discarded() || !j.is_string()) throw CommandError{"not a JSON string literal: " + rest};
+    if (j.is_discarded() || !j.is_string()) throw CommandError{"not a JSON string literal: " + Cut(rest)};
     return j.get<std::string>();
 }
 
@@ -83,7 +83,7 @@ int ParseCount(const std::string& s, const char* what) {
     int n = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size())
-        throw CommandError{std::string(what) + " takes a whole number, not \"" + s + "\""};
+        throw CommandError{std::string(what) + " takes a whole number, not \"" + Cut(s) + "\""};
     return n;
 }
 
@@ -101,15 +101,6 @@ Button* FindButton(GameObject& o, const std::string& name) {
     for (const auto& c : o.children())
         if (Button* b = FindButton(*c, name)) return b;
     return nullptr;
-}
-
-// A text echoed in an error, cut to a readable length.
-std::string Shown(const std::string& s) {
-    constexpr size_t kMost = 80;
-    if (s.size() <= kMost) return s;
-    size_t cut = kMost;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 letters
-    return s.substr(0, cut) + "… (" + std::to_string(s.size()) + " bytes)";
 }
 
 enum class LineRead { Line, End, TooLong };
@@ -191,14 +182,14 @@ void Player::Listen() {
     // A log printed to standard error has said them already.
     if (host_.log().printsToStdErr()) return;
     host_.SetProblemListener([this](const LogLine& line) {
-        unsaid_.push_back("warning: " + line.text);
+        unsaid_.push_back(line.text);
         SayProblems();
     });
 }
 
 void Player::SayProblems() {
     if (!err_) return;
-    for (const std::string& s : unsaid_) *err_ << s << "\n";
+    for (const std::string& s : unsaid_) SayLine(*err_, "warning: ", s);
     unsaid_.clear();
 }
 
@@ -227,11 +218,15 @@ void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
     try {
         Dispatch(line, out);
     } catch (const CommandError& e) {
-        err << "error: " << e.what << "\n";
+        SayLine(err, "error: ", e.what);
+        failed_ = true;
+        return;
+    } catch (const EngineError& e) {
+        SayLine(err, "error: ", e.text());
         failed_ = true;
         return;
     } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
+        SayLine(err, "error: ", e.what());
         failed_ = true;
         return;
     }
@@ -244,7 +239,7 @@ void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
     lastError_.clear();
     e.Frame();
     if (loading && e.root() == before) {
-        err << "error: " << (lastError_.empty() ? "the scene did not load" : lastError_) << "\n";
+        SayLine(err, "error: ", lastError_.empty() ? "the scene did not load" : lastError_);
         failed_ = true;
     }
 }
@@ -257,10 +252,10 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
     if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "copied" ||
          cmd == "screen") &&
         !rest.empty())
-        throw CommandError{cmd + " takes nothing after it, not \"" + Shown(rest) + "\""};
+        throw CommandError{cmd + " takes nothing after it, not \"" + Cut(rest) + "\""};
     if ((cmd == "get" || cmd == "press" || cmd == "tap" || cmd == "pref") &&
         rest.find_first_of(" \t") != std::string::npos)
-        throw CommandError{cmd + " takes one name, not \"" + Shown(rest) + "\""};
+        throw CommandError{cmd + " takes one name, not \"" + Cut(rest) + "\""};
     if (cmd == "quit") {
         quit_ = true;
     } else if (cmd == "help") {
@@ -303,7 +298,7 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
     } else if (cmd == "press") {
         if (rest.empty()) throw CommandError{"press needs a button name"};
         Button* b = e.root() ? FindButton(*e.root(), rest) : nullptr;
-        if (!b || !b->gameObject().activeInHierarchy()) throw CommandError{"no visible button named " + rest};
+        if (!b || !b->gameObject().activeInHierarchy()) throw CommandError{"no visible button named " + Cut(rest)};
         b->Press();
     } else if (cmd == "tap") {
         // What a finger does: a button is pressed, a result value copied.
@@ -316,7 +311,7 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
         } else if (o && gui::IsCopyTarget(*o)) {
             e.Guard("tap " + rest, [&] { gui::CopyValue(e, *o); });
         } else {
-            throw CommandError{"no visible button or result value named " + rest};
+            throw CommandError{"no visible button or result value named " + Cut(rest)};
         }
     } else if (cmd == "link") {
         const std::string query = Argument(rest);
@@ -342,7 +337,7 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
     } else if (cmd == "screen") {
         if (e.root()) Describe(*e.root(), 0, out);
     } else {
-        throw CommandError{"unknown command \"" + Shown(cmd) + "\" (try help)"};
+        throw CommandError{"unknown command \"" + Cut(cmd) + "\" (try help)"};
     }
 }
 
@@ -356,7 +351,9 @@ int Player::RunAll(ByteSource& in, TextSink& out, TextSink& err) {
         if (read == LineRead::TooLong) {
             // The rest of it may never end (a device, a stream without line
             // ends): the run stops here.
-            err << "error: line " << number << " is longer than " << kMaxLine << " bytes; the script stops there\n";
+            SayLine(err, "error: ",
+                    "line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLine) +
+                        " bytes; the script stops there");
             failed_ = true;
             break;
         }

@@ -8,7 +8,7 @@ int RunCli(const std::vector<std::string>& args, ByteSource& in, TextSink& out, 
     std::string error;
     auto options = ParseOptions(args, error);
     if (!options) {
-        err << "error: " << error << "\n";
+        SayLine(err, "error: ", error);
         return 2;
     }
     if (options->help) {
@@ -21,14 +21,14 @@ int RunCli(const std::vector<std::string>& args, ByteSource& in, TextSink& out, 
     if (options->script) {
         std::string problem;
         if (!script.Open(*options->script, problem)) {
-            err << "error: " << problem << "\n";
+            SayLine(err, "error: ", problem);
             return 2;
         }
     }
     Player player(*options);
     if (!player.engine().root()) {
         for (const auto& line : player.log().Take())
-            if (line.level == LogLevel::Error) err << "error: " << line.text << "\n";
+            if (line.level == LogLevel::Error) SayLine(err, "error: ", line.text);
         return 2;
     }
     return player.RunAll(options->script ? static_cast<ByteSource&>(script) : in, out, err);

@@ -94,6 +94,24 @@ private:
     std::string& text_;
 };
 
+// How the player shows a text it was given (a name, an argument, an error
+// that echoes one): every control byte (C0, DEL and the C1 letters), every
+// byte that is no part of a well-formed UTF-8 letter and every backslash is
+// written \xNN (a backslash \\), so the line holds every byte it was given and
+// nothing in it moves a terminal; other letters (α, π, √) stay as they are.
+std::string Readable(std::string_view text);
+
+// `text` cut so that Readable makes at most `most` bytes of it: whole letters
+// and escapes, then "… (N bytes)" with the text's own length. A text that
+// fits is returned as it is.
+constexpr std::size_t kEchoMost = 80;  // a name or a text echoed in a line
+std::string Cut(std::string_view text, std::size_t most = kEchoMost);
+
+// Writes "PREFIX TEXT\n" with TEXT readable and cut to kLineMost: the one way
+// the player writes a line to its error stream.
+constexpr std::size_t kLineMost = 400;
+void SayLine(TextSink& sink, std::string_view prefix, std::string_view text);
+
 // Whether a script file can be opened: false with the error text for a path
 // that is not there or not a regular file.
 bool CheckScript(const std::string& path, std::string& error);
