@@ -65,6 +65,7 @@ void CalcularCirculo::CalculoCirculo() {
 
     const circle::Solution s =
         circle::Solve(c, {ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat});
+    if (calc::RefuseNonNumbers(*this, {givenFloat}, s.plan)) return;
     const circle::Floats& f = s.floats;
     ladoRFloat = f.ladoR, ladoLFloat = f.ladoL, ladoDFloat = f.ladoD;
     areaFloat = f.area, diametroFloat = f.diametro, longitudFloat = f.longitud;

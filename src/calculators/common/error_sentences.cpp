@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/system.h"
 
@@ -61,11 +62,14 @@ public:
     Tables() {
         const nlohmann::json table = nlohmann::json::parse(kErrorRows);
         for (const auto& [screen, rows] : table.items()) {
-            std::vector<ErrorSentence>& out = screens_[screen];
-            for (const nlohmann::json& row : rows)
-                out.push_back({Keep(row, "code"), Keep(row, "fields"), Keep(row, "en"), Keep(row, "fr"),
-                               Keep(row, "pt"), Keep(row, "es")});
+            if (screen == kShared) continue;
+            for (const nlohmann::json& row : rows) Add(screen, row);
         }
+        // The rows every figure screen shares, after each one's own.
+        const nlohmann::json& shared = table.at(kShared);
+        std::istringstream screens(shared.at("screens").get<std::string>());
+        for (std::string screen; screens >> screen;)
+            for (const nlohmann::json& row : shared.at("rows")) Add(screen, row);
     }
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
@@ -77,6 +81,12 @@ public:
     }
 
 private:
+    static constexpr const char* kShared = "every figure";
+
+    void Add(const std::string& screen, const nlohmann::json& row) {
+        screens_[screen].push_back({Keep(row, "code"), Keep(row, "fields"), Keep(row, "en"), Keep(row, "fr"),
+                                    Keep(row, "pt"), Keep(row, "es")});
+    }
     const char* Keep(const nlohmann::json& row, const char* key) {
         return texts_.emplace_back(row.at(key).get<std::string>()).c_str();
     }
@@ -110,8 +120,12 @@ std::optional<Explanation> Explain(std::string_view screen, const std::string& e
     const std::string limit(Trim(line.substr(bestLength)));
     Explanation e;
     e.sentence = Fill(InLanguage(*best, language), label, limit, degrees);
-    // The field names, apart by white space.
+    // The field names, apart by white space; "*" stands for the given ones.
     const std::string_view names = best->fields;
+    if (Trim(names) == kGivenFields) {
+        e.givenFields = true;
+        return e;
+    }
     constexpr std::string_view kSpace = " \t\n\v\f\r";
     for (size_t at = names.find_first_not_of(kSpace); at != std::string_view::npos;) {
         const size_t end = names.find_first_of(kSpace, at);

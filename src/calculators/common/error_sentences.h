@@ -16,7 +16,8 @@ namespace orv::calc {
 
 // One row: `code` as the screen writes it, without the limit that may follow
 // it (blanks at either end do not count); `fields`, the screen's field names
-// (as its class names them) blank-separated; one sentence per language, in
+// (as its class names them) blank-separated, or kGivenFields for a code about
+// the solve as a whole, which is about every given field; one sentence per language, in
 // which {name} stands for the label of field `name`, {n} for the limit that
 // followed the code and {u} for the angle unit's sign after a number.
 struct ErrorSentence {
@@ -28,13 +29,21 @@ struct ErrorSentence {
     const char* es;
 };
 
+inline constexpr std::string_view kGivenFields = "*";
+
 // The rows of one screen ("right", "compact", "equilateral", "isosceles",
-// "scalene", "rectangle", "square", "circle", "ellipse"); empty for any other name.
+// "scalene", "rectangle", "square", "circle", "ellipse"), the ones the figure
+// screens share ("every figure" in the table) after its own; empty for any
+// other name.
 std::span<const ErrorSentence> SentencesFor(std::string_view screen);
 
+// `fields` as the row names them; for a row of kGivenFields, none and
+// `givenFields` set: the screen's fields that hold a value as the code is
+// written (a refused solve writes none of the others).
 struct Explanation {
     std::string sentence;
     std::vector<std::string> fields;
+    bool givenFields = false;
 };
 
 // The explanation of an error line's text on `screen` in `language` (10,

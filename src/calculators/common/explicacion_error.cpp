@@ -87,6 +87,9 @@ void ExplicacionError::Explain() {
     std::vector<GameObject*> fields;
     for (const std::string& name : e->fields)
         if (GameObject* o = FieldObject(name)) fields.push_back(o);
+    if (e->givenFields)
+        for (GameObject* o : Fields())
+            if (const InputField* in = o->Get<InputField>(); in && !in->text().empty()) fields.push_back(o);
     Show(e->sentence, fields);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calculators/common/common.h"
+#include "calculators/common/non_numbers.h"
 #include "history/entry.h"
 #include "platform/ref.h"
 #include "platform/reflection.h"
@@ -223,6 +224,25 @@ bool StartCalculate(C& screen, std::initializer_list<Ref<GameObject> C::*> notic
     for (auto notice : notices) (screen.*notice)->SetActive(false);
     screen.SumarRating();
     return screen.calculado;
+}
+
+// The look at a solve's values before the screen writes any (non_numbers.h):
+// when the plan would show one that is no number, its cause's code goes to
+// the error line and the press ends there, so nothing is written and nothing
+// is kept. `given` are the parsed given values, `plan` the solve's writes (each
+// computed value the screen shows); `rule` is the screen's departure, when it
+// has one. True when it refused.
+template <class C, class Field>
+bool RefuseNonNumbers(C& screen, std::initializer_list<float> given, const WritePlan<Field>& plan,
+                      NonNumberRule rule = {}) {
+    std::vector<float> shown;
+    for (const auto& w : plan.before) shown.push_back(w.value);
+    for (const auto& w : plan.results) shown.push_back(w.value);
+    for (const auto& w : plan.after) shown.push_back(w.value);
+    const auto code = NonNumberCode({given.begin(), given.size()}, shown, rule);
+    if (!code) return false;
+    screen.textError->SetText(*code);
+    return true;
 }
 
 // A solve that went through: no error showing, the solved flag up, the

@@ -87,6 +87,7 @@ void CalcularRectangulo::CalcularTriangulo() {
     // The solved flag is clear, so the value-changed events of these writes
     // change nothing.
     const compact::Solution s = compact::Solve(formatoGrados, ladoAFloat, ladoBFloat);
+    if (calc::RefuseNonNumbers(*this, {ladoAFloat, ladoBFloat}, s.plan)) return;
     ladoDFloat = s.d;
     anguloAlphaFloat = s.alpha;
     anguloBetaFloat = s.beta;

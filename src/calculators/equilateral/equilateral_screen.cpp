@@ -85,6 +85,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
     }
 
     const equi::Solution s = equi::Solve(c, given);
+    if (calc::RefuseNonNumbers(*this, {given}, s.plan)) return;
     ladoAFloat = s.a;
     ladohfloat = s.h;
     areaFloat = s.area;

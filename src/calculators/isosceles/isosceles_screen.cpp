@@ -102,6 +102,7 @@ void calcularIsosceles::CalcularTriangulo() {
     // Every value goes to its float; the write plan says which fields show
     // the number text (given fields not in it keep their typed text).
     const iso::Solution s = iso::Solve(c, formatoGrados, FloatOf(first), FloatOf(second));
+    if (calc::RefuseNonNumbers(*this, {FloatOf(first), FloatOf(second)}, s.plan)) return;
     for (int f = 0; f < 5; ++f) FloatOf(f) = iso::ValueOf(s, static_cast<iso::Field>(f));
     areaFloat = s.area;
     perimetroFloat = s.perimeter;

@@ -97,10 +97,18 @@ std::optional<std::string> Check(Case c, bool degrees, float first, float second
             if (second <= 0.0f) return "ERR h <= 0 ";
             return std::nullopt;
         case Case::AAlpha:
-        case Case::BAlpha:
-        case Case::HAlpha: return CheckAlpha(degrees, second);
-        case Case::ABeta:
-        case Case::BBeta: return CheckBeta(degrees, second, "ERR ß >= π ");
+        case Case::BAlpha: return CheckAlpha(degrees, second);
+        // From h and α, and from b and β, the angle's sine or tangent divides:
+        // at 0 the lengths would be infinite.
+        case Case::HAlpha:
+            if (auto code = CheckAlpha(degrees, second)) return code;
+            if (second == 0.0f) return "ERR α = 0 ";
+            return std::nullopt;
+        case Case::ABeta: return CheckBeta(degrees, second, "ERR ß >= π ");
+        case Case::BBeta:
+            if (auto code = CheckBeta(degrees, second, "ERR ß >= π ")) return code;
+            if (second == 0.0f) return "ERR ß = 0 ";
+            return std::nullopt;
         case Case::HBeta: return CheckBeta(degrees, second, "ERR β >= π ");
     }
     return std::nullopt;

@@ -77,6 +77,7 @@ void CalcularNoTrianRectangulo::CalcularTriangulo() {
     }
 
     const rectangle::Solution s = rectangle::Solve(formatoGrados, ladoAFloat, ladoBFloat);
+    if (calc::RefuseNonNumbers(*this, {ladoAFloat, ladoBFloat}, s.plan)) return;
     anguloAlphaFloat = s.alpha;
     perimetroFloat = s.perimeter;
     areaFloat = s.area;

@@ -104,6 +104,7 @@ void CALCULAR::CalcularTriangulo() {
     }
 
     const right::Solution s = right::Solve(c, formatoGrados, FloatOf(first), FloatOf(second));
+    if (calc::RefuseNonNumbers(*this, {FloatOf(first), FloatOf(second)}, s.plan)) return;
     perimetroFloat = s.perimeter;
     areaFloat = s.area;
     calc::ApplyPlan(

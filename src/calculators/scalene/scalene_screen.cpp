@@ -125,11 +125,23 @@ void CalcularEscaleno::CalcularTrianguloEscaleno() {
         textError->SetText(*code);
         return;
     }
+    // Values too large or too small for floats are named before the notice
+    // below, which the not-a-number results they give would bring up. Of
+    // ordinary values, not-a-number means no triangle: the notice says it.
+    const auto refused = [&](const scalene::Values& solved) {
+        const float g0 = FloatOf(static_cast<int>(given[0])), g1 = FloatOf(static_cast<int>(given[1])),
+                    g2 = FloatOf(static_cast<int>(given[2]));
+        const calc::NonNumberRule rule{.zerosOnPurpose = scalene::IsFlat(c, solved), .noTriangleNotice = true};
+        return calc::RefuseNonNumbers(*this, {g0, g1, g2}, scalene::Plan(c, solved), rule);
+    };
+    if (refused(v)) return;
     // Values that pass the checks but make no triangle are not shown as a solve.
     if (!scalene::IsTriangle(v)) {
         textErrorIrresoluble->SetActive(true);
         return;
     }
+    // The second triangle the data may fit is shown with the first.
+    if (const auto second = scalene::SecondTriangle(c, formatoGrados, v); second && refused(*second)) return;
 
     calc::ApplyPlan(
         scalene::Plan(c, v),

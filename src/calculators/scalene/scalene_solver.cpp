@@ -612,6 +612,11 @@ calc::WritePlan<Field> Plan(Case c, Values v) {
     return plan;
 }
 
+bool IsFlat(Case c, const Values& v) {
+    if (c != Case::ABC) return false;
+    return v.c == v.a + v.b || v.c == v.a - v.b || v.c == v.b - v.a;
+}
+
 bool IsTriangle(const Values& v) {
     for (float f : {v.a, v.b, v.c, v.h, v.alpha, v.beta, v.gamma, v.area, v.perimeter})
         if (!std::isfinite(f) || f < 0) return false;

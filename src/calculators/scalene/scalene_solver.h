@@ -100,4 +100,8 @@ calc::WritePlan<Field> Plan(Case c, Values v);
 // are finite and not negative, i.e. the values describe a real triangle.
 bool IsTriangle(const Values& v);
 
+// True for the flat triangle the checks let pass on purpose: case ABC with c
+// equal to a + b or to the difference of a and b (its area and height are 0).
+bool IsFlat(Case c, const Values& v);
+
 }  // namespace orv::scalene

@@ -73,6 +73,7 @@ void Cuadrado::CalcularCuadrado() {
     }
 
     const square::Solution s = square::Solve(c, givenFloat);
+    if (calc::RefuseNonNumbers(*this, {givenFloat}, s.plan)) return;
     ladoAFloat = s.a;
     ladoDFloat = s.d;
     perimetroFloat = s.perimeter;

@@ -41,7 +41,9 @@ TEST(CircleScreen, WorkedExamplesFillFieldsResultsAndKey) {
         {"ladoD", "2", "1", "2", "6.283185", "3.141593", "d"},
         {"ladoL", "10", "1.591549", "3.183099", "10", "7.957747", "L"},
         {"ladoR", "2.5", "2.5", "5", "15.70796", "19.63495", "R"},
-        {"ladoR", "2e19", "2e19", "4E+19", "1.256637E+20", "Infinity", "R"},
+        // The largest radii whose area is still a float (2e19's is not: see
+        // tests/calculators/common/non_numbers_test.cpp).
+        {"ladoR", "1e19", "1e19", "2E+19", "6.283186E+19", "3.141593E+38", "R"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.field) + " = " + row.text);

@@ -3,7 +3,8 @@
 // find its row, whose sentences name the fields the rule is about. Every row
 // must be reached by such a line, every code literal in a screen's sources
 // must have a row, and every sentence in every language must name its fields,
-// the limit when its code has one, and nothing else.
+// the limit when its code has one, and nothing else. The rows every figure
+// screen shares are reached on each of them.
 #include "calculators/common/error_sentences.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,8 @@ const std::vector<Refused>& Cases() {
         {"isosceles", true, {{"ladoB", "2"}, {"anguloBeta", "3.2"}}, "ERR ß >= π ", "ERR ß >= π", "", "anguloBeta"},
         {"isosceles", true, {{"ladoh", "2"}, {"anguloBeta", "3.2"}}, "ERR β >= π ", "ERR β >= π", "", "anguloBeta"},
         {"isosceles", false, {{"ladoA", "2"}, {"anguloBeta", "-1"}}, "ERR ß < 0 ", "ERR ß < 0", "", "anguloBeta"},
+        {"isosceles", false, {{"ladoh", "2"}, {"anguloAlpha", "0"}}, "ERR α = 0 ", "ERR α = 0", "", "anguloAlpha"},
+        {"isosceles", false, {{"ladoB", "2"}, {"anguloBeta", "0"}}, "ERR ß = 0 ", "ERR ß = 0", "", "anguloBeta"},
 
         // The scalene triangle: sides and height in both spellings, the three
         // sides, the height against its sides, angles and sums of angles at a
@@ -452,6 +455,47 @@ const std::vector<Refused>& Cases() {
 
         // The ellipse: each value on its own, a value that is not finite (typed
         // or a result), then the pairs that fit no ellipse.
+        // The codes every figure screen shares, about the solve as a whole:
+        // a given value that is no finite number, values too large and too
+        // small for the arithmetic. They are about the given fields.
+        {"right", false, {{"ladoA", "NaN"}, {"ladoB", "1"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"right", false, {{"ladoA", "2e19"}, {"ladoB", "2e19"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"right", false, {{"ladoA", "1e-23"}, {"ladoB", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+        {"compact", false, {{"ladoA", "1"}, {"ladoB", "Infinity"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"compact", false, {{"ladoA", "2e19"}, {"ladoB", "2e19"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"compact", false, {{"ladoA", "1e-23"}, {"ladoB", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+        {"equilateral", false, {{"ladoh", "Infinity"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"equilateral", false, {{"ladoA", "1e20"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"equilateral", false, {{"ladoA", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+        {"isosceles", false, {{"ladoA", "NaN"}, {"ladoB", "1"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"isosceles", false, {{"ladoA", "2e19"}, {"ladoB", "2e19"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"isosceles", false, {{"ladoA", "1e-23"}, {"ladoB", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+        {"scalene", false, {{"ladoA", "NaN"}, {"ladoB", "1"}, {"ladoC", "1"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"scalene",
+         false,
+         {{"ladoH", "3"}, {"anguloAlpha", "0"}, {"anguloBeta", "60"}},
+         "ERR = 0 ",
+         "ERR = 0",
+         "",
+         "*"},
+        {"scalene", false, {{"ladoA", "1e38"}, {"ladoB", "1e38"}, {"ladoC", "1e38"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"scalene",
+         false,
+         {{"ladoA", "1e-23"}, {"ladoB", "1e-23"}, {"ladoC", "1e-23"}},
+         "ERR 1/∞ ",
+         "ERR 1/∞",
+         "",
+         "*"},
+        {"rectangle", false, {{"ladoA", "NaN"}, {"ladoB", "1"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"rectangle", false, {{"ladoA", "2e19"}, {"ladoB", "2e19"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"rectangle", false, {{"ladoA", "1e-23"}, {"ladoB", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+        {"square", false, {{"ladoD", "Infinity"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"square", false, {{"ladoA", "2e19"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"square", false, {{"ladoA", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+        {"circle", false, {{"ladoR", "NaN"}}, "ERR NaN ", "ERR NaN", "", "*"},
+        {"circle", false, {{"ladoR", "2e19"}}, "ERR ∞ ", "ERR ∞", "", "*"},
+        {"circle", false, {{"ladoR", "1e-23"}}, "ERR 1/∞ ", "ERR 1/∞", "", "*"},
+
         {"ellipse", false, {{"semiejeA", "0"}, {"semiejeB", "1"}}, "ERR a <= 0 ", "ERR a <= 0", "", "semiejeA"},
         {"ellipse", false, {{"semiejeA", "5"}, {"semiejeB", "0"}}, "ERR b <= 0 ", "ERR b <= 0", "", "semiejeB"},
         {"ellipse",
@@ -625,7 +669,9 @@ TEST(ErrorSentences, EachCodeAScreenWritesFindsTheRowOfItsRule) {
             for (int language : kLanguages) {
                 auto e = calc::Explain(r.screen, line, language, Marked, !r.radians);
                 ASSERT_TRUE(e) << language;
-                EXPECT_EQ(e->fields, Words(r.fields)) << language;
+                const bool given = r.fields == calc::kGivenFields;
+                EXPECT_EQ(e->givenFields, given) << language;
+                EXPECT_EQ(e->fields, given ? std::vector<std::string>{} : Words(r.fields)) << language;
                 for (const std::string& f : e->fields) {
                     EXPECT_TRUE(IsInputField(screen.info(), f)) << f;
                     EXPECT_NE(e->sentence.find(Marked(f)), std::string::npos) << e->sentence;
@@ -682,8 +728,10 @@ TEST(ErrorSentences, EverySentenceNamesItsFieldsAndNothingElse) {
         ASSERT_FALSE(calc::SentencesFor(screen.name).empty()) << screen.name;
         for (const ErrorSentence& row : calc::SentencesFor(screen.name)) {
             SCOPED_TRACE(std::string(screen.name) + ": " + row.code);
-            const std::vector<std::string> fields = Words(row.fields);
-            ASSERT_FALSE(fields.empty());
+            // A row about the given fields names none of them.
+            const bool given = Trim(row.fields) == calc::kGivenFields;
+            const std::vector<std::string> fields = given ? std::vector<std::string>{} : Words(row.fields);
+            ASSERT_TRUE(given || !fields.empty());
             for (const std::string& f : fields) EXPECT_TRUE(IsInputField(screen.info(), f)) << f;
             for (const char* sentence : {row.en, row.fr, row.pt, row.es}) {
                 const std::string s = sentence;

@@ -168,7 +168,7 @@ TEST(IsoscelesScreenTable, EveryCaseWritesFieldsResultsAndSheetConsistently) {
     }
 }
 
-TEST_F(IsoscelesScreen, ZeroBaseAngleSolvesFlatOrInfinite) {
+TEST_F(IsoscelesScreen, ZeroBaseAngleSolvesFlatOrIsRefused) {
     Solve({{"ladoA", "5"}, {"anguloAlpha", "0"}});
     EXPECT_EQ(Text("ladoh"), "0");
     EXPECT_EQ(Text("ladoB"), "10");
@@ -180,8 +180,9 @@ TEST_F(IsoscelesScreen, ZeroBaseAngleSolvesFlatOrInfinite) {
     Type("ladoh", "4");
     Type("anguloAlpha", "0");
     Calculate();
-    EXPECT_TRUE(Flag("calculado")) << "infinite values still count as solved";
-    for (const char* f : {"ladoA", "ladoB", "area", "perimetro"}) EXPECT_EQ(Text(f), "Infinity") << f;
+    EXPECT_EQ(Text("textError"), "ERR α = 0 ") << "from h, an angle of 0 would give infinite lengths";
+    EXPECT_FALSE(Flag("calculado"));
+    for (const char* f : {"ladoA", "ladoB", "area", "perimetro"}) EXPECT_EQ(Text(f), "") << f;
 }
 
 // A refused check shows its code; the decimal-comma rewrite and the parsed

@@ -80,7 +80,8 @@ TEST(IsoscelesChecks, EveryRefusalHasItsExactCodeAndTheLimitsAreStrict) {
         {Case::HAlpha, true, 0, 30, "ERR h <= 0 "},
         {Case::HAlpha, true, 4, 90, "ERR α >= 90º "},
         {Case::HAlpha, false, 4, -0.1f, "ERR α < 0 "},
-        {Case::HAlpha, true, 4, 0, nullptr},
+        {Case::HAlpha, true, 4, 0, "ERR α = 0 "},
+        {Case::HAlpha, false, 4, -0.0f, "ERR α = 0 "},
         {Case::HBeta, true, 0, 30, "ERR h <= 0 "},
         {Case::HBeta, true, 4, 180, "ERR ß >= 180º "},
         {Case::HBeta, false, 4, 3.1415927f, "ERR β >= π "},
@@ -91,7 +92,9 @@ TEST(IsoscelesChecks, EveryRefusalHasItsExactCodeAndTheLimitsAreStrict) {
         {Case::BBeta, false, 6, 3.1415927f, "ERR ß >= π "},
         {Case::BBeta, false, 6, 2.0f, nullptr},
         {Case::BBeta, false, 6, -1, "ERR ß < 0 "},
-        {Case::BBeta, true, 6, 0, nullptr},
+        {Case::BBeta, true, 6, 0, "ERR ß = 0 "},
+        {Case::BBeta, false, 6, 0, "ERR ß = 0 "},
+        {Case::BBeta, true, 6, 1e-30f, nullptr},
         // A NaN passes every comparison, as the checks are written.
         {Case::AB, true, nan, 6, nullptr},
     };

@@ -171,7 +171,7 @@ TEST(CalcularEscalenoSolve, ImpossibleDataShowsTheUnsolvableNoticeAndWritesNothi
         {"obtuse gamma opposite the shorter side", {{"ladoA", "1"}, {"ladoB", "2"}, {"anguloGamma", "160"}}},
         {"h above b", {{"ladoB", "2"}, {"ladoH", "3"}, {"anguloAlpha", "40"}}},
         {"negative angle", {{"ladoA", "2"}, {"anguloAlpha", "-20"}, {"anguloBeta", "50"}}},
-        {"not a number typed", {{"ladoA", "NaN"}, {"ladoB", "2"}, {"ladoC", "2"}}},
+        {"h above c", {{"ladoC", "2"}, {"ladoH", "3"}, {"anguloGamma", "40"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
