@@ -254,5 +254,88 @@ TEST(HistoryCodec, TheLargestHistoryFitsTheStoreAndTheReader) {
     EXPECT_TRUE(log.Take().empty());
 }
 
+// Two copies merge into one history whichever way round: every entry of
+// either, no deleted one, newest first; a restored entry survives the
+// deletion of its old self.
+TEST(History, CopiesMergeTheirEntriesAndDeletions) {
+    History a, b;
+    a.Add(Right("3", "4", 1000));
+    b.Merge(a);
+    b.Add(Right("6", "8", 2000));
+    a.Add(Right("5", "12", 3000));
+    const std::uint64_t gone = b.Entries()[1].id;  // 3, 4 deleted in b
+    ASSERT_TRUE(b.RemoveById(gone));
+    History ab = a, ba = b;
+    ab.Merge(b);
+    ba.Merge(a);
+    EXPECT_EQ(Firsts(ab), (std::vector<std::string>{"5", "6"}));
+    EXPECT_EQ(Firsts(ba), Firsts(ab));
+
+    // The same solve again in one copy (a new time): one entry everywhere.
+    ab.Add(Right("5", "12", 4000));
+    ba.Merge(ab);
+    EXPECT_EQ(Firsts(ba), (std::vector<std::string>{"5", "6"}));
+    EXPECT_EQ(ba.Entries()[0].timeMs, 4000);
+
+    // Undo of the deletion: a new uid, kept by a copy that holds the record.
+    Entry back = Right("3", "4", 1000);
+    back.uid = History::UidOf(back);
+    ASSERT_NE(ab.Restore(back), 0u);
+    EXPECT_EQ(Firsts(ab), (std::vector<std::string>{"5", "6", "3"}));
+    ba.Merge(ab);
+    EXPECT_EQ(Firsts(ba), (std::vector<std::string>{"5", "6", "3"}));
+
+    // Clear keeps what another copy added meanwhile, unseen.
+    History cleared = ba;
+    cleared.Clear();
+    History other = ba;
+    other.Add(Right("7", "24", 5000));
+    cleared.Merge(other);
+    EXPECT_EQ(Firsts(cleared), (std::vector<std::string>{"7"}));
+}
+
+// Entries written before there were ids get the same uid in every copy
+// that reads them, so two copies of an old file merge to one list.
+TEST(HistoryCodec, OldEntriesGetTheSameIdInEveryCopy) {
+    const std::string old =
+        "{\"history\":1}\n"
+        R"({"figure":"right","inputs":[["a","3"],["b","4"]],"unit":"deg","results":[],"time":7})"
+        "\n";
+    Log log;
+    History one = DecodeHistory(old, log), two = DecodeHistory(old, log);
+    ASSERT_EQ(one.Entries().size(), 1u);
+    EXPECT_EQ(one.Entries()[0].uid, two.Entries()[0].uid);
+    two.Add(Right("6", "8", 9));
+    one.Merge(two);
+    EXPECT_EQ(Firsts(one), (std::vector<std::string>{"6", "3"}));
+    const History again = DecodeHistory(EncodeHistory(one), log);
+    EXPECT_EQ(again.Entries()[1].uid, one.Entries()[1].uid);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(HistoryCodec, SaysWhatCouldNotBeRead) {
+    const std::string entry = R"({"figure":"right","inputs":[["a","3"],["b","4"]],"unit":"deg","results":[],"time":7})";
+    const struct {
+        std::string text;
+        Damage damage;
+        std::size_t entries;
+    } cases[] = {
+        {"", Damage::None, 0},
+        {"{\"history\":1}\n" + entry + "\n", Damage::None, 1},
+        {"{\"history\":1}\n" + entry + "\n{\"figure\"\n", Damage::Lines, 1},
+        {"{\"history\":1,\"deleted\":[[\"xyz\",1]]}\n" + entry + "\n", Damage::Lines, 1},
+        {"{\"histor!\":1}\n" + entry + "\n", Damage::Unread, 0},
+        {"{\"history\":2}\n" + entry + "\n", Damage::Newer, 0},
+        {"{\"history\":1}\n" + std::string(kMaxHistoryText, 'x'), Damage::Unread, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        Log log;
+        Damage damage = Damage::None;
+        EXPECT_EQ(DecodeHistory(c.text, log, &damage).Entries().size(), c.entries);
+        EXPECT_EQ(damage, c.damage);
+    }
+}
+
 }  // namespace
 }  // namespace orv::history

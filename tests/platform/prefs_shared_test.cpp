@@ -14,6 +14,7 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "support/cli_player.h"
 #include "support/temp_dir.h"
 
 namespace orv {
@@ -27,56 +28,10 @@ protected:
     const std::string dir_ = tmp_.path(), file_ = dir_ + "/prefs.txt";
 };
 
-// A player run by the test through its standard input and output.
-struct CliPlayer {
-    pid_t pid = -1;
-    int in = -1, out = -1;
-
-    explicit CliPlayer(const std::string& prefs) {
-        int toChild[2], fromChild[2];
-        // Close-on-exec, so the other player holds no end of these pipes.
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            dup2(toChild[0], 0);
-            dup2(fromChild[1], 1);
-            close(toChild[1]);
-            close(fromChild[0]);
-            execl(ORV_CLI, ORV_CLI, "--prefs", prefs.c_str(), "--system-language", "10", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in = toChild[1];
-        out = fromChild[0];
-    }
-    // Sends one command and returns the line it answers.
-    std::string Ask(const std::string& command) {
-        const std::string line = command + "\n";
-        if (write(in, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "(write failed)";
-        std::string answer;
-        char c = 0;
-        while (read(out, &c, 1) == 1 && c != '\n') answer += c;
-        return answer;
-    }
-    void Send(const std::string& command) {
-        const std::string line = command + "\n";
-        EXPECT_EQ(write(in, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    }
-    // Ends the input and waits for the exit.
-    int Quit() {
-        close(in);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        close(out);
-        return status;
-    }
-};
-
 // Both players have read the store before either saves: the one that
 // saves last still keeps the other's Language.
 TEST_F(PrefsSharedFile, TwoPlayersKeepEachOthersValues) {
-    CliPlayer french(file_), counter(file_);
+    test::CliPlayer french(file_), counter(file_);
     EXPECT_EQ(french.Ask("pref Language"), "null");
     EXPECT_EQ(counter.Ask("pref Rating"), "null");
     french.Send("call MultiLanguageManager.SetLanguage 14");

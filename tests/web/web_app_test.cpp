@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/gui/decor.h"
+#include "history/history_codec.h"
 #include "history/keeper.h"
 
 namespace orv::web {
@@ -24,18 +25,21 @@ public:
     void SetPref(const std::string& key, const std::string& value) override { stored[key] = value; }
     std::string SetText(const std::string& name, const std::string& text) override {
         if (!refusal.empty()) return refusal;
-        texts[name] = text;
+        (*storage)[name] = text;
         return "";
     }
     std::optional<std::string> GetText(const std::string& name) override {
-        const auto it = texts.find(name);
-        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+        const auto it = storage->find(name);
+        return it == storage->end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     void Share(const std::string& text) override { shared.push_back(text); }
     void Copy(const std::string& text) override { copied.push_back(text); }
 
     std::map<std::string, std::string> stored, texts;
+    // The named texts as stored: this page's own, or a storage another page
+    // (a second tab) shares.
+    std::map<std::string, std::string>* storage = &texts;
     std::string refusal;  // what SetText answers when not empty
     std::vector<std::string> opened, shared, copied;
 };
@@ -248,6 +252,65 @@ TEST(WebApp, TheHistoryIsKeptInThePagesStorage) {
     const auto& entries = history::Keeper::Of(app.host().engine()).Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].inputs, (history::NamedTexts{{"a", "3"}, {"b", "4"}}));
+}
+
+// Solves the right triangle a, b on the page (tutorial closed) and runs the
+// frame that writes the history.
+void SolveRightWith(WebApp& app, const std::string& a, const std::string& b) {
+    if (!Box(View(app), "BotonCerrarTutorial").is_null()) {
+        ASSERT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+        app.Frame();
+    }
+    ASSERT_TRUE(app.TypeText(Id(app, "ladoA"), a));
+    ASSERT_TRUE(app.TypeText(Id(app, "ladoB"), b));
+    ASSERT_TRUE(app.Press(Id(app, "BotonCalcular")));
+    app.Frame();
+}
+
+std::vector<std::string> FirstInputs(const history::History& h) {
+    std::vector<std::string> out;
+    for (const auto& e : h.Entries()) out.push_back(e.inputs.front().second);
+    return out;
+}
+
+// Two tabs of the page share one storage: each write takes in what the
+// other stored since, and a deletion in one holds in the other.
+TEST(WebApp, TwoTabsKeepEachOthersHistory) {
+    FakePage pageA, pageB;
+    pageB.storage = &pageA.texts;
+    WebApp tabA(R"({"language": "en-US", "screen": [1080, 1920]})", pageA);
+    WebApp tabB(R"({"language": "en-US", "screen": [1080, 1920]})", pageB);
+    SolveRightWith(tabA, "3", "4");
+    history::Keeper::Of(tabA.host().engine()).Clear();  // the list is empty again in A ...
+    SolveRightWith(tabA, "5", "12");                    // ... and A solves again
+    SolveRightWith(tabB, "6", "8");
+    Log log;
+    EXPECT_EQ(FirstInputs(history::DecodeHistory(pageA.texts["history"], log)), (std::vector<std::string>{"6", "5"}))
+        << "B kept A's solve and A's deletion";
+
+    history::Keeper& keeperA = history::Keeper::Of(tabA.host().engine());
+    tabA.RefreshHistory();
+    ASSERT_EQ(keeperA.Entries().size(), 2u) << "A's list takes in B's solve";
+    keeperA.Remove(keeperA.Entries()[0].id);  // 6, 8 deleted in A
+    tabA.Frame();
+    SolveRightWith(tabB, "7", "24");
+    EXPECT_EQ(FirstInputs(history::DecodeHistory(pageA.texts["history"], log)), (std::vector<std::string>{"7", "5"}));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// Storage that refuses the history is said once a run, in the page's
+// language; the history stays in memory.
+TEST(WebApp, AHistoryTheStorageRefusesIsSaidOnce) {
+    FakePage page;
+    page.refusal = "full";
+    WebApp app(R"({"prefs": {"Language": "14"}, "language": "fr-FR", "screen": [1080, 1920]})", page);
+    EXPECT_EQ(app.TakeNotice(), "");
+    SolveRightWith(app, "3", "4");
+    EXPECT_EQ(app.TakeNotice(), "Votre historique n'a pas pu être enregistré\u00a0: l'espace de stockage est plein.");
+    SolveRightWith(app, "6", "8");
+    EXPECT_EQ(app.TakeNotice(), "") << "once a run";
+    EXPECT_EQ(history::Keeper::Of(app.host().engine()).Entries().size(), 2u);
+    EXPECT_NE(app.TakeLog().find("the page's storage is full"), std::string::npos);
 }
 
 // A solved right triangle (3, 4) on the page, tutorial closed.
