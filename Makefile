@@ -7,7 +7,7 @@ PKGS  := cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-
          libsdl2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-dejavu-core python3 xdg-utils time \
          clang-format
 
-.PHONY: deps build run play test format-check format fuzz fuzz-asan bench screenshots clean web-deps web-core web serve web-test web-screenshots
+.PHONY: deps build run play test format-check format fuzz fuzz-asan soak bench screenshots clean web-deps web-core web serve web-test web-screenshots
 
 deps:
 	@missing=""; \
@@ -121,6 +121,11 @@ fuzz-asan: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/orvandel-tests --gtest_filter='Hostile*' --gtest_brief=1
 
 fuzz: fuzz-asan
+
+# Two players on one folder killed 200 times mid-solve: no damaged history,
+# no solve older than 100 ms lost.
+soak: build
+	python3 bench/history_soak.py $(BUILD)/orvandel-cli 200
 
 # Speed and memory against their targets, and the page's load in headless
 # Chromium on a throttled phone; writes bench/RESULTS.md.

@@ -468,6 +468,74 @@ function checks(ctx) {
       await page.keyboard.press('Escape');
     }],
 
+    ['two tabs on one origin keep each other\'s history, and a deletion in one holds in the other', async () => {
+      const a = ctx.page;
+      await home(a, base);
+      const b = await ctx.context.newPage();
+      try {
+        await b.goto(base);
+        await waitReady(b);
+        await solve(a, '3', '4');
+        await expectText(a, 'resultadoC', '5');
+        await byName(a, 'BotonLimpiar').click();
+        await solve(a, '5', '12');
+        await expectText(a, 'resultadoC', '13');
+        await solve(b, '6', '8');
+        await expectText(b, 'resultadoC', '10');
+        const stored = () => a.evaluate(() => (localStorage.getItem('orvandel-text.history') || '')
+          .split('\n').slice(1).filter(Boolean).map((l) => JSON.parse(l).inputs[0][1]));
+        await poll(async () => JSON.stringify(await stored()) === '["6","5","3"]',
+          async () => `storage holds ${JSON.stringify(await stored())}`);
+        // A's list takes in B's solve; a row deleted in A stays deleted
+        // when B writes again.
+        await byName(a, 'BotonMenu').click();
+        await byName(a, 'BotonMenuHistorial').click();
+        await byName(a, 'BotonEntrada2').waitFor({ state: 'attached', timeout: 5000 });
+        await byName(a, 'BotonBorrarEntrada0').click();
+        await poll(async () => (await byName(a, 'BotonEntrada2').count()) === 0, async () => 'the row was not deleted');
+        await byName(b, 'BotonLimpiar').click();
+        await solve(b, '7', '24');
+        await expectText(b, 'resultadoC', '25');
+        await poll(async () => JSON.stringify(await stored()) === '["7","5","3"]',
+          async () => `storage holds ${JSON.stringify(await stored())}`);
+        await a.keyboard.press('Escape');
+      } finally {
+        await b.close();
+      }
+    }],
+
+    ['a stored item the core cannot read costs only itself; a full storage is said once', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await solve(page, '3', '4');
+      await expectText(page, 'resultadoC', '5');
+      await page.evaluate(() => localStorage.setItem('orvandel.zzz', '\ud800'));
+      await page.reload();
+      await waitReady(page);
+      assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0, 'the preferences were ignored');
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonMenuHistorial').click();
+      await byName(page, 'BotonEntrada0').waitFor({ state: 'attached', timeout: 5000 });
+      await page.keyboard.press('Escape');
+      await page.evaluate(() => localStorage.removeItem('orvandel.zzz'));
+      // Storage that refuses every write: the next solve is kept in memory
+      // and the page says the history could not be saved, once.
+      await page.evaluate(() => {
+        Storage.prototype.setItem = function () {
+          throw new DOMException('full', 'QuotaExceededError');
+        };
+      });
+      await byName(page, 'BotonLimpiar').click();
+      await solve(page, '6', '8');
+      await page.waitForFunction(() => /could not be saved: the storage is full/.test(
+        document.getElementById('toast').textContent), null, { timeout: 5000 });
+      await page.reload();  // the real setItem back
+      await waitReady(page);
+      // The failed write is logged as an error, as it should be.
+      const expected = /Could not save the text "history": the page's storage is full/;
+      ctx.errors.splice(0, ctx.errors.length, ...ctx.errors.filter((e) => !expected.test(e)));
+    }],
+
     ['the unit switch turns the angles into radians and back', async () => {
       const page = ctx.page;
       await home(page, base);
@@ -836,7 +904,7 @@ async function main() {
     page.on('console', (m) => {
       if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
     });
-    const ctx = { base, port: server.port, shots: opts.shots, siteCopy, context, page };
+    const ctx = { base, port: server.port, shots: opts.shots, siteCopy, context, page, errors };
     failed = await runChecks(checks(ctx), async (run) => {
       errors.length = 0;
       await run();

@@ -31,7 +31,7 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class HistoryShared : public ::testing::Test {
+class HostileHistoryFiles : public ::testing::Test {
 protected:
     Options OnDisk() const {
         Options o = test::MemoryOptions();
@@ -70,7 +70,7 @@ protected:
 };
 
 // Two players on one folder, their solves interleaved: every one is kept.
-TEST_F(HistoryShared, TwoPlayersOnOneFolderKeepEverySolve) {
+TEST_F(HostileHistoryFiles, TwoPlayersOnOneFolderKeepEverySolve) {
     test::CliPlayer first(dir_ + "/prefs.txt"), second(dir_ + "/prefs.txt");
     std::set<std::string> solved;
     for (int i = 1; i <= 5; ++i)
@@ -92,7 +92,7 @@ TEST_F(HistoryShared, TwoPlayersOnOneFolderKeepEverySolve) {
 
 // A deletion in one copy holds against a copy that still had the entry,
 // and each copy's list takes in the other's solves when it is shown.
-TEST_F(HistoryShared, ADeletionInOneCopyHoldsInTheOther) {
+TEST_F(HostileHistoryFiles, ADeletionInOneCopyHoldsInTheOther) {
     Player a(OnDisk());
     Solve(a, "3", "4");
     Solve(a, "5", "12");
@@ -112,7 +112,7 @@ TEST_F(HistoryShared, ADeletionInOneCopyHoldsInTheOther) {
 
 // A stored history that cannot be read whole is kept aside, byte for byte,
 // before the next one replaces it; the user hears it once.
-TEST_F(HistoryShared, AnUnreadableHistoryIsKeptAsideNotOverwritten) {
+TEST_F(HostileHistoryFiles, AnUnreadableHistoryIsKeptAsideNotOverwritten) {
     const std::string entry =
         R"({"figure":"right","inputs":[["a","6"],["b","8"]],"unit":"deg","results":[["c","10"]],"time":1000})"
         "\n";
@@ -173,7 +173,7 @@ TEST_F(HistoryShared, AnUnreadableHistoryIsKeptAsideNotOverwritten) {
 // A folder where the history's file goes: the failure is said on the
 // player's error stream as it happens and once a run to the user, the
 // player ends well, and the history stays in memory.
-TEST_F(HistoryShared, AFailureToSaveIsSaid) {
+TEST_F(HostileHistoryFiles, AFailureToSaveIsSaid) {
     fs::create_directory(file_);
     Player player(OnDisk());
     std::string said = Said(player, "call CALCULAR.Limpiar");
@@ -194,7 +194,7 @@ TEST_F(HistoryShared, AFailureToSaveIsSaid) {
 
 // Under a file-size limit the write fails and is said; the process is not
 // killed, and no temporary file is left.
-TEST_F(HistoryShared, AFileSizeLimitFailsTheWriteWithoutKillingTheProcess) {
+TEST_F(HostileHistoryFiles, AFileSizeLimitFailsTheWriteWithoutKillingTheProcess) {
     const std::string script = dir_ + "/script.txt", err = dir_ + "/err.txt";
     {
         std::ofstream s(script);
@@ -225,7 +225,7 @@ TEST_F(HistoryShared, AFileSizeLimitFailsTheWriteWithoutKillingTheProcess) {
 }
 
 // A preferences path that is refused keeps the history in memory too.
-TEST_F(HistoryShared, ARefusedPreferencesPathGetsNoHistoryFile) {
+TEST_F(HostileHistoryFiles, ARefusedPreferencesPathGetsNoHistoryFile) {
     fs::create_directory(dir_ + "/prefs.txt");
     const bool devHadOne = fs::exists("/dev/history.text");
     for (const std::string& prefs : {dir_ + "/prefs.txt", std::string("/dev/null")}) {
@@ -245,7 +245,7 @@ TEST_F(HistoryShared, ARefusedPreferencesPathGetsNoHistoryFile) {
 }
 
 // A value that solves is kept, whatever was typed around it.
-TEST_F(HistoryShared, EveryInputThatSolvesIsKept) {
+TEST_F(HostileHistoryFiles, EveryInputThatSolvesIsKept) {
     const struct {
         const char* typed;
         const char* kept;

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Two players solving at once on one preferences folder, killed again and
+again: no history file is ever damaged and no solve older than 100 ms is lost.
+
+    python3 bench/history_soak.py build/orvandel-cli [ROUNDS]
+
+Each round starts two copies of the player on the same folder, feeds each a
+stream of right-triangle solves (a distinct first leg per solve), and notes
+when each copy answered for each solve. After a random 100 to 600 ms both are
+killed with SIGKILL. The round then reads history.text: it must parse whole
+(a header and entries only) and hold every solve either copy answered for
+more than 100 ms before the kill (of the newest 100: the history keeps no
+more). Prints one line per failing round and a summary; exits 1 on any.
+"""
+
+import json
+import os
+import random
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+GRACE_S = 0.100
+
+
+def solves(copy, start):
+    """Endless commands: solve, then ask for c, so each answer marks a solve."""
+    n = start
+    while True:
+        leg = f"{copy}{n}"
+        yield leg, f"call CALCULAR.Limpiar\nset CALCULAR.ladoA {leg}\nset CALCULAR.ladoB 7\npress BotonCalcular\nget CALCULAR.ladoC\n"
+        n += 1
+
+
+def stored_legs(path):
+    """The first leg of every entry, or raises when the file is damaged."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    lines = text.split("\n")
+    header = json.loads(lines[0])
+    if header.get("history") != 1:
+        raise ValueError(f"bad header {lines[0]!r}")
+    if not text.endswith("\n"):
+        raise ValueError("no final line end: cut short")
+    legs = []
+    for line in lines[1:]:
+        if line:
+            legs.append(json.loads(line)["inputs"][0][1])
+    return legs
+
+
+def run_round(cli, folder, rng):
+    prefs = os.path.join(folder, "prefs.txt")
+    players, feeds, acked = [], [], []
+    for copy in ("1", "2"):
+        p = subprocess.Popen([cli, "--prefs", prefs], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, bufsize=0)
+        players.append(p)
+        feeds.append(solves(copy, rng.randrange(10, 10_000) * 1000))
+        acked.append([])
+    pending = [None, None]
+    deadline = time.monotonic() + rng.uniform(0.1, 0.6)
+    buffers = [b"", b""]
+    while time.monotonic() < deadline:
+        for i, p in enumerate(players):
+            if pending[i] is None:
+                leg, cmds = next(feeds[i])
+                pending[i] = leg
+                try:
+                    p.stdin.write(cmds.encode())
+                except BrokenPipeError:
+                    return f"copy {i + 1} ended early"
+        ready, _, _ = select.select([p.stdout for p in players], [], [], 0.01)
+        for i, p in enumerate(players):
+            if p.stdout in ready:
+                buffers[i] += os.read(p.stdout.fileno(), 4096)
+                while b"\n" in buffers[i]:
+                    _, buffers[i] = buffers[i].split(b"\n", 1)
+                    acked[i].append((pending[i], time.monotonic()))
+                    pending[i] = None
+    killed_at = time.monotonic()
+    for p in players:
+        p.send_signal(signal.SIGKILL)
+    for p in players:
+        p.wait()
+    path = os.path.join(folder, "history.text")
+    if not any(acked):
+        return None
+    if not os.path.exists(path):
+        old = [leg for a in acked for leg, t in a if killed_at - t > GRACE_S]
+        return f"no history file, {len(old)} solves lost" if old else None
+    try:
+        legs = stored_legs(path)
+    except (ValueError, KeyError, IndexError) as e:
+        return f"damaged history: {e}"
+    every = sorted((t, leg) for a in acked for leg, t in a)
+    newest = {leg for _, leg in every[-100:]}
+    lost = [leg for t, leg in every if leg in newest and killed_at - t > GRACE_S and leg not in legs]
+    return f"{len(lost)} solves older than 100 ms lost (of {len(every)}): {lost[:5]}" if lost else None
+
+
+def main():
+    cli = sys.argv[1] if len(sys.argv) > 1 else "build/orvandel-cli"
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    rng = random.Random(25)
+    folder = tempfile.mkdtemp(prefix="orvandel-soak-")
+    failures = 0
+    try:
+        for r in range(1, rounds + 1):
+            problem = run_round(cli, folder, rng)
+            if problem:
+                failures += 1
+                print(f"round {r}: {problem}")
+        temps = [n for n in os.listdir(folder) if ".tmp." in n]
+        entries = len(stored_legs(os.path.join(folder, "history.text")))
+        print(f"{rounds} rounds of two copies killed: {failures} failed; "
+              f"{entries} entries kept, {len(temps)} temporary files left")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
