@@ -88,6 +88,9 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
 void Host::ListenForProblems() {
     setupLog_.SetListener([this](const LogLine& line) {
         if (line.level == LogLevel::Info) return;
+        // A preference that could not be saved is the user's to hear too.
+        if (line.level == LogLevel::Error && engine_ && line.text.starts_with("Could not save preferences"))
+            history::Keeper::Of(*engine_).NoteSettingsFailure(line.text);
         if (problemListener_)
             problemListener_(line);
         else if (earlyProblems_.size() < 64)

@@ -318,13 +318,20 @@ std::string Keeper::TakeNotice(int language) {
             FillIn(HistoryText("Your stored history could not be read whole: it was kept aside as {file}.", language),
                    {{"file", keptAside_.substr(keptAside_.find_last_of('/') + 1)}});
     }
-    if (!saveFailure_.empty() && !saveFailureTold_) {
-        saveFailureTold_ = true;
+    const auto tell = [&](const std::string& failure, bool& told, std::string_view pattern) {
+        if (failure.empty() || told) return;
+        told = true;
         if (!text.empty()) text += ' ';
-        text += FillIn(HistoryText("Your history could not be saved: {cause}.", language),
-                       {{"cause", FailureCause(saveFailure_, language)}});
-    }
+        text += FillIn(HistoryText(pattern, language), {{"cause", FailureCause(failure, language)}});
+    };
+    tell(saveFailure_, saveFailureTold_, "Your history could not be saved: {cause}.");
+    tell(settingsFailure_, settingsFailureTold_, "Your settings could not be saved: {cause}.");
     return text;
+}
+
+void Keeper::NoteSettingsFailure(const std::string& why) {
+    const std::lock_guard<std::mutex> lock(mu_);
+    if (settingsFailure_.empty()) settingsFailure_ = why.empty() ? "?" : why;
 }
 
 }  // namespace orv::history

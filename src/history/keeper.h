@@ -92,8 +92,12 @@ public:
 
     // What the user should hear of the history's keeping, in `language`,
     // each kind once a run: that it could not be saved (and why), that a
-    // stored history was kept aside. Empty when there is nothing new.
+    // stored history was kept aside, that a setting could not be saved.
+    // Empty when there is nothing new.
     std::string TakeNotice(int language);
+    // A preference that could not be saved (the host hears it from the
+    // store): told with the others, once a run.
+    void NoteSettingsFailure(const std::string& why);
 
     // Waits until the newest state is written, then logs any failures.
     void Flush();
@@ -136,8 +140,8 @@ private:
     bool stop_ = false;
     std::vector<LogLine> failures_;
     // The user's notices, under mu_: what happened, and whether it was told.
-    std::string saveFailure_, keptAside_;
-    bool saveFailureTold_ = false, keptAsideTold_ = false;
+    std::string saveFailure_, keptAside_, settingsFailure_;
+    bool saveFailureTold_ = false, keptAsideTold_ = false, settingsFailureTold_ = false;
     std::thread thread_;
 };
 

@@ -377,7 +377,8 @@ void Prefs::SetInt(const std::string& key, int value) {
     LogFailures();
     if (writer_) {
         values_[key] = value;
-        writer_(key, std::to_string(value));
+        if (const std::string why = writer_(key, std::to_string(value)); !why.empty())
+            log_.Error("Could not save preferences: " + why);
         return;
     }
     {

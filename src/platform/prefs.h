@@ -49,8 +49,10 @@ public:
 
     // A store kept elsewhere (the browser's storage): starts from its entries
     // as texts (one that is not a decimal int is logged and left out) and
-    // hands every write over at once, synchronously.
-    using Writer = std::function<void(const std::string& key, const std::string& valueText)>;
+    // hands every write over at once, synchronously. The writer answers why
+    // a write was refused, or an empty text; a refusal is logged as an
+    // error and the value stays in memory.
+    using Writer = std::function<std::string(const std::string& key, const std::string& valueText)>;
     Prefs(const std::map<std::string, std::string>& stored, Writer writer, Log& log);
 
     ~Prefs();

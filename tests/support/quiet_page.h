@@ -13,7 +13,7 @@ public:
     float LineWidth(const std::string& text, float px, bool) override {
         return static_cast<float>(text.size()) * px * 0.5f;
     }
-    void SetPref(const std::string&, const std::string&) override {}
+    std::string SetPref(const std::string&, const std::string&) override { return ""; }
     std::string SetText(const std::string&, const std::string&) override { return ""; }
     std::optional<std::string> GetText(const std::string&) override { return std::nullopt; }
     void OpenUrl(const std::string&) override {}

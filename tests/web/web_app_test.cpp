@@ -22,7 +22,11 @@ public:
     float LineWidth(const std::string& text, float px, bool bold) override {
         return static_cast<float>(text.size()) * px * (bold ? 0.55f : 0.5f);
     }
-    void SetPref(const std::string& key, const std::string& value) override { stored[key] = value; }
+    std::string SetPref(const std::string& key, const std::string& value) override {
+        if (!refusal.empty()) return refusal;
+        stored[key] = value;
+        return "";
+    }
     std::string SetText(const std::string& name, const std::string& text) override {
         if (!refusal.empty()) return refusal;
         (*storage)[name] = text;
@@ -298,13 +302,14 @@ TEST(WebApp, TwoTabsKeepEachOthersHistory) {
     EXPECT_TRUE(log.Take().empty());
 }
 
-// Storage that refuses the history is said once a run, in the page's
-// language; the history stays in memory.
-TEST(WebApp, AHistoryTheStorageRefusesIsSaidOnce) {
+// Storage that refuses the history and the preferences is said once a
+// run, in the page's language; the history stays in memory.
+TEST(WebApp, AStorageThatRefusesIsSaidOnce) {
     FakePage page;
     page.refusal = "full";
     WebApp app(R"({"prefs": {"Language": "14"}, "language": "fr-FR", "screen": [1080, 1920]})", page);
-    EXPECT_EQ(app.TakeNotice(), "");
+    // The start already stores a preference.
+    EXPECT_EQ(app.TakeNotice(), "Vos réglages n'ont pas pu être enregistrés\u00a0: l'espace de stockage est plein.");
     SolveRightWith(app, "3", "4");
     EXPECT_EQ(app.TakeNotice(), "Votre historique n'a pas pu être enregistré\u00a0: l'espace de stockage est plein.");
     SolveRightWith(app, "6", "8");

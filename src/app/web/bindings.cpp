@@ -21,8 +21,9 @@ public:
     float LineWidth(const std::string& text, float fontPx, bool bold) override {
         return page_.call<val>("measure", text, fontPx, bold).as<float>();
     }
-    void SetPref(const std::string& key, const std::string& valueText) override {
-        page_.call<void>("setPref", key, valueText);
+    std::string SetPref(const std::string& key, const std::string& valueText) override {
+        const val why = page_.call<val>("setPref", key, valueText);
+        return why.isString() ? why.as<std::string>() : std::string();
     }
     std::string SetText(const std::string& name, const std::string& text) override {
         const val why = page_.call<val>("setText", name, text);

@@ -25,6 +25,11 @@ namespace orv::web {
 
 namespace {
 
+// The page's reason for a refused write, as the log says it.
+std::string StorageSaid(const std::string& why) {
+    return why == "full" ? "is full" : "refused it (" + why.substr(0, 80) + ")";
+}
+
 // Named texts kept in the page's storage, which every tab of the page
 // shares: each update reads the stored text afresh (another tab may have
 // written it) and writes at once. The texts of the start-up settings stand
@@ -75,12 +80,12 @@ public:
             std::string lower = aside;
             for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
             if (const std::string why = page_.SetText(lower, old.value_or(now.text)); !why.empty())
-                return fail("the page's storage " + Said(why) + "; the stored text is left as it is");
+                return fail("the page's storage " + StorageSaid(why) + "; the stored text is left as it is");
             u.aside = lower;
         }
         if (r.text) {
             if (const std::string why = page_.SetText(name, *r.text); !why.empty())
-                return fail("the page's storage " + Said(why));
+                return fail("the page's storage " + StorageSaid(why));
             known_[name] = *r.text;
         }
         u.ok = true;
@@ -88,10 +93,6 @@ public:
     }
 
 private:
-    static std::string Said(const std::string& why) {
-        return why == "full" ? "is full" : "refused it (" + why.substr(0, 80) + ")";
-    }
-
     std::map<std::string, std::string> started_;
     std::map<std::string, std::string> known_;  // as last read or written
     Page& page_;
@@ -234,7 +235,12 @@ WebApp::WebApp(const std::string& configJson, Page& page)
     Host::OwnServices own;
     own.makePrefs = [&](Log& log) {
         return std::make_unique<Prefs>(
-            stored, [this](const std::string& key, const std::string& value) { page_.SetPref(key, value); }, log);
+            stored,
+            [this](const std::string& key, const std::string& value) {
+                const std::string why = page_.SetPref(key, value);
+                return why.empty() ? why : "the page's storage " + StorageSaid(why);
+            },
+            log);
     };
     own.urls = services_.get();
     own.share = services_.get();

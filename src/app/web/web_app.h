@@ -24,8 +24,9 @@ public:
     virtual ~Page() = default;
     // Width in device pixels of one line of `text` at `fontPx`, bold or regular.
     virtual float LineWidth(const std::string& text, float fontPx, bool bold) = 0;
-    // Stores a preference at once.
-    virtual void SetPref(const std::string& key, const std::string& valueText) = 0;
+    // Stores a preference at once: empty when it is stored, else why not
+    // ("full" when the storage is full).
+    virtual std::string SetPref(const std::string& key, const std::string& valueText) = 0;
     // Stores a named text (the history) at once: empty when it is stored,
     // else why not ("full" when the storage is full).
     virtual std::string SetText(const std::string& name, const std::string& text) = 0;
