@@ -312,21 +312,28 @@ std::string Keeper::TakeNotice(int language) {
     LogFailures();
     std::string text;
     const std::lock_guard<std::mutex> lock(mu_);
-    if (!keptAside_.empty() && !keptAsideTold_) {
-        keptAsideTold_ = true;
-        text =
-            FillIn(HistoryText("Your stored history could not be read whole: it was kept aside as {file}.", language),
-                   {{"file", keptAside_.substr(keptAside_.find_last_of('/') + 1)}});
-    }
-    const auto tell = [&](const std::string& failure, bool& told, std::string_view pattern) {
-        if (failure.empty() || told) return;
+    const auto tell = [&](const std::string& what, bool& told, std::string_view pattern, std::string_view name,
+                          const std::string& value) {
+        if (what.empty() || told) return;
         told = true;
         if (!text.empty()) text += ' ';
-        text += FillIn(HistoryText(pattern, language), {{"cause", FailureCause(failure, language)}});
+        text += FillIn(HistoryText(pattern, language), {{name, value}});
     };
-    tell(saveFailure_, saveFailureTold_, "Your history could not be saved: {cause}.");
-    tell(settingsFailure_, settingsFailureTold_, "Your settings could not be saved: {cause}.");
+    const auto file = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
+    tell(keptAside_, keptAsideTold_, "Your stored history could not be read whole: it was kept aside as {file}.",
+         "file", file(keptAside_));
+    tell(settingsAside_, settingsAsideTold_,
+         "Your stored settings could not be read whole: they were kept aside as {file}.", "file", file(settingsAside_));
+    tell(saveFailure_, saveFailureTold_, "Your history could not be saved: {cause}.", "cause",
+         FailureCause(saveFailure_, language));
+    tell(settingsFailure_, settingsFailureTold_, "Your settings could not be saved: {cause}.", "cause",
+         FailureCause(settingsFailure_, language));
     return text;
+}
+
+void Keeper::NoteSettingsAside(const std::string& file) {
+    const std::lock_guard<std::mutex> lock(mu_);
+    if (settingsAside_.empty()) settingsAside_ = file;
 }
 
 void Keeper::NoteSettingsFailure(const std::string& why) {

@@ -95,9 +95,11 @@ public:
     // stored history was kept aside, that a setting could not be saved.
     // Empty when there is nothing new.
     std::string TakeNotice(int language);
-    // A preference that could not be saved (the host hears it from the
-    // store): told with the others, once a run.
+    // A preference that could not be saved, a damaged preferences file
+    // kept aside as `file` (the host hears them from the store): told with
+    // the others, once a run.
     void NoteSettingsFailure(const std::string& why);
+    void NoteSettingsAside(const std::string& file);
 
     // Waits until the newest state is written, then logs any failures.
     void Flush();
@@ -140,8 +142,8 @@ private:
     bool stop_ = false;
     std::vector<LogLine> failures_;
     // The user's notices, under mu_: what happened, and whether it was told.
-    std::string saveFailure_, keptAside_, settingsFailure_;
-    bool saveFailureTold_ = false, keptAsideTold_ = false, settingsFailureTold_ = false;
+    std::string saveFailure_, keptAside_, settingsFailure_, settingsAside_;
+    bool saveFailureTold_ = false, keptAsideTold_ = false, settingsFailureTold_ = false, settingsAsideTold_ = false;
     std::thread thread_;
 };
 

@@ -224,6 +224,17 @@ TEST_F(HostileHistoryFiles, AFileSizeLimitFailsTheWriteWithoutKillingTheProcess)
     EXPECT_TRUE(fs::exists(dir_ + "/prefs.txt")) << "the preferences are still written";
 }
 
+// A damaged preferences file kept aside is told to the user as well, once.
+TEST_F(HostileHistoryFiles, ADamagedPreferencesFileKeptAsideIsTold) {
+    std::ofstream(dir_ + "/prefs.txt") << "not a preferences file\n";
+    Player player(OnDisk());
+    Keeper& keeper = Keeper::Of(player.engine());
+    const std::string notice = keeper.TakeNotice(28);
+    EXPECT_TRUE(notice.starts_with("Não foi possível ler por inteiro as suas configurações salvas")) << notice;
+    EXPECT_NE(notice.find("prefs.txt.corrupt-"), std::string::npos) << notice;
+    EXPECT_EQ(keeper.TakeNotice(28), "");
+}
+
 // A preferences path that is refused keeps the history in memory too.
 TEST_F(HostileHistoryFiles, ARefusedPreferencesPathGetsNoHistoryFile) {
     fs::create_directory(dir_ + "/prefs.txt");
