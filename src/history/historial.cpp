@@ -80,6 +80,8 @@ void Historial::OnEnable() {
     history::Keeper::Of(engine()).SetListener([self] {
         if (auto c = self.lock()) static_cast<Historial&>(*c).Refresh();
     });
+    // What other copies of the app solved since is listed too.
+    history::Keeper::Of(engine()).Refresh();
     Refresh();
 }
 

@@ -105,7 +105,9 @@ TEST_F(HostileHistoryFiles, ADeletionInOneCopyHoldsInTheOther) {
     Solve(a, "6", "8");  // A still lists 3, 4
     Keeper::Of(a.engine()).Flush();
     EXPECT_EQ(Stored(), (std::vector<std::string>{"6", "5"}));
-    keeperB.Refresh();
+    // B's list, opened, takes in A's new solve.
+    test::RunCmd(b, "press BotonMenu");
+    test::RunCmd(b, "press BotonMenuHistorial");
     ASSERT_EQ(keeperB.Entries().size(), 2u);
     EXPECT_EQ(keeperB.Entries()[0].inputs.front().second, "6");
 }

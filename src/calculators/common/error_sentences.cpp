@@ -1,9 +1,9 @@
 #include "calculators/common/error_sentences.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/system.h"
 
@@ -67,9 +67,14 @@ public:
         }
         // The rows every figure screen shares, after each one's own.
         const nlohmann::json& shared = table.at(kShared);
-        std::istringstream screens(shared.at("screens").get<std::string>());
-        for (std::string screen; screens >> screen;)
-            for (const nlohmann::json& row : shared.at("rows")) Add(screen, row);
+        // Screen names parted by blanks (no streams: the browser core goes without them).
+        const std::string screens = shared.at("screens").get<std::string>();
+        for (std::size_t at = 0; at < screens.size();) {
+            const std::size_t end = std::min(screens.find(' ', at), screens.size());
+            if (end > at)
+                for (const nlohmann::json& row : shared.at("rows")) Add(screens.substr(at, end - at), row);
+            at = end + 1;
+        }
     }
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
