@@ -117,11 +117,13 @@ void History::AddDeleted(const std::string& uid, std::int64_t timeMs) {
 }
 
 void History::PruneDeleted() {
-    if (deleted_.size() <= kMaxDeleted) return;
-    std::vector<std::pair<std::int64_t, std::string>> byTime;
-    for (const auto& [uid, time] : deleted_) byTime.emplace_back(time, uid);
-    std::sort(byTime.begin(), byTime.end());
-    for (std::size_t i = 0; i + kMaxDeleted < byTime.size(); ++i) deleted_.erase(byTime[i].second);
+    // The oldest records go first; rarely more than one at a time.
+    while (deleted_.size() > kMaxDeleted) {
+        auto oldest = deleted_.begin();
+        for (auto it = deleted_.begin(); it != deleted_.end(); ++it)
+            if (it->second < oldest->second) oldest = it;
+        deleted_.erase(oldest);
+    }
 }
 
 bool History::Merge(const History& other) {
@@ -147,8 +149,11 @@ bool History::Merge(const History& other) {
         }
     }
     if (changed) {
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.timeMs > b.timeMs; });
+        // Newest first by time, entries of one time in their order: an
+        // insertion sort (a hundred or so entries, mostly in order already).
+        for (std::size_t i = 1; i < entries_.size(); ++i)
+            for (std::size_t j = i; j > 0 && entries_[j - 1].timeMs < entries_[j].timeMs; --j)
+                std::swap(entries_[j - 1], entries_[j]);
         if (entries_.size() > kMaxEntries) entries_.resize(kMaxEntries);
     }
     PruneDeleted();

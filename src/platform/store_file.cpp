@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -58,18 +58,19 @@ void SyncFolder(const std::string& dir) {
 }
 
 // 16 hex digits no other writer guesses: two processes that share a pid
-// (separate pid namespaces) still never share a temporary file.
+// (separate pid namespaces) still never share a temporary file. From the
+// system's entropy; where that fails, the clock, the address space and a
+// count, mixed (SplitMix64), still differ between any two writers.
 std::string RandomPart() {
-    static std::mutex mu;
-    static std::mt19937_64 bits = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }();
-    std::uint64_t n;
-    {
-        const std::lock_guard<std::mutex> lock(mu);
-        n = bits();
+    static std::atomic<std::uint64_t> count{0};
+    std::uint64_t n = 0;
+    if (::getentropy(&n, sizeof n) != 0) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        n = static_cast<std::uint64_t>(now) ^ reinterpret_cast<std::uintptr_t>(&n) ^
+            (count.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+        n = (n ^ (n >> 30)) * 0xBF58476D1CE4E5B9ull;
+        n = (n ^ (n >> 27)) * 0x94D049BB133111EBull;
+        n ^= n >> 31;
     }
     char text[17];
     const auto [end, ec] = std::to_chars(text, text + 16, n, 16);
