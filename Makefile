@@ -81,7 +81,7 @@ web-deps:
 web-core: deps web-deps
 	@[ -x web/node_modules/google-closure-compiler-linux/compiler ] || (cd web && npm ci --no-audit --no-fund)
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DORV_WERROR=ON > /dev/null
-	cmake --build $(WEB_BUILD) -j $(JOBS) --target orvandel-core
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target orvandel-core orvandel-player
 
 web: web-core
 	node web/tools/assemble.mjs $(WEB_BUILD)/site $(WEB_BUILD)
@@ -91,7 +91,8 @@ PORT ?= 8080
 serve: web
 	node web/tools/serve.mjs --root $(WEB_BUILD)/site --port $(PORT)
 
-# The web core against the native player, and the page in headless Chromium:
+# The browser build's player module against the native player, and the page
+# in headless Chromium:
 # its end-to-end checks, what its accessibility tree gives a screen reader,
 # and the layout check on its DOM.
 web-test: build web

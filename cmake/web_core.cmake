@@ -1,44 +1,23 @@
-# The browser build's core: the engine, the screens and the page's side of the
-# app as a WebAssembly module (orvandel-core.js/.wasm) with the scene files
-# packed beside it (orvandel-core.data). The same module runs under node for
-# the headless player's scripts.
+# The browser build's modules, each with the scene files packed beside it:
+# - orvandel-core.{js,wasm,data}: the page's core (the engine, the screens and
+#   the page's side of the app), for the browser;
+# - orvandel-player.{js,wasm,data}: the headless player on the same engine and
+#   screens, which node runs for the player's scripts (the parity check).
+# The page downloads none of the player: its commands, its file stores and
+# its script reading stay out of the phone's first visit.
 
 # Built for size: a phone downloads the module before anything shows. -Oz
 # (with WebAssembly's exceptions) makes it 0.76 MB where -O3 made 1.24 MB,
 # and starts little slower: the start is mostly first calls, which the
 # browser compiles on demand either way. Link-time optimisation drops what
 # no caller reaches across files (0.72 MB).
-# What it links uses no C++ streams (web/README.md, "Core"): the player's
+# What they link uses no C++ streams (web/README.md, "Core"): the player's
 # versions on streams (src/app/script/stream_io.cpp) are left out.
 # This file is read at the end of the top folder's list, so these flags are
 # the ones every target of the browser build compiles and links with.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
-add_executable(orvandel-core src/app/web/bindings.cpp)
-# The figures directly: each registers itself, and an archive member that
-# nothing names would be left out.
-target_link_libraries(orvandel-core PRIVATE orv_script orv_web orv_figures)
-set_target_properties(orvandel-core PROPERTIES SUFFIX ".js")
-target_link_options(orvandel-core PRIVATE
-  --bind
-  -sMODULARIZE=1
-  -sEXPORT_NAME=createOrvandel
-  -sENVIRONMENT=web,worker,node
-  -sALLOW_MEMORY_GROWTH=1
-  # No eval or new Function in the glue, so the page's content security
-  # policy can forbid them.
-  -sDYNAMIC_EXECUTION=0
-  # Static constructors run at build time as far as they can (until the
-  # first call out to the environment), and text comes out of memory through
-  # the browser's TextDecoder alone: less glue and less start-up work.
-  -sEVAL_CTORS=1
-  -sTEXTDECODER=2
-  -sEXPORTED_RUNTIME_METHODS=FS,ENV
-  # A small allocator (the app allocates little and frees in order), and only
-  # the module options the page and the node player pass.
-  -sMALLOC=emmalloc
-  -sINCOMING_MODULE_JS_API=locateFile,wasmBinary,print,printErr,preRun
-  "--preload-file=${CMAKE_BINARY_DIR}/packed-scenes@/scenes")
+
 # The data package holds the scene files without their layout blanks; a
 # changed scene file packs them again and re-links.
 file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
@@ -50,16 +29,50 @@ add_custom_command(OUTPUT ${ORV_PACKED_STAMP}
   DEPENDS ${ORV_SCENE_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pack-scenes.py
   COMMENT "Packing the scene files")
 add_custom_target(orv_packed_scenes DEPENDS ${ORV_PACKED_STAMP})
-add_dependencies(orvandel-core orv_packed_scenes)
-set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_PACKED_STAMP})
+
 # The glue script is minified by the closure compiler from web/node_modules
 # when it is there (make web installs it): a third of the script's bytes.
-# The node player's file-system calls keep their names (core-externs.js).
 find_program(ORV_CLOSURE_COMPILER compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/google-closure-compiler-linux
              NO_DEFAULT_PATH)
-if(ORV_CLOSURE_COMPILER)
-  target_link_options(orvandel-core PRIVATE --closure=1
-    "--closure-args=--externs=${CMAKE_SOURCE_DIR}/web/tools/core-externs.js")
-  set_property(TARGET orvandel-core PROPERTY RULE_LAUNCH_LINK
-    "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${ORV_CLOSURE_COMPILER}")
-endif()
+
+# One module: `source` holds its bindings, `environment` where it runs.
+function(orv_web_module target source environment)
+  add_executable(${target} ${source})
+  # The figures directly: each registers itself, and an archive member that
+  # nothing names would be left out.
+  target_link_libraries(${target} PRIVATE ${ARGN} orv_figures)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    --bind
+    -sMODULARIZE=1
+    -sEXPORT_NAME=createOrvandel
+    -sENVIRONMENT=${environment}
+    -sALLOW_MEMORY_GROWTH=1
+    # No eval or new Function in the glue, so the page's content security
+    # policy can forbid them.
+    -sDYNAMIC_EXECUTION=0
+    # Static constructors run at build time as far as they can (until the
+    # first call out to the environment), and text comes out of memory
+    # through TextDecoder alone: less glue and less start-up work.
+    -sEVAL_CTORS=1
+    -sTEXTDECODER=2
+    # A small allocator (the app allocates little and frees in order), and
+    # only the module options the page and the node player pass.
+    -sMALLOC=emmalloc
+    -sINCOMING_MODULE_JS_API=locateFile,wasmBinary,print,printErr,preRun
+    "--preload-file=${CMAKE_BINARY_DIR}/packed-scenes@/scenes")
+  add_dependencies(${target} orv_packed_scenes)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ORV_PACKED_STAMP})
+  if(ORV_CLOSURE_COMPILER)
+    # The node player's file-system calls keep their names (core-externs.js).
+    target_link_options(${target} PRIVATE --closure=1
+      "--closure-args=--externs=${CMAKE_SOURCE_DIR}/web/tools/core-externs.js")
+    set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
+      "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${ORV_CLOSURE_COMPILER}")
+  endif()
+endfunction()
+
+orv_web_module(orvandel-core src/app/web/bindings.cpp web,worker orv_web)
+orv_web_module(orvandel-player src/app/web/player_bindings.cpp node orv_script)
+# The node player works on files: the module's file system and environment.
+target_link_options(orvandel-player PRIVATE -sEXPORTED_RUNTIME_METHODS=FS,ENV)

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // The headless player on the browser build's core: the same arguments and
-// commands as orvandel-cli, run by node on orvandel-core.js/.wasm.
+// commands as orvandel-cli, run by node on orvandel-player.js/.wasm (the
+// browser build's module of the player, on the page's engine and screens).
 //   node tools/web-player.cjs [--core DIR] [orvandel-cli options...] < commands
 // Files named by --script, --consent and --prefs are copied into the module's
 // file system at the same paths (and the module works in the same folder);
@@ -17,12 +18,12 @@ function main() {
     coreDir = args[1];
     args = args.slice(2);
   }
-  const createOrvandel = require(path.resolve(coreDir, 'orvandel-core.js'));
+  const createOrvandel = require(path.resolve(coreDir, 'orvandel-player.js'));
   const fileOptions = new Set(['--script', '--consent', '--prefs']);
   createOrvandel({
     locateFile: (f) => path.resolve(coreDir, f),
     // Read here: node's fetch does not take file paths.
-    wasmBinary: fs.readFileSync(path.resolve(coreDir, 'orvandel-core.wasm')),
+    wasmBinary: fs.readFileSync(path.resolve(coreDir, 'orvandel-player.wasm')),
     print: () => {},
     printErr: (t) => process.stderr.write(t + '\n'),
     preRun: [(module) => {

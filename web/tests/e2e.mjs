@@ -531,8 +531,8 @@ function checks(ctx) {
         document.getElementById('toast').textContent), null, { timeout: 5000 });
       await page.reload();  // the real setItem back
       await waitReady(page);
-      // The failed write is logged as an error, as it should be.
-      const expected = /Could not save the text "history": the page's storage is full/;
+      // The failed writes are logged as errors, as they should be.
+      const expected = /Could not save (the text "history"|preferences): the page's storage is full/;
       ctx.errors.splice(0, ctx.errors.length, ...ctx.errors.filter((e) => !expected.test(e)));
     }],
 

@@ -1,10 +1,10 @@
-// What the WebAssembly module offers to JavaScript: the app behind the page
-// (WebApp, with the page's services as a JS object) and the headless player as
-// a program (runCli), so node can run the player's scripts on the same core.
+// What the page's WebAssembly module offers to JavaScript: the app behind the
+// page (WebApp, with the page's services as a JS object). The headless player
+// is a module of its own (player_bindings.cpp), so the page downloads none of
+// it.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "app/script/run.h"
 #include "app/web/web_app.h"
 
 namespace orv::web {
@@ -70,23 +70,6 @@ private:
     WebApp app_;
 };
 
-// The player with its arguments and standard input; the answer is
-// {status, out, err}.
-val RunPlayer(val args, const std::string& input) {
-    std::vector<std::string> list;
-    const int n = args["length"].as<int>();
-    for (int i = 0; i < n; ++i) list.push_back(args[i].as<std::string>());
-    StringSource in(input);
-    std::string out, err;
-    StringSink outSink(out), errSink(err);
-    const int status = RunCli(list, in, outSink, errSink);
-    val result = val::object();
-    result.set("status", status);
-    result.set("out", out);
-    result.set("err", err);
-    return result;
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(orvandel) {
@@ -109,7 +92,6 @@ EMSCRIPTEN_BINDINGS(orvandel) {
         .function("languageTag", &BoundApp::languageTag)
         .function("takeNotice", &BoundApp::takeNotice)
         .function("refreshHistory", &BoundApp::refreshHistory);
-    emscripten::function("runCli", &RunPlayer);
 }
 
 }  // namespace orv::web
