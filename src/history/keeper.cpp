@@ -324,8 +324,14 @@ std::string Keeper::TakeNotice(int language) {
          "file", file(keptAside_));
     tell(settingsAside_, settingsAsideTold_,
          "Your stored settings could not be read whole: they were kept aside as {file}.", "file", file(settingsAside_));
-    tell(saveFailure_, saveFailureTold_, "Your history could not be saved: {cause}.", "cause",
-         FailureCause(saveFailure_, language));
+    // The history and the settings refused for one cause: one sentence.
+    const std::string cause = FailureCause(saveFailure_, language);
+    if (!saveFailureTold_ && !settingsFailureTold_ && !saveFailure_.empty() && !settingsFailure_.empty() &&
+        cause == FailureCause(settingsFailure_, language)) {
+        settingsFailureTold_ = true;
+        tell(saveFailure_, saveFailureTold_, "Your history and settings could not be saved: {cause}.", "cause", cause);
+    }
+    tell(saveFailure_, saveFailureTold_, "Your history could not be saved: {cause}.", "cause", cause);
     tell(settingsFailure_, settingsFailureTold_, "Your settings could not be saved: {cause}.", "cause",
          FailureCause(settingsFailure_, language));
     return text;

@@ -316,6 +316,16 @@ TEST(WebApp, AStorageThatRefusesIsSaidOnce) {
     EXPECT_EQ(app.TakeNotice(), "") << "once a run";
     EXPECT_EQ(history::Keeper::Of(app.host().engine()).Entries().size(), 2u);
     EXPECT_NE(app.TakeLog().find("the page's storage is full"), std::string::npos);
+
+    // Both refused by one press, for one cause: one sentence.
+    FakePage later;
+    WebApp again(R"({"language": "en-US", "screen": [1080, 1920]})", later);
+    SolveRightWith(again, "3", "4");
+    EXPECT_EQ(again.TakeNotice(), "");
+    later.refusal = "full";
+    ASSERT_TRUE(again.Press(Id(again, "BotonLimpiar")));
+    SolveRightWith(again, "6", "8");
+    EXPECT_EQ(again.TakeNotice(), "Your history and settings could not be saved: the storage is full.");
 }
 
 // A solved right triangle (3, 4) on the page, tutorial closed.
