@@ -5,9 +5,10 @@ again: no history file is ever damaged and no solve older than 100 ms is lost.
     python3 bench/history_soak.py build/orvandel-cli [ROUNDS]
 
 Each round starts two copies of the player on the same folder, feeds each a
-stream of right-triangle solves (a distinct first leg per solve), and notes
-when each copy answered for each solve. After a random 100 to 600 ms both are
-killed with SIGKILL. The round then reads history.text: it must parse whole
+stream of right-triangle solves (a distinct first leg per solve, one every 5
+to 25 ms, as a quick hand types, so the newest hundred span most of a round
+and many of them are over 100 ms old), and notes when each copy answered for
+each solve. After a random 300 to 1200 ms both are killed with SIGKILL. The round then reads history.text: it must parse whole
 (a header and entries only) and hold every solve either copy answered for
 more than 100 ms before the kill (of the newest 100: the history keeps no
 more). Prints one line per failing round and a summary; exits 1 on any.
@@ -53,7 +54,7 @@ def stored_legs(path):
     return legs
 
 
-def run_round(cli, folder, rng):
+def run_round(cli, folder, rng, earlier):
     prefs = os.path.join(folder, "prefs.txt")
     players, feeds, acked = [], [], []
     for copy in ("1", "2"):
@@ -63,11 +64,13 @@ def run_round(cli, folder, rng):
         feeds.append(solves(copy, rng.randrange(10, 10_000) * 1000))
         acked.append([])
     pending = [None, None]
-    deadline = time.monotonic() + rng.uniform(0.1, 0.6)
+    deadline = time.monotonic() + rng.uniform(0.3, 1.2)
+    next_at = [0.0, 0.0]
     buffers = [b"", b""]
     while time.monotonic() < deadline:
         for i, p in enumerate(players):
-            if pending[i] is None:
+            if pending[i] is None and time.monotonic() >= next_at[i]:
+                next_at[i] = time.monotonic() + rng.uniform(0.005, 0.025)
                 leg, cmds = next(feeds[i])
                 pending[i] = leg
                 try:
@@ -97,7 +100,8 @@ def run_round(cli, folder, rng):
         legs = stored_legs(path)
     except (ValueError, KeyError, IndexError) as e:
         return f"damaged history: {e}"
-    every = sorted((t, leg) for a in acked for leg, t in a)
+    every = sorted(earlier + [(t, leg) for a in acked for leg, t in a])
+    earlier[:] = every[-100:]
     newest = {leg for _, leg in every[-100:]}
     lost = [leg for t, leg in every if leg in newest and killed_at - t > GRACE_S and leg not in legs]
     return f"{len(lost)} solves older than 100 ms lost (of {len(every)}): {lost[:5]}" if lost else None
@@ -110,14 +114,17 @@ def main():
     folder = tempfile.mkdtemp(prefix="orvandel-soak-")
     failures = 0
     try:
+        earlier = []  # the newest solves of the rounds before, (answered at, leg)
+        checked = 0
         for r in range(1, rounds + 1):
-            problem = run_round(cli, folder, rng)
+            problem = run_round(cli, folder, rng, earlier)
+            checked += sum(1 for t, _ in earlier if time.monotonic() - t > GRACE_S)
             if problem:
                 failures += 1
                 print(f"round {r}: {problem}")
         temps = [n for n in os.listdir(folder) if ".tmp." in n]
         entries = len(stored_legs(os.path.join(folder, "history.text")))
-        print(f"{rounds} rounds of two copies killed: {failures} failed; "
+        print(f"{rounds} rounds of two copies killed: {failures} failed; {checked} solves checked; "
               f"{entries} entries kept, {len(temps)} temporary files left")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
