@@ -8,10 +8,11 @@ Each round starts two copies of the player on the same folder, feeds each a
 stream of right-triangle solves (a distinct first leg per solve, one every 5
 to 25 ms, as a quick hand types, so the newest hundred span most of a round
 and many of them are over 100 ms old), and notes when each copy answered for
-each solve. After a random 300 to 1200 ms both are killed with SIGKILL. The round then reads history.text: it must parse whole
+each solve. After a random 300 to 1200 ms both are killed with SIGKILL.
+The round then reads history.text: it must parse whole
 (a header and entries only) and hold every solve either copy answered for
-more than 100 ms before the kill (of the newest 100: the history keeps no
-more). Prints one line per failing round and a summary; exits 1 on any.
+more than 100 ms before the kill, unless the hundred it keeps are all newer.
+Prints one line per failing round and a summary; exits 1 on any.
 """
 
 import json
@@ -38,7 +39,7 @@ def solves(copy, start):
 
 
 def stored_legs(path):
-    """The first leg of every entry, or raises when the file is damaged."""
+    """{first leg: solve time in ms} of every entry, or raises when the file is damaged."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     lines = text.split("\n")
@@ -47,14 +48,15 @@ def stored_legs(path):
         raise ValueError(f"bad header {lines[0]!r}")
     if not text.endswith("\n"):
         raise ValueError("no final line end: cut short")
-    legs = []
+    legs = {}
     for line in lines[1:]:
         if line:
-            legs.append(json.loads(line)["inputs"][0][1])
+            entry = json.loads(line)
+            legs[entry["inputs"][0][1]] = entry["time"]
     return legs
 
 
-def run_round(cli, folder, rng, earlier):
+def run_round(cli, folder, rng, checked):
     prefs = os.path.join(folder, "prefs.txt")
     players, feeds, acked = [], [], []
     for copy in ("1", "2"):
@@ -72,7 +74,7 @@ def run_round(cli, folder, rng, earlier):
             if pending[i] is None and time.monotonic() >= next_at[i]:
                 next_at[i] = time.monotonic() + rng.uniform(0.005, 0.025)
                 leg, cmds = next(feeds[i])
-                pending[i] = leg
+                pending[i] = (leg, time.time() * 1000)
                 try:
                     p.stdin.write(cmds.encode())
                 except BrokenPipeError:
@@ -83,7 +85,7 @@ def run_round(cli, folder, rng, earlier):
                 buffers[i] += os.read(p.stdout.fileno(), 4096)
                 while b"\n" in buffers[i]:
                     _, buffers[i] = buffers[i].split(b"\n", 1)
-                    acked[i].append((pending[i], time.monotonic()))
+                    acked[i].append((*pending[i], time.monotonic()))
                     pending[i] = None
     killed_at = time.monotonic()
     for p in players:
@@ -94,17 +96,23 @@ def run_round(cli, folder, rng, earlier):
     if not any(acked):
         return None
     if not os.path.exists(path):
-        old = [leg for a in acked for leg, t in a if killed_at - t > GRACE_S]
+        old = [leg for a in acked for leg, _, t in a if killed_at - t > GRACE_S]
         return f"no history file, {len(old)} solves lost" if old else None
     try:
         legs = stored_legs(path)
     except (ValueError, KeyError, IndexError) as e:
         return f"damaged history: {e}"
-    every = sorted(earlier + [(t, leg) for a in acked for leg, t in a])
-    earlier[:] = every[-100:]
-    newest = {leg for _, leg in every[-100:]}
-    lost = [leg for t, leg in every if leg in newest and killed_at - t > GRACE_S and leg not in legs]
-    return f"{len(lost)} solves older than 100 ms lost (of {len(every)}): {lost[:5]}" if lost else None
+    # A solve is lost when it is missing though the history keeps room for
+    # it: fewer than a hundred entries, or one solved before it was sent.
+    oldest = min(legs.values()) if len(legs) >= 100 else float("-inf")
+    every = [(t, leg, sent) for a in acked for leg, sent, t in a]
+    lost = [(leg, killed_at - t) for t, leg, sent in every
+            if killed_at - t > GRACE_S and leg not in legs and sent > oldest + 1]
+    checked[0] += sum(1 for t, _, _ in every if killed_at - t > GRACE_S)
+    if not lost:
+        return None
+    shown = ", ".join(f"{leg} ({age * 1000:.0f} ms)" for leg, age in lost[:5])
+    return f"{len(lost)} solves older than 100 ms lost (of {len(every)}): {shown}"
 
 
 def main():
@@ -114,17 +122,15 @@ def main():
     folder = tempfile.mkdtemp(prefix="orvandel-soak-")
     failures = 0
     try:
-        earlier = []  # the newest solves of the rounds before, (answered at, leg)
-        checked = 0
+        checked = [0]  # solves answered over 100 ms before their kill
         for r in range(1, rounds + 1):
-            problem = run_round(cli, folder, rng, earlier)
-            checked += sum(1 for t, _ in earlier if time.monotonic() - t > GRACE_S)
+            problem = run_round(cli, folder, rng, checked)
             if problem:
                 failures += 1
                 print(f"round {r}: {problem}")
         temps = [n for n in os.listdir(folder) if ".tmp." in n]
         entries = len(stored_legs(os.path.join(folder, "history.text")))
-        print(f"{rounds} rounds of two copies killed: {failures} failed; {checked} solves checked; "
+        print(f"{rounds} rounds of two copies killed: {failures} failed; {checked[0]} solves checked; "
               f"{entries} entries kept, {len(temps)} temporary files left")
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -142,10 +142,11 @@ Stored FileTextStore::ReadFile(const std::string& name, bool quiet) {
         return refuse(Stored::Status::Refused, "cannot be read: " + ErrnoText(err));
     ::close(fd);
     s.status = Stored::Status::Read;
-    const files::FileId id = files::IdOf(st);
+    // By what it holds: a file another copy wrote in the same clock tick,
+    // of the same size, may come back on the same inode.
     const auto it = known_.find(name);
-    s.unchanged = it != known_.end() && it->second == id;
-    known_[name] = id;
+    s.unchanged = it != known_.end() && it->second == s.text;
+    known_[name] = s.text;
     return s;
 }
 
@@ -176,13 +177,12 @@ Updated FileTextStore::Update(const std::string& name, const Merge& merge) {
         if (u.aside.empty()) return Failed(log_, name, error);  // never replaced without its copy
     }
     if (r.text) {
-        files::FileId written;
-        if (std::string failure = files::WriteAtomically(path, *r.text, mode, &written); !failure.empty()) {
+        if (std::string failure = files::WriteAtomically(path, *r.text, mode); !failure.empty()) {
             Updated f = Failed(log_, name, failure);
             f.aside = u.aside;
             return f;
         }
-        known_[name] = written;
+        known_[name] = std::move(*r.text);
     }
     u.ok = true;
     return u;

@@ -115,7 +115,7 @@ private:
     std::string directory_;
     Log& log_;
     std::size_t limit_;
-    std::map<std::string, files::FileId> known_;  // by name: the file as last read or written
+    std::map<std::string, std::string> known_;  // by name: the text as last read or written
     std::map<std::string, bool> cleaned_;
 };
 

@@ -24,7 +24,6 @@
 namespace orv {
 
 using files::ErrnoText;
-using files::IdOf;
 using files::ParentOf;
 
 // File format, one record per line:
@@ -195,7 +194,6 @@ struct ReadResult {
     enum Status { kMissing, kRead, kRefused } status = kMissing;
     std::string data;
     std::string refusal;  // kRefused: why the file is not used
-    StoreFileId id;
     mode_t mode = 0600;
     bool writable = true;
 };
@@ -245,7 +243,6 @@ ReadResult ReadStore(const std::string& path) {
         return r;
     }
     r.status = ReadResult::kRead;
-    r.id = IdOf(st);
     r.mode = st.st_mode & 0777;
     r.writable = Writable(path, st);
     return r;
@@ -411,9 +408,8 @@ void Prefs::Changed() {
     LogFailures();
 }
 
-// One write: under the store's lock, re-read the file when another process
-// replaced it since this store last read or wrote it, take its keys except
-// those changed here and not yet written, and write the merged whole.
+// One write: under the store's lock, read the file again, take its keys
+// except those changed here and not yet written, and write the merged whole.
 Prefs::SaveResult Prefs::Save() {
     SaveResult result;
     {
@@ -445,23 +441,24 @@ Prefs::SaveResult Prefs::Save() {
         if (!S_ISREG(st.st_mode)) return fail("it " + KindOf(st.st_mode) + "; it is left as it is");
         if (!Writable(target, st)) return fail("it is read-only; it is not replaced");
         mode = st.st_mode & 0777;
-        if (IdOf(st) != known_) {
-            ReadResult r = ReadStore(target);
-            if (r.status == ReadResult::kRefused) return fail("it " + r.refusal + "; it is left as it is");
-            if (r.status == ReadResult::kRead) {
-                Parsed parsed = Parse(r.data);
-                if (parsed.Damaged()) {
-                    std::string text = "Preferences file " + path_ + " does not parse (" + DamageText(parsed) +
-                                       "); its good lines are merged";
-                    std::string error;
-                    const std::string aside = files::KeepAside(target, r.data, r.mode, error);
-                    text +=
-                        aside.empty() ? ", could not keep it aside: " + error : ", damaged file kept aside as " + aside;
-                    result.messages.emplace_back(false, std::move(text));
-                }
-                disk = std::move(parsed.values);
-                known_ = r.id;
+        // Read again every time and told apart by what it holds: a file
+        // another copy wrote in the same clock tick, of the same size, may
+        // come back on the same inode, so no file identity tells that it
+        // changed. What this store read or wrote last holds nothing new.
+        ReadResult r = ReadStore(target);
+        if (r.status == ReadResult::kRefused) return fail("it " + r.refusal + "; it is left as it is");
+        if (r.status == ReadResult::kRead && r.data != known_) {
+            Parsed parsed = Parse(r.data);
+            if (parsed.Damaged()) {
+                std::string text = "Preferences file " + path_ + " does not parse (" + DamageText(parsed) +
+                                   "); its good lines are merged";
+                std::string error;
+                const std::string aside = files::KeepAside(target, r.data, r.mode, error);
+                text += aside.empty() ? ", could not keep it aside: " + error : ", damaged file kept aside as " + aside;
+                result.messages.emplace_back(false, std::move(text));
             }
+            disk = std::move(parsed.values);
+            known_ = std::move(r.data);
         }
     } else if (errno != ENOENT) {
         return fail("cannot examine " + target + ": " + ErrnoText(errno));
@@ -475,10 +472,9 @@ Prefs::SaveResult Prefs::Save() {
         result.version = version_;
         data = Serialize(values_);
     }
-    StoreFileId written;
-    const std::string failure = files::WriteAtomically(target, data, mode, &written);
+    const std::string failure = files::WriteAtomically(target, data, mode);
     if (!failure.empty()) return fail(failure);
-    known_ = written;
+    known_ = std::move(data);
     result.ok = true;
     return result;
 }
@@ -573,7 +569,7 @@ void Prefs::Load() {
         return;
     }
     persist_ = true;
-    known_ = r.id;
+    known_ = r.data;
     RemoveTempsOf(target);
     if (!parsed.Damaged()) return;
 

@@ -33,14 +33,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store_file.h"
-
 namespace orv {
 
 class Log;
-
-// Tells one version of a store file from another.
-using StoreFileId = files::FileId;
 
 class Prefs {
 public:
@@ -101,9 +96,9 @@ private:
     std::map<std::string, int> values_;
     std::map<std::string, std::uint64_t> changedAt_;  // key -> version_ of its latest change, until written
     Writer writer_;
-    // The file as this store last read or wrote it; only the writing side
-    // uses it. A write re-reads the file only when it is no longer that one.
-    StoreFileId known_;
+    // The file's text as this store last read or wrote it; only the writing
+    // side uses it.
+    std::string known_;
 
     mutable std::mutex mu_;
     std::condition_variable wake_;     // a change or the end: for the writer

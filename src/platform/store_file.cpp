@@ -135,16 +135,6 @@ void PruneAside(const std::string& target) {
 
 }  // namespace
 
-FileId IdOf(const struct stat& st) {
-    FileId id;
-    id.dev = static_cast<std::uint64_t>(st.st_dev);
-    id.ino = static_cast<std::uint64_t>(st.st_ino);
-    id.size = static_cast<std::uint64_t>(st.st_size);
-    id.mtimeSec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
-    id.mtimeNsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
-    return id;
-}
-
 std::string ParentOf(const std::string& path) {
     const std::string parent = std::filesystem::path(path).parent_path().string();
     return parent.empty() ? std::string(".") : parent;
@@ -174,7 +164,7 @@ XfszBlocked::~XfszBlocked() {
 #endif
 }
 
-std::string WriteAtomically(const std::string& target, std::string_view data, mode_t mode, FileId* written) {
+std::string WriteAtomically(const std::string& target, std::string_view data, mode_t mode) {
     const XfszBlocked xfsz;
     const std::string stem = target + ".tmp." + std::to_string(::getpid()) + ".";
     std::string tmp;
@@ -192,11 +182,6 @@ std::string WriteAtomically(const std::string& target, std::string_view data, mo
         err = errno;
         step = "cannot sync ";
     }
-    struct stat st {};
-    if (err == 0 && ::fstat(fd, &st) != 0) {
-        err = errno;
-        step = "cannot examine ";
-    }
     if (::close(fd) != 0 && err == 0) {
         err = errno;
         step = "cannot close ";
@@ -209,7 +194,6 @@ std::string WriteAtomically(const std::string& target, std::string_view data, mo
         ::unlink(tmp.c_str());
         return (step != nullptr ? step + tmp : "cannot rename " + tmp + " over " + target) + ": " + ErrnoText(err);
     }
-    if (written) *written = IdOf(st);
     // Make the rename itself durable; a failure here leaves a whole file.
     SyncFolder(ParentOf(target));
     return {};

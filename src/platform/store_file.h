@@ -16,15 +16,6 @@
 
 namespace orv::files {
 
-// Tells one version of a file from another: device, inode, size and
-// modification time.
-struct FileId {
-    std::uint64_t dev = 0, ino = 0, size = 0;
-    std::int64_t mtimeSec = -1, mtimeNsec = 0;
-    bool operator==(const FileId&) const = default;
-};
-FileId IdOf(const struct stat& st);
-
 std::string ParentOf(const std::string& path);  // "." for a bare name
 std::string BaseOf(const std::string& path);
 
@@ -49,9 +40,8 @@ private:
 // through a link, with `mode` exactly; written and synced fully before the
 // rename publishes it, then the folder synced, so the file at `target` is
 // always whole. SIGXFSZ is blocked meanwhile. Returns an empty text on
-// success, else what failed (the temporary file is gone); `written`, when
-// given, tells the new file apart.
-std::string WriteAtomically(const std::string& target, std::string_view data, mode_t mode, FileId* written = nullptr);
+// success, else what failed (the temporary file is gone).
+std::string WriteAtomically(const std::string& target, std::string_view data, mode_t mode);
 
 // Holds an exclusive advisory lock on <target>.lock while alive: every copy
 // of a store reads, merges and writes under it. A holder that never lets go

@@ -2,6 +2,7 @@
 // within a size limit; and the memory store keeps the same rules.
 #include "history/text_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -131,6 +132,27 @@ TEST_F(TextStoreFiles, AnUpdateKeepsTheOldTextAsideAndLeavesAFolderAlone) {
     EXPECT_FALSE(merged);
     EXPECT_NE(refused.error.find("is a folder"), std::string::npos) << refused.error;
     EXPECT_TRUE(fs::is_directory(store.PathOf("folder")));
+}
+
+// Another copy's text of the same size, on the same inode with the same
+// modification time (a write in one clock tick, an inode used again), is
+// still seen as new: a store goes by what the file holds.
+TEST_F(TextStoreFiles, AnotherCopysTextIsSeenEvenWhereTheFileLooksTheSame) {
+    FileTextStore store(dir_, log_);
+    ASSERT_TRUE(store.Set("history", "mine!"));
+    const std::string path = store.PathOf("history");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    Write(path, "yours");  // in place: the same inode and size
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    bool unchanged = true;
+    store.Update("history", [&](const Stored& now) {
+        unchanged = now.unchanged;
+        EXPECT_EQ(now.text, "yours");
+        return Rewrite{};
+    });
+    EXPECT_FALSE(unchanged);
 }
 
 TEST_F(TextStoreFiles, OnlyARegularFileWithinTheLimitIsRead) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +91,26 @@ TEST_F(PrefsSharedFile, ConcurrentWritersLoseNoKey) {
     EXPECT_EQ(missing, 0);
     const auto both = prefs.Find("both");
     EXPECT_TRUE(both == 0 || both == 1);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// Another copy's write of the same size, on the same inode with the same
+// modification time, is still taken in by the next write here.
+TEST_F(PrefsSharedFile, AnotherWriteIsTakenInEvenWhereTheFileLooksTheSame) {
+    Log log;
+    Prefs prefs(file_, log);
+    prefs.SetInt("Language", 10);
+    prefs.Flush();
+    struct stat before {};
+    ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+    std::ofstream(file_, std::ios::binary) << "orvandel-prefs 1\nLanguage=14\n";  // in place, same size
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
+    prefs.SetInt("Rating", 1);
+    prefs.Flush();
+    EXPECT_EQ(prefs.Find("Language"), 14);
+    Log again;
+    EXPECT_EQ(Prefs(file_, again).Find("Language"), 14);
     EXPECT_TRUE(log.Take().empty());
 }
 
