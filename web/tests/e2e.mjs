@@ -528,7 +528,7 @@ function checks(ctx) {
       await byName(page, 'BotonLimpiar').click();
       await solve(page, '6', '8');
       await page.waitForFunction(() => /could not be saved: the storage is full/.test(
-        document.getElementById('toast').textContent), null, { timeout: 5000 });
+        document.getElementById('toast').textContent.replace(/\s+/g, ' ')), null, { timeout: 5000 });
       await page.reload();  // the real setItem back
       await waitReady(page);
       // The failed writes are logged as errors, as they should be.
