@@ -322,9 +322,13 @@ Reading ParseDecimal(std::string_view text, const Separators& sep, DecimalReader
     return out;
 }
 
-std::optional<float> ParseInvariant(std::string_view text, DecimalReader read) {
+Reading ReadInvariant(std::string_view text, DecimalReader read) {
     const Culture& invariant = InvariantCulture();
-    const Reading r = ParseDecimal(text, {invariant.decimalSep, invariant.groupSep, Grouping::Skipped}, read);
+    return ParseDecimal(text, {invariant.decimalSep, invariant.groupSep, Grouping::Skipped}, read);
+}
+
+std::optional<float> ParseInvariant(std::string_view text, DecimalReader read) {
+    const Reading r = ReadInvariant(text, read);
     if (r.wellFormed) return r.value;
     return ParseSymbol(text);
 }
@@ -337,10 +341,12 @@ std::optional<char> OtherDecimalMark(const Culture& culture) {
     return std::nullopt;
 }
 
-std::optional<float> ParseCulture(std::string_view text, const Culture& culture, DecimalReader read) {
+// The culture's reading of `text`: as the culture writes numbers, or else
+// with the other decimal mark.
+Reading ReadCulture(std::string_view text, const Culture& culture, DecimalReader read) {
     const Separators sep{culture.decimalSep, culture.groupSep, Grouping::WholeGroups};
     const Reading r = ParseDecimal(text, sep, read);
-    if (r.wellFormed) return r.value;
+    if (r.wellFormed) return r;
 
     // Not a number in the culture's format: a text without the culture's
     // decimal separator and with a single mark of the other kind ("4.5" on a
@@ -351,9 +357,14 @@ std::optional<float> ParseCulture(std::string_view text, const Culture& culture,
         std::string mended(text.substr(0, text.find(*other)));
         mended += culture.decimalSep;
         mended += text.substr(text.find(*other) + 1);
-        const Reading m = ParseDecimal(mended, sep, read);
-        if (m.wellFormed) return m.value;
+        return ParseDecimal(mended, sep, read);
     }
+    return r;
+}
+
+std::optional<float> ParseCulture(std::string_view text, const Culture& culture, DecimalReader read) {
+    const Reading r = ReadCulture(text, culture, read);
+    if (r.wellFormed) return r.value;
     return ParseSymbol(text);
 }
 
@@ -393,6 +404,16 @@ std::optional<float> ParseNumber(std::string_view text, const Culture& culture) 
     return ParseCulture(text, culture, &portable::ReadDecimal);
 }
 }  // namespace portable
+
+bool BeyondFloatRange(std::string_view text) {
+    const Reading r = ReadInvariant(text, &ReadDecimal);
+    return r.wellFormed && !r.value;
+}
+
+bool BeyondFloatRange(std::string_view text, const Culture& culture) {
+    const Reading r = ReadCulture(text, culture, &ReadDecimal);
+    return r.wellFormed && !r.value;
+}
 
 std::string DecimalCommaRule(std::string_view text) {
     std::string out(text);

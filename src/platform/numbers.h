@@ -43,6 +43,11 @@ std::optional<float> ParseNumber(std::string_view text);
 // reads 25.
 std::optional<float> ParseNumber(std::string_view text, const Culture& culture);
 
+// Whether the parse of the same name fails on `text` only because it is a
+// number beyond the float range ("1e39", "-4e38").
+bool BeyondFloatRange(std::string_view text);
+bool BeyondFloatRange(std::string_view text, const Culture& culture);
+
 // The same two parses on the portable conversions of float_chars.h (what the
 // browser build uses), so tests can check that both builds read alike.
 namespace portable {

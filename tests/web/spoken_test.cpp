@@ -120,7 +120,7 @@ TEST_F(SpokenWords, TheDiagramNameIsInTheLanguageAndNumbersOfTheScreen) {
         {"fr-FR", "", "BotonCalcular",
          "Triangle rectangle\u00A0: a = 3; b = 4; c = 5; α = 36.8699°; β = 53.1301°; h = 3; A = 6; P = 12"},
         {"es-ES", "BotonFiguraTrianguloRectanguloCompacto", "BotonCalcularCompacto",
-         "Triángulo rectángulo, solo catetos: a = 3; b = 4; c = 5; α = 36,8699°; β = 53,1301°; h = 3; A = 6; P = 12"},
+         "Triángulo rectángulo (dos catetos): a = 3; b = 4; c = 5; α = 36,8699°; β = 53,1301°; h = 3; A = 6; P = 12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.config);
@@ -158,9 +158,9 @@ TEST_F(SpokenWords, EachCalculatePressAnnouncesWhatItShowed) {
         const char* c;
         const char* said;
     } presses[] = {
-        {"", "", "Missing data: enter exactly two values, at least one of them a side."},
-        {"3", "2", "The hypotenuse, Side c, must be longer than Side a."},
-        {"3x", "5", "“3x” in Side a is not a number."},
+        {"", "", "Enter exactly two values, at least one of them a side."},
+        {"3", "2", "The hypotenuse c must be longer than side a."},
+        {"3x", "5", "“3x”, typed for side a, is not a number."},
         {"3", "5", "Right triangle: a = 3, b = 4, c = 5, α = 36.8699°, β = 53.1301°, h = 3, A = 6, P = 12"},
     };
     int count = 0;

@@ -235,13 +235,13 @@ function checks(ctx) {
       assert.equal(before, '', 'something is said before a press');
       // Missing data: the notice as shown.
       await calculate(page);
-      const notice = 'Missing data: enter exactly two values, at least one of them a side.';
+      const notice = 'Enter exactly two values, at least one of them a side.';
       await expectSaid(cdp, notice, 'with no values');
       assert.equal(await panelText(page, 'textErrorFaltaDatos'), notice);
       // A broken rule: the sentence under the error line, not its code.
       await fill(page, { ladoA: '3', ladoC: '2' });
       await calculate(page);
-      const sentence = 'The hypotenuse, Side c, must be longer than Side a.';
+      const sentence = 'The hypotenuse c must be longer than side a.';
       await expectSaid(cdp, sentence, 'on an error');
       assert.equal(await textOf(page, 'textErrorExplicacion'), sentence);
       await expectName(cdp, 'Right triangle', 'on an error');
@@ -272,7 +272,7 @@ function checks(ctx) {
       // Enter in a field presses Calculate too.
       await fill(page, { ladoA: 'x', ladoB: '4' });
       await page.keyboard.press('Enter');
-      await expectSaid(cdp, '“x” in Side a is not a number.', 'on a value that is no number');
+      await expectSaid(cdp, '“x”, typed for side a, is not a number.', 'on a value that is no number');
       // The core logs the failed parse as an error, and the page prints it.
       const expected = p.errors.filter((e) => /"x" is not a number/.test(e));
       assert.equal(expected.length, 1, p.errors.join('\n'));
@@ -345,21 +345,21 @@ function checks(ctx) {
       try {
         const { page, cdp } = p;
         await showFigure(page, 'BotonFiguraTrianguloRectanguloCompacto', 'BotonCalcularCompacto');
-        await expectName(cdp, 'Triángulo rectángulo, solo catetos', 'before a calculation');
+        await expectName(cdp, 'Triángulo rectángulo (dos catetos)', 'before a calculation');
         await fill(page, { ladoA: '3', ladoB: '4' });
         await calculate(page, 'BotonCalcularCompacto');
         await until(() => textOf(page, 'resultadoAlpha'), '36,8699', 'α as shown');
-        const solved = 'Triángulo rectángulo, solo catetos: a = 3; b = 4; c = 5; α = 36,8699°; β = 53,1301°; h = 3; A = 6; P = 12';
+        const solved = 'Triángulo rectángulo (dos catetos): a = 3; b = 4; c = 5; α = 36,8699°; β = 53,1301°; h = 3; A = 6; P = 12';
         await expectName(cdp, solved, 'once solved');
         await expectSaid(cdp, solved, 'once solved');
         await byName(page, 'gradosORadianes').selectOption({ index: 1 });
-        await expectName(cdp, 'Triángulo rectángulo, solo catetos: a = 3; b = 4; c = 5; α = 0,6435011 rad; β = 0,9272953 rad; h = 3; A = 6; P = 12', 'in radians');
+        await expectName(cdp, 'Triángulo rectángulo (dos catetos): a = 3; b = 4; c = 5; α = 0,6435011 rad; β = 0,9272953 rad; h = 3; A = 6; P = 12', 'in radians');
         await byName(page, 'BotonLimpiarCompacto').click();
         await calculate(page, 'BotonCalcularCompacto');
         const notice = await panelText(page, 'textErrorFaltaDatos');
         assert.match(notice, /^Faltan datos/);
         await expectSaid(cdp, notice, 'with no values');
-        await expectName(cdp, 'Triángulo rectángulo, solo catetos', 'not solved');
+        await expectName(cdp, 'Triángulo rectángulo (dos catetos)', 'not solved');
         assert.deepEqual(p.errors, []);
       } finally {
         await p.context.close();

@@ -44,25 +44,30 @@ const Ref<Text>& ResultTexts::operator[](Result r) const {
     return *text;
 }
 
-void ApplyDecimalComma(const Ref<InputField>& field) { field->SetText(DecimalCommaRule(field->text())); }
+void ApplyDecimalComma(const Ref<InputField>& field) {
+    const std::string typed = field->text();
+    field->SetText(DecimalCommaRule(typed));
+    // The explainer quotes what the user typed, not the rule's rewrite.
+    ExplicacionError::Typed(field->engine(), field->gameObject(), typed);
+}
 
 namespace {
-[[noreturn]] void NotANumber(const Ref<InputField>& field) {
+[[noreturn]] void NotANumber(const Ref<InputField>& field, bool beyondRange) {
     // The screen's explainer says it in words; the handler still ends here.
-    ExplicacionError::NotANumber(field->engine(), field->gameObject());
+    ExplicacionError::NotANumber(field->engine(), field->gameObject(), beyondRange);
     throw EngineError(field.label() + ": the text \"" + field->text() + "\" is not a number");
 }
 }  // namespace
 
 float ParseField(const Ref<InputField>& field) {
     auto v = ParseNumber(field->text());
-    if (!v) NotANumber(field);
+    if (!v) NotANumber(field, BeyondFloatRange(field->text()));
     return *v;
 }
 
 float ParseFieldCulture(const Ref<InputField>& field, Engine& engine) {
     auto v = ParseNumber(field->text(), engine.culture());
-    if (!v) NotANumber(field);
+    if (!v) NotANumber(field, BeyondFloatRange(field->text(), engine.culture()));
     return *v;
 }
 

@@ -1,10 +1,13 @@
 #include "calculators/common/explicacion_error.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "calculators/common/error_sentences.h"
 #include "localization/multi_language_manager.h"
 #include "platform/engine.h"
+#include "platform/numbers.h"
 #include "platform/ui.h"
 
 namespace orv {
@@ -22,6 +25,8 @@ namespace {
 struct Explainers {
     explicit Explainers(Engine&) {}
     std::vector<std::weak_ptr<Component>> all;
+    // Per field: the text it was given by a rewrite, and the one typed before.
+    std::map<const GameObject*, std::pair<std::string, std::string>> typed;
 };
 
 int Language(Engine& engine) { return *MultiLanguageManager::CurrentLanguage(engine); }
@@ -51,13 +56,15 @@ std::vector<GameObject*> ExplicacionError::Fields() const {
     return out;
 }
 
-// The label of a field's row as the screen shows it now.
-std::string ExplicacionError::LabelOf(GameObject* field) const {
-    if (!field || !field->parent()) return "";
-    for (const auto& sibling : field->parent()->children())
-        if (sibling.get() != field && sibling->kind == "text")
-            if (const Text* t = sibling->Get<Text>()) return t->text();
-    return field->name();
+// The screen class's name for a field object.
+std::string ExplicacionError::FieldName(const GameObject* field) const {
+    Component* screen = Screen();
+    if (!screen) return "";
+    for (const FieldInfo& f : screen->classInfo().fields)
+        if (f.kind == FieldKind::Ref && f.refType == "InputField" &&
+            static_cast<RefBase*>(f.address(screen))->object() == field)
+            return f.name;
+    return "";
 }
 
 void ExplicacionError::Start() {
@@ -80,9 +87,13 @@ void ExplicacionError::Explain() {
         const bool* f = screen ? BoolFieldOf(*screen, "formatoGrados") : nullptr;
         return !f || *f;
     }();
-    const auto e = calc::Explain(
-        pantalla, textError->text(), Language(engine()),
-        [&](const std::string& name) { return LabelOf(FieldObject(name)); }, degrees);
+    const auto isZero = [&](const std::string& name) {
+        const GameObject* o = FieldObject(name);
+        const InputField* in = o ? o->Get<InputField>() : nullptr;
+        const auto v = in ? ParseNumber(in->text()) : std::nullopt;
+        return v && *v == 0.0f;
+    };
+    const auto e = calc::Explain(pantalla, textError->text(), Language(engine()), degrees, isZero);
     if (!e) return Clear();
     std::vector<GameObject*> fields;
     for (const std::string& name : e->fields)
@@ -112,17 +123,33 @@ void ExplicacionError::Clear() {
     explicacion->gameObject().SetActive(false);
 }
 
-void ExplicacionError::NotANumber(Engine& engine, GameObject& field) {
-    for (const auto& weak : engine.ClassState<Explainers>().all) {
+void ExplicacionError::NotANumber(Engine& engine, GameObject& field, bool beyondRange) {
+    Explainers& state = engine.ClassState<Explainers>();
+    for (const auto& weak : state.all) {
         auto c = weak.lock();
         auto* self = dynamic_cast<ExplicacionError*>(c.get());
         if (!self) continue;
         const std::vector<GameObject*> fields = self->Fields();
         if (std::find(fields.begin(), fields.end(), &field) == fields.end()) continue;
+        const int language = Language(engine);
+        if (beyondRange) {
+            // The figure screens' own sentence for values too large to compute.
+            if (const auto e = calc::Explain("every figure", "ERR ∞ ", language, true))
+                return self->Show(e->sentence, {&field});
+        }
         const InputField* in = field.Get<InputField>();
-        self->Show(calc::NotANumberSentence(in ? in->text() : "", self->LabelOf(&field), Language(engine)), {&field});
+        std::string text = in ? in->text() : "";
+        if (const auto it = state.typed.find(&field); it != state.typed.end() && it->second.first == text)
+            text = it->second.second;
+        self->Show(calc::NotANumberSentence(text, self->pantalla, self->FieldName(&field), language), {&field});
         return;
     }
+}
+
+void ExplicacionError::Typed(Engine& engine, GameObject& field, const std::string& typed) {
+    const InputField* in = field.Get<InputField>();
+    if (!in) return;
+    engine.ClassState<Explainers>().typed[&field] = {in->text(), typed};
 }
 
 }  // namespace orv

@@ -22,8 +22,14 @@ public:
     void OnEnable() override;
 
     // A field of some screen whose text did not parse: the explainer of that
-    // screen names it. Called by the field parse before it fails.
-    static void NotANumber(Engine& engine, GameObject& field);
+    // screen names it, quoting what the user typed, or, for a number beyond
+    // the range the arithmetic holds, says it is too large. Called by the
+    // field parse before it fails.
+    static void NotANumber(Engine& engine, GameObject& field, bool beyondRange = false);
+
+    // `typed`, the field's text before a rewrite (the decimal comma rule) set
+    // the one it holds now: what NotANumber quotes while the field holds that.
+    static void Typed(Engine& engine, GameObject& field, const std::string& typed);
 
     std::string pantalla;     // the screen's table: "right", "circle", ...
     std::string calculadora;  // its class, on the same object
@@ -33,8 +39,8 @@ public:
 private:
     Component* Screen() const;
     GameObject* FieldObject(const std::string& name) const;
+    std::string FieldName(const GameObject* field) const;
     std::vector<GameObject*> Fields() const;
-    std::string LabelOf(GameObject* field) const;
     void Explain();
     void Show(const std::string& sentence, const std::vector<GameObject*>& fields);
     void Clear();

@@ -2,14 +2,16 @@
 // through the real scene to write each of its codes; the line it writes must
 // find its row, whose sentences name the fields the rule is about. Every row
 // must be reached by such a line, every code literal in a screen's sources
-// must have a row, and every sentence in every language must name its fields,
-// the limit when its code has one, and nothing else. The rows every figure
-// screen shares are reached on each of them.
+// must have a row, and every sentence in every language must name its fields
+// (by their names in the screen's table, or in full by their letters), the
+// limit when its code has one, and nothing else, with every placeholder
+// filled. The rows every figure screen shares are reached on each of them.
 #include "calculators/common/error_sentences.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -578,6 +580,14 @@ const std::vector<Refused>& Cases() {
          "ERR c = 0",
          "",
          "distanciaFocal excentricidad"},
+        // Both 0: any circle fits, the row that says so.
+        {"ellipse",
+         false,
+         {{"distanciaFocal", "0"}, {"excentricidad", "0"}},
+         "ERR c = 0 ",
+         "ERR c = 0",
+         "",
+         "distanciaFocal excentricidad"},
         {"ellipse",
          false,
          {{"distanciaFocal", "2"}, {"excentricidad", "0"}},
@@ -645,7 +655,35 @@ bool IsInputField(const ClassInfo& info, const std::string& name) {
 
 const int kLanguages[] = {lang::English, lang::French, lang::Portuguese, lang::Spanish};
 
-std::string Marked(const std::string& name) { return "<" + name + ">"; }
+// The letter a field's name ends with ("a" of "le côté a").
+std::string Letter(const char* screen, const std::string& field) {
+    const std::string name = calc::FieldNameIn(screen, field, lang::English);
+    return name.substr(name.rfind(' ') + 1);
+}
+
+// Whether `letter` stands in `s` as a word of its own (a digit may lead it:
+// "4a"); a byte outside ASCII counts as a letter, but for a no-break space.
+bool NamesLetter(const std::string& s, const std::string& letter) {
+    const auto isLetter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+    for (size_t at = s.find(letter); at != std::string::npos; at = s.find(letter, at + 1)) {
+        const bool before = at == 0 || !isLetter(static_cast<unsigned char>(s[at - 1])) ||
+                            static_cast<unsigned char>(letter[0]) >= 0x80;
+        const size_t end = at + letter.size();
+        const bool after = end == s.size() || !isLetter(static_cast<unsigned char>(s[end])) ||
+                           s.compare(end, 2, "\u00a0") == 0 || static_cast<unsigned char>(letter[0]) >= 0x80;
+        if (before && after) return true;
+    }
+    return false;
+}
+
+// A row's fields that must hold 0 for it, as a zero test.
+calc::ZeroTest ZeroOf(const std::vector<std::pair<const char*, const char*>>& given) {
+    return [given](const std::string& f) {
+        for (const auto& [field, text] : given)
+            if (f == field) return std::string(text) == "0";
+        return false;
+    };
+}
 
 TEST(ErrorSentences, EachCodeAScreenWritesFindsTheRowOfItsRule) {
     for (const Screen& screen : Screens()) {
@@ -667,15 +705,16 @@ TEST(ErrorSentences, EachCodeAScreenWritesFindsTheRowOfItsRule) {
             ASSERT_NE(row, nullptr) << "no row for the code";
             EXPECT_EQ(Words(row->fields), Words(r.fields));
             for (int language : kLanguages) {
-                auto e = calc::Explain(r.screen, line, language, Marked, !r.radians);
+                auto e = calc::Explain(r.screen, line, language, !r.radians, ZeroOf(r.given));
                 ASSERT_TRUE(e) << language;
                 const bool given = r.fields == calc::kGivenFields;
                 EXPECT_EQ(e->givenFields, given) << language;
                 EXPECT_EQ(e->fields, given ? std::vector<std::string>{} : Words(r.fields)) << language;
                 for (const std::string& f : e->fields) {
                     EXPECT_TRUE(IsInputField(screen.info(), f)) << f;
-                    EXPECT_NE(e->sentence.find(Marked(f)), std::string::npos) << e->sentence;
+                    EXPECT_TRUE(NamesLetter(e->sentence, Letter(r.screen, f))) << f << ": " << e->sentence;
                 }
+                EXPECT_EQ(e->sentence.find_first_of("{}"), std::string::npos) << e->sentence;
                 const std::string pattern = language == lang::French       ? row->fr
                                             : language == lang::Portuguese ? row->pt
                                             : language == lang::Spanish    ? row->es
@@ -698,7 +737,8 @@ TEST(ErrorSentences, EveryRowIsReachedByALineTheScreenWrites) {
             if (r.screen == std::string(screen.name)) reached.insert(r.code);
         std::set<std::string> codes;
         for (const ErrorSentence& row : calc::SentencesFor(screen.name)) {
-            EXPECT_TRUE(codes.insert(Trim(row.code)).second) << screen.name << ": two rows for " << row.code;
+            EXPECT_TRUE(codes.insert(Trim(row.code) + " | " + row.zero).second)
+                << screen.name << ": two rows for " << row.code;
             EXPECT_TRUE(reached.count(Trim(row.code))) << screen.name << ": no screen line reaches " << row.code;
         }
     }
@@ -743,7 +783,8 @@ TEST(ErrorSentences, EverySentenceNamesItsFieldsAndNothingElse) {
                         name == "n" || name == "u" || std::find(fields.begin(), fields.end(), name) != fields.end();
                     EXPECT_TRUE(known) << "{" << name << "} in " << s;
                 }
-                for (const std::string& f : fields) EXPECT_TRUE(named.count(f)) << f << " not in " << s;
+                for (const std::string& f : fields)
+                    EXPECT_TRUE(named.count(f) || NamesLetter(s, Letter(screen.name, f))) << f << " not in " << s;
                 EXPECT_EQ(named.count("n"), named.count("u")) << "a limit and its unit go together: " << s;
                 EXPECT_EQ(std::regex_replace(s, placeholder, "").find_first_of("{}"), std::string::npos) << s;
                 ASSERT_FALSE(s.empty());
@@ -755,13 +796,29 @@ TEST(ErrorSentences, EverySentenceNamesItsFieldsAndNothingElse) {
     EXPECT_TRUE(calc::SentencesFor("hexagon").empty());
 }
 
-TEST(ErrorSentences, ExplainPutsTheLabelsAndTheLimitIn) {
-    // The labels as the scenes show them.
-    const std::map<int, std::map<std::string, std::string>> labels = {
-        {lang::English, {{"ladoA", "Side a"}, {"ladoB", "Side b"}, {"ladoC", "Side c"}, {"anguloAlpha", "Angle α"}}},
-        {lang::French, {{"anguloAlpha", "Angle α"}}},
-        {lang::Spanish, {{"ladoA", "Lado a"}, {"ladoB", "Lado b"}, {"ladoC", "Lado c"}}},
-    };
+// Every row of every screen, in every language, filled in: each field the
+// sentence names has its name in the screen's table, nothing is left in braces.
+TEST(ErrorSentences, EveryPlaceholderIsFilledOnEveryRowInEveryLanguage) {
+    for (const Screen& screen : Screens()) {
+        for (const ErrorSentence& row : calc::SentencesFor(screen.name)) {
+            const std::vector<std::string> zero = Words(row.zero);
+            const calc::ZeroTest isZero = [&](const std::string& f) {
+                return std::find(zero.begin(), zero.end(), f) != zero.end();
+            };
+            for (int language : kLanguages) {
+                for (bool degrees : {true, false}) {
+                    const auto e =
+                        calc::Explain(screen.name, std::string(row.code) + " 12.5", language, degrees, isZero);
+                    ASSERT_TRUE(e) << screen.name << ": " << row.code;
+                    EXPECT_EQ(e->sentence.find_first_of("{}"), std::string::npos)
+                        << screen.name << " " << language << ": " << e->sentence;
+                }
+            }
+        }
+    }
+}
+
+TEST(ErrorSentences, ExplainWritesTheFieldsAsASentenceNamesThem) {
     struct Example {
         const char* screen;
         const char* line;
@@ -770,26 +827,68 @@ TEST(ErrorSentences, ExplainPutsTheLabelsAndTheLimitIn) {
         const char* sentence;
     };
     const Example examples[] = {
-        {"right", "ERR A >= C", lang::English, true, "The hypotenuse, Side c, must be longer than Side a."},
+        {"right", "ERR A >= C", lang::English, true, "The hypotenuse c must be longer than side a."},
+        {"right", "ERR A >= C", lang::French, true, "L'hypoténuse c doit être plus longue que le côté a."},
+        {"right", "ERR B >= C", lang::Spanish, true, "La hipotenusa c debe ser más larga que el cateto b."},
         {"right", "ERR A = 0 ", lang::English, true, "Side a can't be 0."},
+        {"right", "ERR C < 0 ", lang::Portuguese, true, "A hipotenusa c não pode ser negativa."},
         {"scalene", "ERR α >= 11.53696", lang::English, true,
-         "With these values, Angle α must be less than 11.53696°."},
+         "With these values, angle α must be less than 11.53696°."},
         {"scalene", "ERR α >=  0.5235988", lang::English, false,
-         "With these values, Angle α must be less than 0.5235988 rad."},
+         "With these values, angle α must be less than 0.5235988 rad."},
         {"scalene", "ERR α >= 11,53696", lang::French, true,
-         "Avec ces valeurs, Angle α doit être inférieur à 11,53696°."},
-        {"scalene", "ERR c > b + a ", lang::Spanish, true, "Lado c no puede ser mayor que la suma de Lado b y Lado a."},
+         "Avec ces valeurs, l'angle α doit être inférieur à 11,53696°."},
+        // Two sides merge into one phrase.
+        {"scalene", "ERR c > b + a ", lang::French, true, "Le côté c ne peut pas dépasser la somme des côtés a et b."},
+        {"scalene", "ERR c > b + a ", lang::Spanish, true,
+         "El lado c no puede ser mayor que la suma de los lados a y b."},
+        {"scalene", "ERR β + α >= 180 ", lang::Portuguese, true, "A soma dos ângulos α e β deve ser menor que 180°."},
+        // A preposition joined with the article: du, au; del, al; do, ao.
+        {"isosceles", "ERR b >= 2 * a ", lang::French, true, "La base b doit être inférieure au double du côté a."},
+        {"isosceles", "ERR b >= 2 * a ", lang::Spanish, true, "La base b debe ser menor que el doble del lado a."},
+        {"isosceles", "ERR b >= 2 * a ", lang::Portuguese, true, "A base b deve ser menor que o dobro do lado a."},
+        {"isosceles", "ERR a = h ", lang::French, true,
+         "La hauteur h ne peut pas être égale au côté a\u00a0: elle doit être plus petite."},
+        {"isosceles", "ERR a = h ", lang::Spanish, true,
+         "La altura h no puede ser igual al lado a: tiene que ser menor."},
+        {"isosceles", "ERR a = h ", lang::Portuguese, true,
+         "A altura h não pode ser igual ao lado a: ela precisa ser menor."},
+        {"ellipse", "ERR c >= a ", lang::French, true,
+         "La demi-distance focale c doit être inférieure au demi-grand axe a."},
+        {"circle", "ERR L < 0 ", lang::Spanish, true, "La longitud de la circunferencia L no puede ser negativa."},
+        {"square", "ERR d = 0 ", lang::French, true, "La diagonale d ne peut pas être nulle."},
     };
     for (const Example& x : examples) {
-        const auto& names = labels.at(x.language);
-        auto e = calc::Explain(
-            x.screen, x.line, x.language, [&](const std::string& f) { return names.at(f); }, x.degrees);
+        auto e = calc::Explain(x.screen, x.line, x.language, x.degrees);
         ASSERT_TRUE(e) << x.line;
         EXPECT_EQ(e->sentence, x.sentence);
     }
-    const auto label = [](const std::string& f) { return f; };
     // The compact screen takes only the legs-only checks of the right triangle.
-    EXPECT_FALSE(calc::Explain("compact", "ERR A >= C", lang::English, label, true));
+    EXPECT_FALSE(calc::Explain("compact", "ERR A >= C", lang::English, true));
+}
+
+// c = 0 with e = 0 fixes no size; c = 0 with another e is the rule on c.
+TEST(ErrorSentences, ARowForValuesThatHoldIsMeantOverTheRowForAny) {
+    const auto both = [](const std::string&) { return true; };
+    const auto focalOnly = [](const std::string& f) { return f == "distanciaFocal"; };
+    const auto fits = calc::Explain("ellipse", "ERR c = 0 ", lang::English, true, both);
+    const auto rule = calc::Explain("ellipse", "ERR c = 0 ", lang::English, true, focalOnly);
+    ASSERT_TRUE(fits && rule);
+    EXPECT_NE(fits->sentence.find("any circle fits"), std::string::npos) << fits->sentence;
+    EXPECT_NE(rule->sentence.find("must be greater than 0"), std::string::npos) << rule->sentence;
+    EXPECT_EQ(calc::Explain("ellipse", "ERR c = 0 ", lang::English, true)->sentence, rule->sentence)
+        << "without values, the row for any";
+}
+
+TEST(ErrorSentences, NotANumberNamesTheFieldAsASentenceDoes) {
+    EXPECT_EQ(calc::NotANumberSentence("4 cm", "right", "ladoC", lang::English),
+              "“4 cm”, typed for the hypotenuse c, is not a number.");
+    EXPECT_EQ(calc::NotANumberSentence("1 234,5", "scalene", "ladoA", lang::French),
+              "«\u00a01 234,5\u00a0», saisi pour le côté a, n'est pas un nombre.");
+    EXPECT_EQ(calc::NotANumberSentence("x", "ellipse", "excentricidad", lang::Spanish),
+              "«x», escrito para la excentricidad e, no es un número.");
+    EXPECT_EQ(calc::NotANumberSentence("x", "circle", "ladoL", lang::Portuguese),
+              "“x”, digitado para o comprimento da circunferência L, não é um número.");
 }
 
 }  // namespace

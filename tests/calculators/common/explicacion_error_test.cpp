@@ -39,9 +39,7 @@ TEST_F(Words, AnErrorCodeGetsItsSentenceAndOutlinesTheFieldsUntilTheNextEdit) {
     Cmd("set CALCULAR.ladoC 3");
     Cmd("press BotonCalcular");
     EXPECT_EQ(Cmd("get CALCULAR.textError"), "\"ERR A >= C\"") << "the code stays as it is";
-    const std::string sentence = Sentence(canvas);
-    EXPECT_NE(sentence.find("Side c"), std::string::npos) << sentence;
-    EXPECT_NE(sentence.find("Side a"), std::string::npos) << sentence;
+    EXPECT_EQ(Sentence(canvas), "The hypotenuse c must be longer than side a.");
     EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
     EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoC/ladoC"));
     EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoB/ladoB"));
@@ -69,7 +67,7 @@ TEST_F(Words, ATextThatIsNoNumberIsNamedWithItsFieldInTheScreensLanguage) {
     Cmd("press BotonCalcular");
     EXPECT_EQ(Cmd("get CALCULAR.textError"), "\"\"") << "the error line stays as the handler left it";
     EXPECT_EQ(Cmd("get CALCULAR.ladoC"), "\"\"") << "nothing further is written";
-    EXPECT_EQ(Sentence(canvas), "«\u00a04 cm\u00a0» dans Côté a n'est pas un nombre.");
+    EXPECT_EQ(Sentence(canvas), "«\u00a04 cm\u00a0», saisi pour le côté a, n'est pas un nombre.");
     EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
     EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoB/ladoB"));
     std::ostringstream out, err;
@@ -82,6 +80,47 @@ TEST_F(Words, ATextThatIsNoNumberIsNamedWithItsFieldInTheScreensLanguage) {
     Cmd("press BotonCalcular");
     EXPECT_EQ(Cmd("get CALCULAR.ladoC"), "\"5\"");
     EXPECT_EQ(Sentence(canvas), "");
+}
+
+// The decimal comma rule rewrites the field before the parse; the sentence
+// quotes what was typed. A number beyond what the arithmetic holds is called
+// too large, not "no number".
+TEST_F(Words, TheSentenceQuotesTheTypedTextAndCallsAHugeNumberTooLarge) {
+    const std::string canvas = "CanvasTrianguloRectangulo";
+    Cmd("call MultiLanguageManager.SetLanguage 14");
+    Cmd("set CALCULAR.ladoA 1 234,5");
+    Cmd("set CALCULAR.ladoB 3");
+    Cmd("press BotonCalcular");
+    EXPECT_EQ(Sentence(canvas), "«\u00a01 234,5\u00a0», saisi pour le côté a, n'est pas un nombre.");
+
+    Cmd("set CALCULAR.ladoA 1e39");
+    Cmd("press BotonCalcular");
+    EXPECT_EQ(Cmd("get CALCULAR.textError"), "\"\"") << "the error line stays as the handler left it";
+    EXPECT_EQ(Sentence(canvas), "Ces valeurs sont trop grandes pour effectuer le calcul.");
+    EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
+    EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoB/ladoB"));
+
+    Cmd("call GestorCanvas.ActivarCanvasElipse");
+    Cmd("set CalcularElipse.semiejeA -4e38");
+    Cmd("set CalcularElipse.semiejeB 1");
+    Cmd("press BotonCalcularElipse");
+    EXPECT_EQ(Sentence("CanvasElipse"), "Ces valeurs sont trop grandes pour effectuer le calcul.");
+}
+
+// c = 0 and e = 0 fit any circle: the sentence says they fix no size, where
+// c = 0 with another e keeps the rule on c.
+TEST_F(Words, TheEllipsesZeroFocalDistanceAndEccentricityFixNoSize) {
+    Cmd("call GestorCanvas.ActivarCanvasElipse");
+    Cmd("set CalcularElipse.distanciaFocal 0");
+    Cmd("set CalcularElipse.excentricidad 0");
+    Cmd("press BotonCalcularElipse");
+    EXPECT_EQ(Cmd("get CalcularElipse.textError"), "\"ERR c = 0 \"");
+    EXPECT_EQ(Sentence("CanvasElipse").rfind("With c = 0 and e = 0 any circle fits", 0), 0u)
+        << Sentence("CanvasElipse");
+    Cmd("set CalcularElipse.excentricidad 0,5");
+    Cmd("press BotonCalcularElipse");
+    EXPECT_EQ(Cmd("get CalcularElipse.textError"), "\"ERR c = 0 \"");
+    EXPECT_EQ(Sentence("CanvasElipse"), "With an eccentricity e above 0, the focal distance c must be greater than 0.");
 }
 
 TEST_F(Words, EveryScreenNamesAFieldThatIsNoNumber) {
@@ -125,7 +164,7 @@ TEST_F(Words, EveryScreenNamesAFieldThatIsNoNumber) {
         Cmd(std::string("set ") + s.set + " abc");
         Cmd(std::string("press ") + s.calculate);
         const std::string sentence = Sentence(s.canvas);
-        EXPECT_EQ(sentence.rfind("“abc” in ", 0), 0u) << sentence;
+        EXPECT_EQ(sentence.rfind("“abc”, typed for ", 0), 0u) << sentence;
         EXPECT_TRUE(Outlined(std::string(s.canvas) + "/" + s.path));
     }
 }

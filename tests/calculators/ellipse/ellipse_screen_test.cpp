@@ -135,17 +135,17 @@ TEST(EllipseScreen, APairThatFitsNoEllipseShowsItsCodeAndSentenceAndOutlinesItsF
         Typed typed;
         const char* code;
         std::vector<const char*> outlined;
-        std::vector<const char*> labels;  // in the English sentence
+        std::vector<const char*> labels;  // the fields' names in the English sentence
     } rows[] = {
         {{{"semiejeA", "3"}, {"semiejeB", "4"}},
          "ERR b > a ",
          {"semiejeB", "semiejeA"},
-         {"Semi-minor axis b", "Semi-major axis a"}},
+         {"semi-minor axis b", "semi-major axis a"}},
         {{{"areaElipse", "1"}, {"perimetroElipse", "3,54"}},
          "ERR P < 2√(πA) ",
          {"perimetroElipse", "areaElipse"},
-         {"Perimeter P", "Area A"}},
-        {{{"semiejeA", "5"}, {"excentricidad", "1"}}, "ERR e >= 1 ", {"excentricidad"}, {"Eccentricity e"}},
+         {"perimeter P", "area A"}},
+        {{{"semiejeA", "5"}, {"excentricidad", "1"}}, "ERR e >= 1 ", {"excentricidad"}, {"eccentricity e"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
@@ -182,7 +182,7 @@ TEST(EllipseScreen, ATextThatIsNoNumberIsNamedAndNothingIsSolved) {
     s.Calculate();
     const std::string log = s.Cmd("log");
     EXPECT_NE(log.find("CalcularElipse.semiejeA"), std::string::npos) << log;
-    EXPECT_NE(s.Sentence().find("Semi-major axis a"), std::string::npos) << s.Sentence();
+    EXPECT_EQ(s.Sentence(), "“5 cm”, typed for the semi-major axis a, is not a number.");
     EXPECT_TRUE(s.Outlined("semiejeA"));
     EXPECT_FALSE(s.Flag("calculado"));
     EXPECT_EQ(s.Text("distanciaFocal"), "");

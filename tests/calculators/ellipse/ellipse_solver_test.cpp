@@ -18,6 +18,7 @@
 
 #include "calculators/common/error_sentences.h"
 #include "platform/numbers.h"
+#include "platform/system.h"
 
 namespace orv::ellipse {
 namespace {
@@ -246,9 +247,12 @@ std::string Trim(std::string s) {
 }
 
 TEST(EllipseErrors, EachCodeHasOneRowAndEveryRowIsReached) {
-    std::set<std::string> rows, reached, written;
-    for (const calc::ErrorSentence& row : calc::SentencesFor("ellipse"))
-        EXPECT_TRUE(rows.insert(Trim(row.code)).second) << "two rows for " << row.code;
+    std::set<std::string> rows, reached, written, kept;
+    // One code may have a second row for values that hold (c = 0 with e = 0).
+    for (const calc::ErrorSentence& row : calc::SentencesFor("ellipse")) {
+        EXPECT_TRUE(kept.insert(Trim(row.code) + " | " + row.zero).second) << "two rows for " << row.code;
+        rows.insert(Trim(row.code));
+    }
     for (const Refused& r : kRefused) reached.insert(Trim(r.code));
     EXPECT_EQ(reached, rows) << "the refused pairs reach every row, and no code lacks one";
 
@@ -276,7 +280,13 @@ TEST(EllipseErrors, EverySentenceNamesItsFieldsAndNothingElse) {
         for (const std::string s : {row.en, row.fr, row.pt, row.es}) {
             std::set<std::string> named;
             for (std::sregex_iterator m(s.begin(), s.end(), placeholder), end; m != end; ++m) named.insert((*m)[1]);
-            EXPECT_EQ(named, fields) << s;
+            for (const std::string& f : named) EXPECT_TRUE(fields.count(f)) << f << " in " << s;
+            // A field not named by its placeholder is written out with its letter.
+            for (const std::string& f : fields) {
+                const std::string name = calc::FieldNameIn("ellipse", f, lang::English);
+                const std::regex letter("(^|[^A-Za-z])" + name.substr(name.rfind(' ') + 1) + "([^A-Za-z]|$)");
+                EXPECT_TRUE(named.count(f) || std::regex_search(s, letter)) << f << " not in " << s;
+            }
             EXPECT_EQ(s.back(), '.') << s;
             EXPECT_EQ(s.find("’"), std::string::npos) << s;
         }
