@@ -92,6 +92,8 @@ std::string EntryProblem(const Entry& e) {
     if (figure->hasUnit == (e.unit == AngleUnit::None)) return "wrong angle unit for the " + e.figure;
     if (auto why = TextsProblem(e.results, "results"); !why.empty()) return why;
     if (e.timeMs < 0 || e.timeMs > kMaxTimeMs) return "time out of range";
+    if (e.triangle != 1 && !(e.triangle == 2 && figure->second))
+        return "no triangle " + std::to_string(e.triangle) + " of the " + e.figure;
     return {};
 }
 

@@ -33,6 +33,10 @@ struct Entry {
     AngleUnit unit = AngleUnit::None;
     NamedTexts results;
     std::int64_t timeMs = 0;  // UTC milliseconds since 1970
+    // Which of the two triangles ambiguous data fit the results are of, and
+    // is shown when the solve is opened again: 1, or 2 for a figure with a
+    // second view (figures.h). Like the results, not part of the solve.
+    int triangle = 1;
 };
 
 // Limits every kept entry meets, so a stored history stays small and each
@@ -46,14 +50,16 @@ constexpr std::int64_t kMaxTimeMs = 253402300799999;  // 9999-12-31T23:59:59.999
 // without control characters.
 bool StorableText(std::string_view text);
 
-// The same solve: same figure, inputs (names, texts and order) and unit.
+// The same solve: same figure, inputs (names, texts and order) and unit;
+// the triangle shown is not part of it.
 bool SameSolve(const Entry& a, const Entry& b);
 
 // Why `e` cannot be kept, or empty when it can: a known figure, one to
 // kMaxNamedTexts inputs named by distinct keys of that figure, a unit exactly
 // when the figure has one, at most kMaxNamedTexts results with distinct
 // non-empty names, every name and text within its limit, valid UTF-8 without
-// control characters, and a time in [0, kMaxTimeMs].
+// control characters, a time in [0, kMaxTimeMs], and triangle 1 (or 2 when
+// the figure has a second view).
 std::string EntryProblem(const Entry& e);
 
 }  // namespace orv::history

@@ -37,6 +37,15 @@ struct FigureScreen {
     std::string_view show;         // a GestorCanvas handler: "ActivarCanvasTrianguloRectangulo"
 };
 
+// The second of two triangles that ambiguous data fit, which the screen can
+// show in place of the first: the screen's flag that it is shown, the
+// handler that shows it, and its results where the first's are shown.
+struct SecondView {
+    std::string_view shown;                 // a bool of the screen: "verSegundoTriangulo"
+    std::string_view show;                  // "VerSegundoTriangulo"
+    std::span<const FigureResult> results;  // by the keys of FigureInfo::results
+};
+
 struct FigureInfo {
     std::string_view id;  // "right", "compact", ...
     std::span<const FigureKey> keys;
@@ -44,7 +53,8 @@ struct FigureInfo {
     NumberReading reading;
     std::span<const FigureResult> results;  // in the order they are shown and shared
     FigureScreen screen;
-    std::string_view icon;  // the figure picker's icon shape: "right-triangle"
+    std::string_view icon;     // the figure picker's icon shape: "right-triangle"
+    const SecondView* second;  // nullptr for a figure with one solution
 };
 
 // Every figure, in the order of the figure menu (the ellipse last).

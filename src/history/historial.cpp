@@ -162,7 +162,8 @@ void Historial::AbrirEntrada(const std::string& index) {
     const history::Entry entry = history::Keeper::Of(engine()).Entries()[static_cast<size_t>(i)];
     const history::FigureInfo* figure = history::FindFigure(entry.figure);
     if (!figure) throw EngineError("no figure \"" + entry.figure + "\"");
-    const std::string why = history::OpenSolve(engine(), *figure, entry.inputs, entry.unit, &gameObject());
+    const std::string why =
+        history::OpenSolve(engine(), *figure, entry.inputs, entry.unit, &gameObject(), entry.triangle);
     if (!why.empty()) throw EngineError(why);
     gameObject().SetActive(false);
 }

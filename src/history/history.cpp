@@ -46,6 +46,7 @@ std::uint64_t History::Add(Entry e) {
         Entry& newest = entries_.front();
         newest.timeMs = e.timeMs;
         newest.results = std::move(e.results);
+        newest.triangle = e.triangle;
         return newest.id;
     }
     if (e.uid.empty())
@@ -145,6 +146,7 @@ bool History::Merge(const History& other) {
         } else if (theirs.timeMs > mine->timeMs) {
             mine->timeMs = theirs.timeMs;
             mine->results = theirs.results;
+            mine->triangle = theirs.triangle;
             changed = true;
         }
     }

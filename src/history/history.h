@@ -26,8 +26,8 @@ public:
 
     // Keeps `e` as the newest entry (its id is ignored) and returns the id
     // it is kept under; the oldest entry goes beyond kMaxEntries. When the
-    // newest entry is the same solve, that one takes e's time and results
-    // and keeps its id and uid. An entry without a uid is given one made
+    // newest entry is the same solve, that one takes e's time, results and
+    // triangle and keeps its id and uid. An entry without a uid is given one made
     // from what it holds (salted when that one is taken). An entry with an
     // EntryProblem, or whose given uid was deleted or is kept, is refused: 0.
     std::uint64_t Add(Entry e);

@@ -66,6 +66,14 @@ std::optional<Entry> EntryFrom(const std::string& line, std::string& why) {
         }
         e.uid = id.get<std::string>();
     }
+    if (j->contains("triangle")) {
+        const std::optional<std::int64_t> triangle = WholeNumber((*j)["triangle"]);
+        if (!triangle || (*triangle != 1 && *triangle != 2)) {
+            why = "a \"triangle\" other than 1 or 2";
+            return std::nullopt;
+        }
+        e.triangle = static_cast<int>(*triangle);
+    }
     e.figure = figure.get<std::string>();
     e.inputs = std::move(*inputs);
     e.unit = *u;
@@ -107,12 +115,14 @@ std::string EncodeHistory(const History& history) {
     std::string text = header.dump();
     text += '\n';
     for (const Entry& e : history.Entries()) {
-        const json j = {{"id", e.uid},
-                        {"figure", e.figure},
-                        {"inputs", PairsJson(e.inputs)},
-                        {"unit", UnitText(e.unit)},
-                        {"results", PairsJson(e.results)},
-                        {"time", e.timeMs}};
+        json j = {{"id", e.uid},
+                  {"figure", e.figure},
+                  {"inputs", PairsJson(e.inputs)},
+                  {"unit", UnitText(e.unit)},
+                  {"results", PairsJson(e.results)},
+                  {"time", e.timeMs}};
+        // Only where it is not the first: a key that builds without it pass over.
+        if (e.triangle != 1) j["triangle"] = e.triangle;
         // Every kept entry is valid UTF-8 (EntryProblem), so nothing is replaced.
         text += j.dump(-1, ' ', false, json::error_handler_t::replace);
         text += '\n';

@@ -3,6 +3,9 @@
 // one JSON object per line, newest first:
 //   {"id":"0123456789abcdef","figure":"right","inputs":[["a","3"],["b","4"]],
 //    "unit":"deg","results":[["c","5"]],"time":1700000000000}
+// An entry of the second of two triangles adds "triangle":2 (results of that
+// triangle): a key older builds do not ask for, so they read the entry and
+// open it as the first triangle.
 // Each line is read on its own, so a damaged or outdated entry costs only
 // itself: it is skipped with one warning and the others are kept. An entry
 // without "id" (written before there were ids) gets one from what it holds.

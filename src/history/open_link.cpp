@@ -12,9 +12,9 @@ namespace {
 
 // The reasons' English words, by DropReason in its order: the keys of their
 // translations.
-constexpr std::string_view kReasons[] = {"the link is too long", "too many parts", "badly encoded",
-                                         "no known figure",      "unknown figure", "unknown",
-                                         "given twice",          "not a number",   "unknown unit"};
+constexpr std::string_view kReasons[] = {"the link is too long", "too many parts",  "badly encoded", "no known figure",
+                                         "unknown figure",       "unknown",         "given twice",   "not a number",
+                                         "unknown unit",         "no such triangle"};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ std::string LinkNotice(const std::vector<Dropped>& dropped, int language) {
 OpenedLink OpenLink(Engine& engine, std::string_view query, int language, GameObject* near) {
     OpenedLink out;
     if (!NamesFigure(query)) return out;
-    const ParsedLink link = ParseLink(query);
+    ParsedLink link = ParseLink(query);
     out.notice = LinkNotice(link.dropped, language);
     const FigureInfo* figure = link.figure.empty() ? nullptr : FindFigure(link.figure);
     if (!figure) return out;
@@ -56,8 +56,16 @@ OpenedLink OpenLink(Engine& engine, std::string_view query, int language, GameOb
     for (const auto& [key, number] : link.values)
         inputs.emplace_back(key, FieldTextFromLink(number, figure->reading, engine.culture()));
     std::string problem;
-    const bool ran =
-        engine.Guard("opening a result link", [&] { problem = OpenSolve(engine, *figure, inputs, link.unit, near); });
+    const bool ran = engine.Guard("opening a result link", [&] {
+        problem = OpenSolve(engine, *figure, inputs, link.unit, near, link.triangle);
+        // A second triangle the values do not fit (or that they fit no
+        // solve at all) is named with the parts left out.
+        if (problem.empty() && link.triangle == 2)
+            if (Component* screen = FigureScreenNear(engine, *figure, near); screen && ShownTriangle(*screen) != 2) {
+                link.dropped.push_back({"t", DropReason::BadTriangle});
+                out.notice = LinkNotice(link.dropped, language);
+            }
+    });
     if (ran && !problem.empty()) engine.log().Error("Could not open the link: " + problem);
     out.opened = ran && problem.empty();
     return out;

@@ -102,7 +102,7 @@ std::string Normalized(std::string_view typed, char decimal) {
 
 }  // namespace
 
-std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleUnit unit) {
+std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleUnit unit, int triangle) {
     std::string out = "f=";
     PercentEncode(figure, out);
     for (const auto& [key, number] : values) {
@@ -115,6 +115,7 @@ std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleU
         out += "&u=";
         out += UnitText(unit);
     }
+    if (triangle != 1) out += "&t=" + std::to_string(triangle);
     return out;
 }
 
@@ -147,7 +148,7 @@ std::string LinkFromEntry(const Entry& entry, const Culture& culture) {
         std::string number = LinkNumberFromTyped(typed, reading, culture);
         if (!number.empty()) numbers.emplace_back(key, std::move(number));
     }
-    return FormatLink(entry.figure, numbers, entry.unit);
+    return FormatLink(entry.figure, numbers, entry.unit, entry.triangle);
 }
 
 std::string FieldTextFromLink(std::string_view number, NumberReading reading, const Culture& culture) {
@@ -173,6 +174,7 @@ std::string_view DropReasonText(DropReason reason) {
         case DropReason::Repeated: return "given twice";
         case DropReason::NotANumber: return "not a number";
         case DropReason::BadUnit: return "unknown unit";
+        case DropReason::BadTriangle: return "no such triangle";
     }
     return "";
 }
@@ -225,7 +227,7 @@ ParsedLink ParseLink(std::string_view query, std::span<const FigureInfo> figures
     if (figure != nullptr) out.figure = std::string(figure->id);
 
     std::set<std::string, std::less<>> seen;
-    bool unitSeen = false;
+    bool unitSeen = false, triangleSeen = false;
     for (const Part& p : parts) {
         if (&p == figurePart) continue;
         const auto drop = [&](DropReason r) { out.dropped.push_back({ShownKey(p.key), r}); };
@@ -245,6 +247,18 @@ ParsedLink ParseLink(std::string_view query, std::span<const FigureInfo> figures
                     out.unit = *u;
                 else
                     drop(DropReason::BadUnit);
+            }
+        } else if (p.key == "t") {
+            if (!figure->second)
+                drop(DropReason::UnknownKey);
+            else if (triangleSeen)
+                drop(DropReason::Repeated);
+            else {
+                triangleSeen = true;
+                if (p.value == "1" || p.value == "2")
+                    out.triangle = p.value == "2" ? 2 : 1;
+                else
+                    drop(DropReason::BadTriangle);
             }
         } else if (!HasKey(*figure, p.key))
             drop(DropReason::UnknownKey);

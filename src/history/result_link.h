@@ -27,9 +27,10 @@ constexpr std::size_t kMaxLinkNumberBytes = 32;
 // No hex, no "inf"/"nan", no blanks, no group marks.
 bool IsLinkNumber(std::string_view text);
 
-// "f=<figure>&<key>=<number>...&u=<unit>", every text percent-encoded
-// (everything but A-Z a-z 0-9 - . _ ~); no "u" for AngleUnit::None.
-std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleUnit unit);
+// "f=<figure>&<key>=<number>...&u=<unit>&t=2", every text percent-encoded
+// (everything but A-Z a-z 0-9 - . _ ~); no "u" for AngleUnit::None, no "t"
+// for the first triangle (the one a link without "t" opens).
+std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleUnit unit, int triangle = 1);
 
 // The link number of a value typed into a field read by `reading` (in
 // `culture` when that is NumberReading::Culture): group marks dropped, the
@@ -39,7 +40,8 @@ std::string FormatLink(std::string_view figure, const NamedTexts& values, AngleU
 std::string LinkNumberFromTyped(std::string_view typed, NumberReading reading, const Culture& culture);
 
 // The link of a kept solve, its typed inputs made link numbers the way its
-// figure's screen reads them (an input that is no number is left out).
+// figure's screen reads them (an input that is no number is left out), with
+// the triangle it shows.
 std::string LinkFromEntry(const Entry& entry, const Culture& culture);
 
 // A link number as the text to put in a field read by `reading`: as it is
@@ -53,10 +55,11 @@ enum class DropReason {
     BadEncoding,    // a broken %XX
     NoFigure,       // no "f", or values while the figure is unknown
     UnknownFigure,  // "f" names no figure
-    UnknownKey,     // a key that is not the figure's (or "u" for a figure without a unit)
+    UnknownKey,     // a key that is not the figure's ("u", "t" for a figure without a unit, a second view)
     Repeated,       // a key given again (the first one counts)
     NotANumber,     // a value that is not a link number
     BadUnit,        // "u" other than deg or rad
+    BadTriangle,    // "t" other than 1 or 2, or 2 where the values fit one triangle
 };
 
 std::string_view DropReasonText(DropReason reason);
@@ -72,6 +75,7 @@ struct ParsedLink {
     std::string figure;                // empty when the link names no known figure
     NamedTexts values;                 // (key, link number), in the link's order
     AngleUnit unit = AngleUnit::None;  // None: the link gives no valid unit
+    int triangle = 1;                  // "t": the triangle to show, of a figure with a second view
     std::vector<Dropped> dropped;
 };
 

@@ -17,8 +17,12 @@ struct ScreenFields {
     const FigureInfo* figure = nullptr;
     std::vector<const FieldInfo*> keys;     // by figure->keys; nullptr where the class lacks one
     std::vector<const FieldInfo*> results;  // by figure->results
-    const FieldInfo* solved = nullptr;      // "calculado"
-    const FieldInfo* degrees = nullptr;     // "formatoGrados"
+    // The second view's flag and results (by figure->second->results), when
+    // the figure has one.
+    const FieldInfo* secondShown = nullptr;
+    std::vector<const FieldInfo*> secondResults;
+    const FieldInfo* solved = nullptr;   // "calculado"
+    const FieldInfo* degrees = nullptr;  // "formatoGrados"
 };
 
 // A field of the instance, of `kind`; nullptr when it is not one.
@@ -40,6 +44,11 @@ const ScreenFields& FieldsOf(const ClassInfo& info) {
     for (const FigureResult& r : f.figure->results) f.results.push_back(InstanceField(info, r.text, FieldKind::Ref));
     f.solved = InstanceField(info, "calculado", FieldKind::Bool);
     f.degrees = InstanceField(info, "formatoGrados", FieldKind::Bool);
+    if (const SecondView* second = f.figure->second) {
+        f.secondShown = InstanceField(info, second->shown, FieldKind::Bool);
+        for (const FigureResult& r : second->results)
+            f.secondResults.push_back(InstanceField(info, r.text, FieldKind::Ref));
+    }
     return f;
 }
 
@@ -89,6 +98,11 @@ GameObject* CopyOf(Engine& engine, GameObject* near) {
 
 }  // namespace
 
+int ShownTriangle(Component& screen) {
+    const ScreenFields& f = FieldsOf(screen.classInfo());
+    return f.secondShown && *static_cast<const bool*>(f.secondShown->address(&screen)) ? 2 : 1;
+}
+
 NamedTexts ReadTyped(Component& screen) {
     NamedTexts typed;
     const ScreenFields& f = FieldsOf(screen.classInfo());
@@ -108,9 +122,12 @@ std::optional<Entry> ReadSolve(Component& screen, NamedTexts typed, std::int64_t
     if (f.figure->hasUnit)
         e.unit = !f.degrees || *static_cast<const bool*>(f.degrees->address(&screen)) ? AngleUnit::Degrees
                                                                                       : AngleUnit::Radians;
-    for (std::size_t i = 0; i < f.results.size(); ++i)
-        if (const std::string* text = Shown(screen, f.results[i]); text && !text->empty())
-            e.results.emplace_back(std::string(f.figure->results[i].key), *text);
+    e.triangle = ShownTriangle(screen);
+    const bool second = e.triangle == 2;
+    const std::span<const FigureResult> results = second ? f.figure->second->results : f.figure->results;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (const std::string* text = Shown(screen, (second ? f.secondResults : f.results)[i]); text && !text->empty())
+            e.results.emplace_back(std::string(results[i].key), *text);
     e.timeMs = timeMs;
     // A value typed with a tab, or with digits past what an entry holds (a
     // given value shows among the results as typed too), is kept as the
@@ -130,7 +147,7 @@ Component* FigureScreenNear(Engine& engine, const FigureInfo& figure, GameObject
 }
 
 std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts& inputs, AngleUnit unit,
-                      GameObject* near) {
+                      GameObject* near, int triangle) {
     GameObject* copy = CopyOf(engine, near);
     const ClassInfo* switcherInfo = engine.registry().Find("GestorCanvas");
     Component* switcher = switcherInfo ? InstanceIn(engine, *switcherInfo, copy) : nullptr;
@@ -147,6 +164,9 @@ std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts
             if (k.key == key)
                 if (InputField* field = ReferencedBy<InputField>(*screen, std::string(k.field))) field->SetText(text);
     if (!Invoke(*screen, figure.screen.calculate)) return "the " + std::string(figure.id) + " screen cannot calculate";
+    // Data that now fit one triangle leave the first shown.
+    if (triangle == 2 && figure.second && !Invoke(*screen, figure.second->show))
+        return "the " + std::string(figure.id) + " screen cannot show its second triangle";
     return "";
 }
 

@@ -18,9 +18,13 @@ namespace orv::history {
 // a press starts, before the screen makes ',' '.' or fills in what it solved.
 NamedTexts ReadTyped(Component& screen);
 
+// Which triangle a figure screen shows: 2 while its second view is shown
+// (figures.h), else 1.
+int ShownTriangle(Component& screen);
+
 // The solve a figure screen shows: its figure, `typed` (ReadTyped as the
-// press started), the unit (for a figure with one), every result text that is
-// not empty, and `timeMs`. nullopt when the screen is no figure screen or is
+// press started), the unit (for a figure with one), the triangle shown and
+// every result text of it that is not empty, and `timeMs`. nullopt when the screen is no figure screen or is
 // not solved.
 std::optional<Entry> ReadSolve(Component& screen, NamedTexts typed, std::int64_t timeMs);
 
@@ -34,9 +38,10 @@ std::optional<Entry> ReadSolve(Component& screen, std::int64_t timeMs);
 Component* FigureScreenNear(Engine& engine, const FigureInfo& figure, GameObject* near);
 
 // Shows the figure's canvas, clears its screen, sets the unit, types each
-// input into its field and presses Calculate. `inputs` are (key, field text)
+// input into its field and presses Calculate; for `triangle` 2 it then shows
+// the second view (where the solve has one). `inputs` are (key, field text)
 // pairs; keys the figure lacks are skipped. "" when done, else why not.
 std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts& inputs, AngleUnit unit,
-                      GameObject* near);
+                      GameObject* near, int triangle = 1);
 
 }  // namespace orv::history

@@ -133,18 +133,32 @@ TEST(HistoryCodec, RoundTripKeepsOrderAndEveryText) {
     h.Add(circle);
     Entry odd = Right("\"1\\2\"", "é ", 1700000000002, AngleUnit::Radians);  // quotes, backslash, UTF-8
     h.Add(odd);
+    Entry second;
+    second.figure = "scalene";
+    second.inputs = {{"a", "2"}, {"b", "1.5"}, {"alpha", "30"}};
+    second.unit = AngleUnit::Degrees;
+    second.results = {{"c", "0.614017"}};
+    second.timeMs = 1700000000003;
+    second.triangle = 2;
+    h.Add(second);
 
     Log log;
-    const History back = DecodeHistory(EncodeHistory(h), log);
+    const std::string text = EncodeHistory(h);
+    // Only the second triangle's entry says which it is: the first's lines
+    // are as builds before wrote them.
+    EXPECT_EQ(text.find("\"triangle\""), text.rfind("\"triangle\":2")) << text;
+    EXPECT_NE(text.find("\"triangle\":2"), std::string::npos) << text;
+    const History back = DecodeHistory(text, log);
     EXPECT_TRUE(log.Take().empty());
-    ASSERT_EQ(back.Entries().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(back.Entries().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
         const Entry &a = h.Entries()[i], &b = back.Entries()[i];
         EXPECT_EQ(a.figure, b.figure);
         EXPECT_EQ(a.inputs, b.inputs);
         EXPECT_EQ(a.unit, b.unit);
         EXPECT_EQ(a.results, b.results);
         EXPECT_EQ(a.timeMs, b.timeMs);
+        EXPECT_EQ(a.triangle, b.triangle);
     }
     EXPECT_TRUE(DecodeHistory("", log).Entries().empty());
     EXPECT_TRUE(log.Take().empty());
@@ -165,6 +179,10 @@ TEST(HistoryCodec, ADamagedEntryIsSkippedWithOneWarningAndTheOthersKept) {
         R"({"figure":"right","inputs":[["a","9"]],"unit":"grad","results":[],"time":1})",
         R"({"figure":"kite","inputs":[["a","9"]],"unit":"deg","results":[],"time":1})",  // an unknown figure
         R"({"figure":"right","figure":"right","inputs":[["a","9"]],"unit":"deg","results":[],"time":1})",
+        // No second triangle of a right triangle; none but 1 and 2 of any.
+        R"({"figure":"right","inputs":[["a","9"]],"unit":"deg","results":[],"time":1,"triangle":2})",
+        R"({"figure":"scalene","inputs":[["a","9"]],"unit":"deg","results":[],"time":1,"triangle":3})",
+        R"({"figure":"scalene","inputs":[["a","9"]],"unit":"deg","results":[],"time":1,"triangle":"2"})",
         R"(["right",[["a","9"]]])",  // an older form
         "\xFF\xFE",
     };

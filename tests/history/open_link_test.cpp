@@ -91,6 +91,44 @@ TEST(OpenLink, ASolvesLinkOpensTheSameSolveOnAFreshStart) {
     }
 }
 
+// The link of the second triangle names it (t=2) and reopens with it shown;
+// a link without t, as links were before, opens the first.
+TEST(OpenLink, ASecondTrianglesLinkReopensWithItShownAndAnOldLinkWithTheFirst) {
+    std::string link;
+    std::optional<Entry> solved;
+    {
+        Player first(WithCulture("invariant"));
+        RunCmd(first, "call CALCULAR.QuitarTutorialFinal");
+        RunCmd(first, "call GestorCanvas.ActivarCanvasTrianguloEscaleno");
+        for (const char* c :
+             {"set CalcularEscaleno.ladoA 2", "set CalcularEscaleno.ladoB 1.5", "set CalcularEscaleno.anguloAlpha 30",
+              "press BotonCalcularEscaleno", "press BotonVerSegundoTriangulo"})
+            RunCmd(first, c);
+        solved = Shown(first, "scalene");
+        ASSERT_TRUE(solved);
+        link = LinkFromEntry(*solved, first.engine().culture());
+    }
+    EXPECT_EQ(link, "f=scalene&a=2&b=1.5&alpha=30&u=deg&t=2");
+    const struct {
+        std::string query;
+        const char* shown;  // verSegundoTriangulo
+        const char* c;      // side c as the shown triangle has it
+    } rows[] = {{link, "true", "0.614017"}, {link.substr(0, link.size() - 4), "false", "2.850085"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.query);
+        Player second(WithCulture("invariant"));
+        EXPECT_EQ(RunCmd(second, "link ?" + row.query), "") << "nothing left out";
+        EXPECT_EQ(RunCmd(second, "get CalcularEscaleno.verSegundoTriangulo"), row.shown);
+        const std::optional<Entry> opened = Shown(second, "scalene");
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->results[2], (std::pair<std::string, std::string>{"c", row.c}));
+        EXPECT_EQ(LinkFromEntry(*opened, second.engine().culture()), row.query);
+        if (row.query == link) {
+            EXPECT_EQ(opened->results, solved->results);
+        }
+    }
+}
+
 // A value typed with more digits than a link holds (π to 34 digits) reopens
 // as the float the screen read, so every result reads as it did.
 TEST(OpenLink, AValueTooLongForALinkReopensWithTheSameResults) {
@@ -178,6 +216,15 @@ TEST(HostileLinks, OpenInTheAppWithWhatIsValidAndANoticeOfTheRest) {
          "Some parts of the link were left out: k1 (unknown), k2 (unknown), k3 (unknown), k4 (unknown), k5 "
          "(unknown), k6 (unknown) and 24 more",
          {{"CALCULAR.calculado", "true"}}},
+        {"?f=scalene&a=2&b=1.5&alpha=30&t=3",
+         "Some parts of the link were left out: t (no such triangle)",
+         {{"CalcularEscaleno.verSegundoTriangulo", "false"}, {"CalcularEscaleno.calculado", "true"}}},
+        {"?f=scalene&a=3&b=4&c=5&t=2",
+         "Some parts of the link were left out: t (no such triangle)",
+         {{"CalcularEscaleno.verSegundoTriangulo", "false"}, {"CalcularEscaleno.calculado", "true"}}},
+        {"?f=circle&r=2&t=2",
+         "Some parts of the link were left out: t (unknown)",
+         {{"CalcularCirculo.calculado", "true"}}},
         {"?f=ellipse&a=%ZZ&b=3&a=5",
          "Some parts of the link were left out: a (badly encoded)",
          {{"CalcularElipse.semiejeA", "\"5\""}, {"CalcularElipse.calculado", "true"}}},

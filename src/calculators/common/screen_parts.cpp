@@ -11,6 +11,10 @@ history::NamedTexts TypedInputs(Component& screen) { return history::ReadTyped(s
 void KeepSolve(Component& screen, history::NamedTexts typed) {
     history::Keeper::Of(screen.engine()).Keep(screen, std::move(typed));
 }
+void KeepShown(Component& screen) {
+    history::Keeper& keeper = history::Keeper::Of(screen.engine());
+    keeper.Keep(screen, keeper.TypedAtSolve(screen));
+}
 
 std::optional<float> ReadTyped(Numbers numbers, Engine& engine, const std::string& text) {
     if (numbers == Numbers::Culture) return ParseNumber(text, engine.culture());

@@ -261,6 +261,10 @@ void ShowSolved(C& screen) {
 // now shows with those inputs.
 history::NamedTexts TypedInputs(Component& screen);
 void KeepSolve(Component& screen, history::NamedTexts typed);
+// The solved screen kept again with the inputs of the press that solved it,
+// after it changed what it shows of that solve (another of its triangles):
+// the newest entry, when it is that solve, takes what is shown now.
+void KeepShown(Component& screen);
 
 // The end of a solve that went through: the case's sheet key set, the sheet
 // filled, the area panel shown (on screens that have one), the solve kept.

@@ -280,17 +280,18 @@ void CalcularEscaleno::ShowDiagram(bool second) {
     botonVerSegundoTriangulo->style["role"] = second ? "primary" : "secondary";
 }
 
-void CalcularEscaleno::VerSegundoTriangulo() {
-    if (segundoTriangulo) ShowDiagram(true);
+// The history keeps the triangle shown: a change of view keeps the solve
+// again.
+void CalcularEscaleno::ShowTriangle(bool second) {
+    if (!segundoTriangulo || second == verSegundoTriangulo) return;
+    ShowDiagram(second);
+    if (calculado) calc::KeepShown(*this);
 }
 
-void CalcularEscaleno::VerPrimerTriangulo() {
-    if (segundoTriangulo) ShowDiagram(false);
-}
+void CalcularEscaleno::VerSegundoTriangulo() { ShowTriangle(true); }
 
-void CalcularEscaleno::AlternarSegundoTriangulo() {
-    if (!segundoTriangulo) return;
-    ShowDiagram(!verSegundoTriangulo);
-}
+void CalcularEscaleno::VerPrimerTriangulo() { ShowTriangle(false); }
+
+void CalcularEscaleno::AlternarSegundoTriangulo() { ShowTriangle(!verSegundoTriangulo); }
 
 }  // namespace orv

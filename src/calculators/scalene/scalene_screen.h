@@ -81,6 +81,7 @@ private:
     void HideSecondTriangle();
     void WriteSecondTriangle();
     void ShowDiagram(bool second);
+    void ShowTriangle(bool second);
 };
 
 }  // namespace orv

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "history/history_rows.h"
+#include "history/keeper.h"
 #include "platform/numbers.h"
 #include "support/app_fixture.h"
 
@@ -71,6 +73,8 @@ public:
         for (const char* f : {"area", "perimetro", "altura", "textError"}) t[f] = Text(f);
         return t;
     }
+
+    const std::vector<history::Entry>& History() { return history::Keeper::Of(player_.engine()).Entries(); }
 
 private:
     Player player_;
@@ -503,6 +507,49 @@ TEST(CalcularEscalenoSecondTriangle, UnitSwitchConvertsThePanelsAngles) {
     EXPECT_TRUE(r.Flag("panelSegundoTriangulo"));
     EXPECT_NEAR(r.Float("segundoAnguloGammaFloat"), 138.1897f * 0.017453292f, 1e-5f);
     EXPECT_NEAR(r.Float("segundoLadoCFloat"), 0.614017f, 1e-5f);
+}
+
+// Share result and the history carry the triangle shown, and an entry of the
+// second reopens with it shown: one entry for the solve, whichever is shown.
+TEST(CalcularEscalenoSecondTriangle, ShareAndTheHistoryCarryTheTriangleShown) {
+    const std::string first =
+        "\"Scalene triangle: a = 2, b = 1.5, c = 2.850085, h = 1.425042, α = 30°, β = 108.1897°, γ = 41.81032°, "
+        "A = 1.425042, P = 6.350085\"";
+    const std::string second =
+        "\"Scalene triangle: a = 2, b = 1.5, c = 0.614017, h = 0.3070085, α = 30°, β = 11.81032°, γ = 138.1897°, "
+        "A = 0.3070085, P = 4.114017\"";
+    const history::NamedTexts secondResults = {
+        {"a", "2"},           {"b", "1.5"},          {"c", "0.614017"},  {"h", "0.3070085"}, {"alpha", "30"},
+        {"beta", "11.81032"}, {"gamma", "138.1897"}, {"A", "0.3070085"}, {"P", "4.114017"}};
+    Scalene s;
+    s.Fill({{"ladoA", "2"}, {"ladoB", "1.5"}, {"anguloAlpha", "30"}});
+    s.Calculate();
+    const struct {
+        const char* press;
+        const char* shared;
+        int triangle;
+    } views[] = {{"BotonVerSegundoTriangulo", second.c_str(), 2},
+                 {"BotonVerPrimerTriangulo", first.c_str(), 1},
+                 {"BotonVerSegundoTriangulo", second.c_str(), 2}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.press);
+        s.Cmd(std::string("press ") + v.press);
+        s.Cmd("press BotonCompartirResultado");
+        EXPECT_EQ(s.Cmd("shared"), v.shared);
+        ASSERT_EQ(s.History().size(), 1u) << "one solve, one entry";
+        EXPECT_EQ(s.History().front().triangle, v.triangle);
+        if (v.triangle == 2) {
+            EXPECT_EQ(s.History().front().results, secondResults);
+        }
+        EXPECT_EQ(history::RowOf(s.History().front(), 10, std::tm{}).result,
+                  v.triangle == 2 ? "c = 0.614017" : "c = 2.850085");
+    }
+    s.Clear();
+    s.Cmd("call Historial.AbrirEntrada 0");
+    EXPECT_TRUE(s.Flag("verSegundoTriangulo")) << "the entry reopens with the second triangle shown";
+    EXPECT_EQ(s.Text("resultadoSegundoC"), "0.614017");
+    ASSERT_EQ(s.History().size(), 1u);
+    EXPECT_EQ(s.History().front().results, secondResults);
 }
 
 TEST(CalcularEscalenoSecondTriangle, ClearAndEditsHideThePanel) {
