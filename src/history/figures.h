@@ -45,6 +45,10 @@ struct FigureInfo {
     std::span<const FigureResult> results;  // in the order they are shown and shared
     FigureScreen screen;
     std::string_view icon;  // the figure picker's icon shape: "right-triangle"
+    // The key of the result a history row shows first; "" for the first
+    // result that was not typed. The circle's radius, diameter and
+    // circumference are one length told three ways, so it shows its area.
+    std::string_view mainResult = {};
 };
 
 // Every figure, in the order of the figure menu (the ellipse last).

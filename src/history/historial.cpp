@@ -113,7 +113,8 @@ void Historial::Refresh() {
         }
         const history::Entry& e = entries[static_cast<size_t>(index)];
         const history::RowTexts texts = history::RowOf(e, language, history::LocalTime(e.timeMs));
-        std::string caption = texts.inputs;
+        // The figure named in words beside its icon, then what was typed.
+        std::string caption = texts.figure + "\n" + texts.inputs;
         if (!texts.result.empty()) caption += "\n" + texts.result;
         caption += "\n" + texts.time;
         row.caption->SetText(caption);

@@ -1,8 +1,8 @@
 // The history list screen: the kept solves, newest first, a page of rows at
-// a time. Each row shows the figure's icon, the values as typed, the main
-// result and when it was solved, in the current language; choosing it opens
-// the figure with those values typed and solved; its delete button drops
-// that entry. "Delete all" asks first. The rows are the scene's (one page of
+// a time. Each row shows the figure's icon and name, the values as typed,
+// the main result and when it was solved, in the current language; choosing
+// it opens the figure with those values typed and solved; its delete button
+// drops that entry. "Delete all" asks first. The rows are the scene's (one page of
 // them under `lista`, each a row group holding the open button and the
 // delete button); what they show comes from the run's Keeper.
 #pragma once

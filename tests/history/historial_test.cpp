@@ -55,6 +55,9 @@ std::vector<Row> Rows(Player& p) {
     return out;
 }
 
+// A row's caption after its first line, the figure's name.
+std::string AfterName(const std::string& caption) { return caption.substr(caption.find('\n') + 1); }
+
 std::string TextOf(Player& p, const std::string& path) {
     GameObject* o = Shown(p, path);
     return o && o->Get<Text>() ? o->Get<Text>()->text() : "<not shown>";
@@ -97,9 +100,9 @@ TEST_F(HistoryScreen, RowsShowEachSolveNewestFirstAndFollowTheLanguage) {
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Cabecera/Titulo"), "History");
     const std::vector<Row> en = Rows(player_);
     ASSERT_EQ(en.size(), 3u);
-    EXPECT_EQ(en[0].caption, "a = 2, b = 1.5, α = 0.5235988 rad\nc = 2.850085\n" + Time(10));
-    EXPECT_EQ(en[1].caption, "r = 2,5\nd = 5\n" + Time(10));
-    EXPECT_EQ(en[2].caption, "a = 3, b = 4\nc = 5\n" + Time(10));
+    EXPECT_EQ(en[0].caption, "Scalene triangle\na = 2, b = 1.5, α = 0.5235988 rad\nc = 2.850085\n" + Time(10));
+    EXPECT_EQ(en[1].caption, "Circle\nr = 2,5\nA = 19.63495\n" + Time(10)) << "a circle's main result is its area";
+    EXPECT_EQ(en[2].caption, "Right triangle\na = 3, b = 4\nc = 5\n" + Time(10));
     EXPECT_EQ(en[0].icon, "scalene-triangle");
     EXPECT_EQ(en[1].icon, "circle");
     EXPECT_EQ(en[2].icon, "right-triangle");
@@ -114,8 +117,8 @@ TEST_F(HistoryScreen, RowsShowEachSolveNewestFirstAndFollowTheLanguage) {
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Cabecera/Titulo"), "Historique");
     const std::vector<Row> fr = Rows(player_);
     ASSERT_EQ(fr.size(), 3u);
-    EXPECT_EQ(fr[0].caption, "a = 2; b = 1.5; α = 0.5235988 rad\nc = 2.850085\n" + Time(14));
-    EXPECT_EQ(fr[1].caption, "r = 2,5\nd = 5\n" + Time(14));
+    EXPECT_EQ(fr[0].caption, "Triangle scalène\na = 2; b = 1.5; α = 0.5235988 rad\nc = 2.850085\n" + Time(14));
+    EXPECT_EQ(fr[1].caption, "Cercle\nr = 2,5\nA = 19.63495\n" + Time(14));
     EXPECT_EQ(fr[2].name, "Triangle rectangle\u00A0: a = 3; b = 4 — c = 5 — " + Time(14));
     EXPECT_EQ(fr[2].deleteName, "Effacer\u00A0: " + fr[2].name);
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "Figures résolues\u00A0: 3");
@@ -197,13 +200,17 @@ TEST_F(HistoryScreen, ALongHistoryIsShownAPageAtATime) {
     }
     const auto firstLines = [&] {
         std::vector<std::string> out;
-        for (const Row& r : Rows(player_)) out.push_back(r.caption.substr(0, r.caption.find('\n')));
+        for (const Row& r : Rows(player_)) {
+            const std::string values = AfterName(r.caption);
+            out.push_back(values.substr(0, values.find('\n')));
+        }
         return out;
     };
     OpenHistory();
     ASSERT_EQ(Rows(player_).size(), 10u);
     EXPECT_EQ(firstLines().front(), "a = 23");
-    EXPECT_EQ(Rows(player_).front().caption.substr(0, 14), "a = 23\nA = 529") << "the area when all else was typed";
+    EXPECT_EQ(Rows(player_).front().caption.substr(0, 21), "Square\na = 23\nA = 529")
+        << "the area when all else was typed";
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "1-10 of 23");
     EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas/BotonMasRecientes"));
     Press("BotonMasAntiguas");
@@ -312,8 +319,8 @@ TEST(HistoryScreenOnDisk, TheListComesBackAfterARestartAndADamagedLineIsSkipped)
     test::RunCmd(second, "press BotonMenuHistorial");
     const std::vector<Row> rows = Rows(second);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].caption.substr(0, 13), "a = 3, b = 6\n");
-    EXPECT_EQ(rows[1].caption.substr(0, 13), "a = 3, b = 4\n");
+    EXPECT_EQ(AfterName(rows[0].caption).substr(0, 13), "a = 3, b = 6\n");
+    EXPECT_EQ(AfterName(rows[1].caption).substr(0, 13), "a = 3, b = 4\n");
 }
 
 }  // namespace
