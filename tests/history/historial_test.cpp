@@ -187,6 +187,64 @@ TEST_F(HistoryScreen, DeletingOneOrAllAndTheEmptyList) {
               "Todavía no hay figuras resueltas. Cada figura que resuelvas se guarda aquí, la más reciente primero.");
 }
 
+TEST_F(HistoryScreen, UndoBringsADeletedRowBackUntilTheNextActionOrFiveSeconds) {
+    Keeper& keeper = Keeper::Of(player_.engine());
+    for (int i = 1; i <= 3; ++i) {
+        history::Entry e;
+        e.figure = "square";
+        e.inputs = {{"a", std::to_string(i)}};
+        e.unit = history::AngleUnit::Degrees;
+        e.results = {{"a", std::to_string(i)}, {"A", std::to_string(i * i)}};
+        e.timeMs = kSolvedAt + i * 1000;
+        keeper.Add(e);
+    }
+    std::int64_t now = kSolvedAt + 60000;
+    keeper.SetClock([&] { return now; });
+    OpenHistory();
+    const auto captions = [&] {
+        std::vector<std::string> out;
+        for (const Row& r : Rows(player_)) out.push_back(r.caption);
+        return out;
+    };
+    const std::string undo = "CanvasHistorial/BotonDeshacerBorrado";
+    const std::vector<std::string> before = captions();
+    EXPECT_FALSE(Shown(player_, undo)) << "nothing deleted yet";
+
+    Press("BotonBorrarEntrada1");  // the middle one
+    EXPECT_EQ(captions().size(), 2u);
+    ASSERT_TRUE(Shown(player_, undo));
+    EXPECT_EQ(TextOf(player_, undo + "/Texto"), "Undo");
+    Press("BotonDeshacerBorrado");
+    EXPECT_EQ(captions(), before) << "back in its place";
+    EXPECT_EQ(Kept(), 3u);
+    EXPECT_FALSE(Shown(player_, undo));
+
+    // The next action ends the offer; so does leaving the list.
+    Press("BotonBorrarEntrada0");
+    ASSERT_TRUE(Shown(player_, undo));
+    Press("BotonBorrarTodo");
+    Press("BotonCancelarBorrarTodo");
+    EXPECT_FALSE(Shown(player_, undo));
+    Press("BotonBorrarEntrada0");
+    ASSERT_TRUE(Shown(player_, undo));
+    Press("BotonCerrarHistorial");
+    OpenHistory();
+    EXPECT_FALSE(Shown(player_, undo));
+    EXPECT_EQ(Kept(), 1u);
+
+    // Five seconds by the keeper's clock, checked on every frame; in French.
+    Call("MultiLanguageManager.SetLanguage 14");
+    Press("BotonBorrarEntrada0");
+    EXPECT_EQ(TextOf(player_, undo + "/Texto"), "Annuler");
+    now += Historial::kUndoMs - 1;
+    Cmd("frames 1");
+    EXPECT_TRUE(Shown(player_, undo));
+    now += 1;
+    Cmd("frames 1");
+    EXPECT_FALSE(Shown(player_, undo));
+    EXPECT_EQ(Kept(), 0u);
+}
+
 TEST_F(HistoryScreen, ALongHistoryIsShownAPageAtATime) {
     Keeper& keeper = Keeper::Of(player_.engine());
     for (int i = 1; i <= 23; ++i) {
