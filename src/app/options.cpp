@@ -45,6 +45,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.*(text->second) = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--system-language") {
             int n;
             if (!value(v)) return std::nullopt;

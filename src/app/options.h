@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     bool help = false;
+    bool version = false;  // --version: say the version and end
 };
 
 // Parses argv; on a bad option returns nullopt with `error` set.

@@ -18,6 +18,7 @@
 #include "localization/multi_language_manager.h"
 #include "localization/multi_language_text.h"
 #include "platform/consent.h"
+#include "shell/acerca_de.h"
 #include "shell/controlador_canvas.h"
 #include "shell/elipse.h"
 #include "shell/gestor_canvas.h"
@@ -48,6 +49,7 @@ const Registry& AppRegistry() {
         r.Add(Gdpr::Class());
         r.Add(ConsentForm::Class());
         r.Add(Historial::Class());
+        r.Add(AcercaDe::Class());
         r.AddStyleCheck([](const nlohmann::json& style, const Registry&) { return gui::RoleError(style); });
         r.AddStyleCheck(figures::DiagramStyleError);
         return r;

@@ -55,6 +55,10 @@ struct FigureInfo {
     FigureScreen screen;
     std::string_view icon;     // the figure picker's icon shape: "right-triangle"
     const SecondView* second;  // nullptr for a figure with one solution
+    // The key of the result a history row shows first; "" for the first
+    // result that was not typed. The circle's radius, diameter and
+    // circumference are one length told three ways, so it shows its area.
+    std::string_view mainResult = {};
 };
 
 // Every figure, in the order of the figure menu (the ellipse last).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -19,11 +20,12 @@ namespace orv {
 const ClassInfo& Historial::Class() {
     using H = Historial;
     static const ClassInfo info =
-        ClassBuilder<H>("Historial") ORV_FIELDS(H, lista, textoVacio, resumen, textoPagina, paginas, botonMasRecientes,
-                                                botonMasAntiguas, botonBorrarTodo, panelConfirmar, pagina)
-            ORV_HANDLERS(H, AbrirEntrada, BorrarEntrada, AbrirFila, BorrarFila, BorrarTodo, PreguntarBorrarTodo,
-                         CancelarBorrarTodo, VerMasRecientes, VerMasAntiguas, CerrarHistorial)
-                .Build();
+        ClassBuilder<H>("Historial")
+            ORV_FIELDS(H, lista, textoVacio, resumen, textoPagina, paginas, botonMasRecientes, botonMasAntiguas,
+                       botonBorrarTodo, panelConfirmar, botonDeshacerBorrado, pagina)
+                ORV_HANDLERS(H, AbrirEntrada, BorrarEntrada, AbrirFila, BorrarFila, BorrarTodo, PreguntarBorrarTodo,
+                             CancelarBorrarTodo, VerMasRecientes, VerMasAntiguas, CerrarHistorial, DeshacerBorrado)
+                    .Build();
     return info;
 }
 
@@ -76,6 +78,7 @@ void Historial::Start() {
 void Historial::OnEnable() {
     pagina = 0;
     panelConfirmar->SetActive(false);
+    EndUndo();
     std::weak_ptr<Component> self = weak_from_this();
     history::Keeper::Of(engine()).SetListener([self] {
         if (auto c = self.lock()) static_cast<Historial&>(*c).Refresh();
@@ -85,7 +88,37 @@ void Historial::OnEnable() {
     Refresh();
 }
 
-void Historial::OnDisable() { history::Keeper::Of(engine()).SetListener({}); }
+void Historial::OnDisable() {
+    history::Keeper::Of(engine()).SetListener({});
+    EndUndo();
+}
+
+void Historial::OfferUndo(history::Entry deleted) {
+    deleted_ = std::move(deleted);
+    undoUntilMs_ = history::Keeper::Of(engine()).Now() + kUndoMs;
+    ++undoOffer_;
+    botonDeshacerBorrado->SetActive(true);
+    CheckUndoTime();
+}
+
+void Historial::EndUndo() {
+    deleted_.reset();
+    if (botonDeshacerBorrado) botonDeshacerBorrado->SetActive(false);
+}
+
+void Historial::CheckUndoTime() {
+    if (!deleted_) return;
+    if (history::Keeper::Of(engine()).Now() >= undoUntilMs_) {
+        EndUndo();
+        return;
+    }
+    // The engine has no timers: the check comes back on the next frame.
+    std::weak_ptr<Component> self = weak_from_this();
+    engine().Post([self, offer = undoOffer_] {
+        auto c = self.lock();
+        if (c && static_cast<Historial&>(*c).undoOffer_ == offer) static_cast<Historial&>(*c).CheckUndoTime();
+    });
+}
 
 int Historial::RowCount() const { return static_cast<int>(lista->children().size()); }
 
@@ -113,7 +146,8 @@ void Historial::Refresh() {
         }
         const history::Entry& e = entries[static_cast<size_t>(index)];
         const history::RowTexts texts = history::RowOf(e, language, history::LocalTime(e.timeMs));
-        std::string caption = texts.inputs;
+        // The figure named in words beside its icon, then what was typed.
+        std::string caption = texts.figure + "\n" + texts.inputs;
         if (!texts.result.empty()) caption += "\n" + texts.result;
         caption += "\n" + texts.time;
         row.caption->SetText(caption);
@@ -157,6 +191,7 @@ int Historial::IndexOfRow(const std::string& row, const char* handler) const {
 }
 
 void Historial::AbrirEntrada(const std::string& index) {
+    EndUndo();
     const int i = EntryIndex(engine(), index, "AbrirEntrada");
     // A copy: the calculation that follows keeps a solve, which changes the list.
     const history::Entry entry = history::Keeper::Of(engine()).Entries()[static_cast<size_t>(i)];
@@ -169,9 +204,11 @@ void Historial::AbrirEntrada(const std::string& index) {
 }
 
 void Historial::BorrarEntrada(const std::string& index) {
+    EndUndo();
     const int i = EntryIndex(engine(), index, "BorrarEntrada");
     auto& keeper = history::Keeper::Of(engine());
-    keeper.Remove(keeper.Entries()[static_cast<size_t>(i)].id);
+    history::Entry deleted = keeper.Entries()[static_cast<size_t>(i)];
+    if (keeper.Remove(deleted.id)) OfferUndo(std::move(deleted));
 }
 
 void Historial::AbrirFila(const std::string& row) { AbrirEntrada(std::to_string(IndexOfRow(row, "AbrirFila"))); }
@@ -179,24 +216,40 @@ void Historial::AbrirFila(const std::string& row) { AbrirEntrada(std::to_string(
 void Historial::BorrarFila(const std::string& row) { BorrarEntrada(std::to_string(IndexOfRow(row, "BorrarFila"))); }
 
 void Historial::BorrarTodo() {
+    EndUndo();
     history::Keeper::Of(engine()).Clear();
     panelConfirmar->SetActive(false);
 }
 
-void Historial::PreguntarBorrarTodo() { panelConfirmar->SetActive(true); }
+void Historial::PreguntarBorrarTodo() {
+    EndUndo();
+    panelConfirmar->SetActive(true);
+}
 
-void Historial::CancelarBorrarTodo() { panelConfirmar->SetActive(false); }
+void Historial::CancelarBorrarTodo() {
+    EndUndo();
+    panelConfirmar->SetActive(false);
+}
 
 void Historial::VerMasRecientes() {
+    EndUndo();
     --pagina;
     Refresh();
 }
 
 void Historial::VerMasAntiguas() {
+    EndUndo();
     ++pagina;
     Refresh();
 }
 
 void Historial::CerrarHistorial() { gameObject().SetActive(false); }
+
+void Historial::DeshacerBorrado() {
+    if (!deleted_) throw EngineError("no deleted entry to bring back");
+    history::Entry entry = std::move(*deleted_);
+    EndUndo();
+    history::Keeper::Of(engine()).Restore(std::move(entry));
+}
 
 }  // namespace orv

@@ -1,14 +1,19 @@
 // The history list screen: the kept solves, newest first, a page of rows at
-// a time. Each row shows the figure's icon, the values as typed, the main
-// result and when it was solved, in the current language; choosing it opens
-// the figure with those values typed and solved; its delete button drops
-// that entry. "Delete all" asks first. The rows are the scene's (one page of
-// them under `lista`, each a row group holding the open button and the
-// delete button); what they show comes from the run's Keeper.
+// a time. Each row shows the figure's icon and name, the values as typed,
+// the main result and when it was solved, in the current language; choosing
+// it opens the figure with those values typed and solved; its delete button
+// drops that entry, and Undo brings it back in its place until the next
+// action on the list or for kUndoMs, whichever ends first. "Delete all" asks
+// first. The rows are the scene's (one page of them under `lista`, each a
+// row group holding the open button and the delete button); what they show
+// comes from the run's Keeper.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "history/entry.h"
 #include "platform/reflection.h"
 
 namespace orv {
@@ -39,6 +44,11 @@ public:
     void VerMasAntiguas();
     // Hides the history canvas (this component's object).
     void CerrarHistorial();
+    // Brings back the entry deleted last, while its Undo button is shown.
+    void DeshacerBorrado();
+
+    // How long Undo is offered after a deletion, by the keeper's clock.
+    static constexpr std::int64_t kUndoMs = 5000;
 
     Ref<GameObject> lista;       // the rows of one page
     Ref<GameObject> textoVacio;  // shown when the history is empty
@@ -48,14 +58,23 @@ public:
     Ref<GameObject> botonMasRecientes;
     Ref<GameObject> botonMasAntiguas;
     Ref<GameObject> botonBorrarTodo;
-    Ref<GameObject> panelConfirmar;  // the question before clearing
-    int pagina = 0;                  // the page shown, 0 the newest
+    Ref<GameObject> panelConfirmar;        // the question before clearing
+    Ref<GameObject> botonDeshacerBorrado;  // Undo, shown after one row is deleted
+    int pagina = 0;                        // the page shown, 0 the newest
 
 private:
     void Refresh();
     int RowCount() const;
     int IndexOfRow(const std::string& row, const char* handler) const;
+    // Undo's offer: made by a deletion, ended by any other action, by leaving
+    // the list or when its time is up (checked on every frame while it lasts).
+    void OfferUndo(history::Entry deleted);
+    void EndUndo();
+    void CheckUndoTime();
     int shownLanguage_ = -1;
+    std::optional<history::Entry> deleted_;
+    std::int64_t undoUntilMs_ = 0;
+    int undoOffer_ = 0;  // counts the offers: a check left from an earlier one stops
 };
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "history/figures.h"
 #include "history/share_text.h"
 
 namespace orv::history {
@@ -106,6 +107,10 @@ const std::pair<std::string, std::string>* MainResult(const Entry& e) {
             if (input.first == name) return true;
         return false;
     };
+    const FigureInfo* figure = FindFigure(e.figure);
+    if (figure && !figure->mainResult.empty())
+        for (const auto& r : e.results)
+            if (r.first == figure->mainResult) return &r;
     for (const auto& r : e.results)
         if (!typed(r.first)) return &r;
     for (const auto& r : e.results)
@@ -122,9 +127,9 @@ RowTexts RowOf(const Entry& e, int language, const std::tm& local) {
     }
     if (const auto* main = MainResult(e)) row.result = NamedValueText(main->first, main->second, e.unit);
     row.time = TimeText(local, language);
-    const std::string figure(FigureNameIn(e.figure, language, FigureNames()));
+    row.figure = std::string(FigureNameIn(e.figure, language, FigureNames()));
     row.name = FillIn(HistoryText("{figure}: {inputs} — {result} — {time}", language),
-                      {{"figure", figure}, {"inputs", row.inputs}, {"result", row.result}, {"time", row.time}});
+                      {{"figure", row.figure}, {"inputs", row.inputs}, {"result", row.result}, {"time", row.time}});
     if (row.result.empty()) {
         // No main result: its part and one of the dashes go.
         const std::string gap = " —  — ";

@@ -30,11 +30,13 @@ std::tm LocalTime(std::int64_t timeMs);
 // "3 de jan. de 2027, 14:05", Spanish "3 ene. 2027, 14:05".
 std::string TimeText(const std::tm& local, int language);
 
-// The figure's first result that is no input, else its area; nullptr when
-// the entry has neither.
+// The figure's own main result where it names one (figures.h) and the entry
+// holds it; else the first result that is no input, else the area; nullptr
+// when the entry has none of them.
 const std::pair<std::string, std::string>* MainResult(const Entry& e);
 
 struct RowTexts {
+    std::string figure;  // "Right triangle"
     std::string inputs;  // "a = 3, b = 4"; French, Portuguese, Spanish part them with "; "
     std::string result;  // "c = 5"; empty when there is no main result
     std::string time;

@@ -89,6 +89,8 @@ public:
     // The clock of new entries (tests set a fixed one): UTC milliseconds.
     using Clock = std::function<std::int64_t()>;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // That clock's time now (the history list times its undo offer by it).
+    std::int64_t Now() const { return clock_(); }
 
     // What the user should hear of the history's keeping, in `language`,
     // each kind once a run: that it could not be saved (and why), that a

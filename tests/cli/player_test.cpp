@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/script/run.h"
+#include "orvandel_settings.h"
 #include "support/cli_runner.h"
 
 namespace {
@@ -455,6 +459,37 @@ TEST_F(HostilePlayer, ALoggedErrorKeepsItsWholeText) {
               std::string::npos)
         << r.out;
     EXPECT_TRUE(WellFormedUtf8(r.out));
+}
+
+}  // namespace
+
+namespace {
+
+// The version as CMakeLists.txt's project() sets it.
+std::string ProjectVersion() {
+    std::ifstream in(std::string(ORV_SCENES_DIR) + "/../../CMakeLists.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(R"(project\(orvandel VERSION ([0-9]+\.[0-9]+\.[0-9]+))")) ? m.str(1)
+                                                                                                           : "";
+}
+
+TEST_F(PlayerScript, TheVersionIsSaidByItsOptionAndInAboutBesideTheSupportAddress) {
+    const std::string version = ProjectVersion();
+    ASSERT_NE(version, "");
+    Outcome v = Play("get CALCULAR.ladoA\n", "--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "orvandel-cli " + version + "\n") << "says the version and runs nothing";
+    EXPECT_NE(Play("", "--help").out.find("[--version]"), std::string::npos);
+
+    Outcome r = Play(
+        "call CALCULAR.QuitarTutorialFinal\n"
+        "press BotonMenu\npress BotonInfo\n"
+        "get AcercaDe.textoVersion\nget AcercaDe.textoSoporte\n"
+        "tap TextoSoporte\ncopied\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string mail = "\"" + std::string(orv::settings::kSupportMail) + "\"\n";
+    EXPECT_EQ(r.out, "\"" + version + "\"\n" + mail + mail) << "the address is shown and copied as text";
 }
 
 }  // namespace

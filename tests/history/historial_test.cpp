@@ -55,6 +55,9 @@ std::vector<Row> Rows(Player& p) {
     return out;
 }
 
+// A row's caption after its first line, the figure's name.
+std::string AfterName(const std::string& caption) { return caption.substr(caption.find('\n') + 1); }
+
 std::string TextOf(Player& p, const std::string& path) {
     GameObject* o = Shown(p, path);
     return o && o->Get<Text>() ? o->Get<Text>()->text() : "<not shown>";
@@ -97,9 +100,9 @@ TEST_F(HistoryScreen, RowsShowEachSolveNewestFirstAndFollowTheLanguage) {
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Cabecera/Titulo"), "History");
     const std::vector<Row> en = Rows(player_);
     ASSERT_EQ(en.size(), 3u);
-    EXPECT_EQ(en[0].caption, "a = 2, b = 1.5, α = 0.5235988 rad\nc = 2.850085\n" + Time(10));
-    EXPECT_EQ(en[1].caption, "r = 2,5\nd = 5\n" + Time(10));
-    EXPECT_EQ(en[2].caption, "a = 3, b = 4\nc = 5\n" + Time(10));
+    EXPECT_EQ(en[0].caption, "Scalene triangle\na = 2, b = 1.5, α = 0.5235988 rad\nc = 2.850085\n" + Time(10));
+    EXPECT_EQ(en[1].caption, "Circle\nr = 2,5\nA = 19.63495\n" + Time(10)) << "a circle's main result is its area";
+    EXPECT_EQ(en[2].caption, "Right triangle\na = 3, b = 4\nc = 5\n" + Time(10));
     EXPECT_EQ(en[0].icon, "scalene-triangle");
     EXPECT_EQ(en[1].icon, "circle");
     EXPECT_EQ(en[2].icon, "right-triangle");
@@ -114,8 +117,8 @@ TEST_F(HistoryScreen, RowsShowEachSolveNewestFirstAndFollowTheLanguage) {
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Cabecera/Titulo"), "Historique");
     const std::vector<Row> fr = Rows(player_);
     ASSERT_EQ(fr.size(), 3u);
-    EXPECT_EQ(fr[0].caption, "a = 2; b = 1.5; α = 0.5235988 rad\nc = 2.850085\n" + Time(14));
-    EXPECT_EQ(fr[1].caption, "r = 2,5\nd = 5\n" + Time(14));
+    EXPECT_EQ(fr[0].caption, "Triangle scalène\na = 2; b = 1.5; α = 0.5235988 rad\nc = 2.850085\n" + Time(14));
+    EXPECT_EQ(fr[1].caption, "Cercle\nr = 2,5\nA = 19.63495\n" + Time(14));
     EXPECT_EQ(fr[2].name, "Triangle rectangle\u00A0: a = 3; b = 4 — c = 5 — " + Time(14));
     EXPECT_EQ(fr[2].deleteName, "Effacer\u00A0: " + fr[2].name);
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "Figures résolues\u00A0: 3");
@@ -184,6 +187,64 @@ TEST_F(HistoryScreen, DeletingOneOrAllAndTheEmptyList) {
               "Todavía no hay figuras resueltas. Cada figura que resuelvas se guarda aquí, la más reciente primero.");
 }
 
+TEST_F(HistoryScreen, UndoBringsADeletedRowBackUntilTheNextActionOrFiveSeconds) {
+    Keeper& keeper = Keeper::Of(player_.engine());
+    for (int i = 1; i <= 3; ++i) {
+        history::Entry e;
+        e.figure = "square";
+        e.inputs = {{"a", std::to_string(i)}};
+        e.unit = history::AngleUnit::Degrees;
+        e.results = {{"a", std::to_string(i)}, {"A", std::to_string(i * i)}};
+        e.timeMs = kSolvedAt + i * 1000;
+        keeper.Add(e);
+    }
+    std::int64_t now = kSolvedAt + 60000;
+    keeper.SetClock([&] { return now; });
+    OpenHistory();
+    const auto captions = [&] {
+        std::vector<std::string> out;
+        for (const Row& r : Rows(player_)) out.push_back(r.caption);
+        return out;
+    };
+    const std::string undo = "CanvasHistorial/BotonDeshacerBorrado";
+    const std::vector<std::string> before = captions();
+    EXPECT_FALSE(Shown(player_, undo)) << "nothing deleted yet";
+
+    Press("BotonBorrarEntrada1");  // the middle one
+    EXPECT_EQ(captions().size(), 2u);
+    ASSERT_TRUE(Shown(player_, undo));
+    EXPECT_EQ(TextOf(player_, undo + "/Texto"), "Undo");
+    Press("BotonDeshacerBorrado");
+    EXPECT_EQ(captions(), before) << "back in its place";
+    EXPECT_EQ(Kept(), 3u);
+    EXPECT_FALSE(Shown(player_, undo));
+
+    // The next action ends the offer; so does leaving the list.
+    Press("BotonBorrarEntrada0");
+    ASSERT_TRUE(Shown(player_, undo));
+    Press("BotonBorrarTodo");
+    Press("BotonCancelarBorrarTodo");
+    EXPECT_FALSE(Shown(player_, undo));
+    Press("BotonBorrarEntrada0");
+    ASSERT_TRUE(Shown(player_, undo));
+    Press("BotonCerrarHistorial");
+    OpenHistory();
+    EXPECT_FALSE(Shown(player_, undo));
+    EXPECT_EQ(Kept(), 1u);
+
+    // Five seconds by the keeper's clock, checked on every frame; in French.
+    Call("MultiLanguageManager.SetLanguage 14");
+    Press("BotonBorrarEntrada0");
+    EXPECT_EQ(TextOf(player_, undo + "/Texto"), "Annuler");
+    now += Historial::kUndoMs - 1;
+    Cmd("frames 1");
+    EXPECT_TRUE(Shown(player_, undo));
+    now += 1;
+    Cmd("frames 1");
+    EXPECT_FALSE(Shown(player_, undo));
+    EXPECT_EQ(Kept(), 0u);
+}
+
 TEST_F(HistoryScreen, ALongHistoryIsShownAPageAtATime) {
     Keeper& keeper = Keeper::Of(player_.engine());
     for (int i = 1; i <= 23; ++i) {
@@ -197,13 +258,17 @@ TEST_F(HistoryScreen, ALongHistoryIsShownAPageAtATime) {
     }
     const auto firstLines = [&] {
         std::vector<std::string> out;
-        for (const Row& r : Rows(player_)) out.push_back(r.caption.substr(0, r.caption.find('\n')));
+        for (const Row& r : Rows(player_)) {
+            const std::string values = AfterName(r.caption);
+            out.push_back(values.substr(0, values.find('\n')));
+        }
         return out;
     };
     OpenHistory();
     ASSERT_EQ(Rows(player_).size(), 10u);
     EXPECT_EQ(firstLines().front(), "a = 23");
-    EXPECT_EQ(Rows(player_).front().caption.substr(0, 14), "a = 23\nA = 529") << "the area when all else was typed";
+    EXPECT_EQ(Rows(player_).front().caption.substr(0, 21), "Square\na = 23\nA = 529")
+        << "the area when all else was typed";
     EXPECT_EQ(TextOf(player_, "CanvasHistorial/Resumen/TextoPagina"), "1-10 of 23");
     EXPECT_FALSE(Shown(player_, "CanvasHistorial/Paginas/BotonMasRecientes"));
     Press("BotonMasAntiguas");
@@ -312,8 +377,8 @@ TEST(HistoryScreenOnDisk, TheListComesBackAfterARestartAndADamagedLineIsSkipped)
     test::RunCmd(second, "press BotonMenuHistorial");
     const std::vector<Row> rows = Rows(second);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].caption.substr(0, 13), "a = 3, b = 6\n");
-    EXPECT_EQ(rows[1].caption.substr(0, 13), "a = 3, b = 4\n");
+    EXPECT_EQ(AfterName(rows[0].caption).substr(0, 13), "a = 3, b = 6\n");
+    EXPECT_EQ(AfterName(rows[1].caption).substr(0, 13), "a = 3, b = 4\n");
 }
 
 }  // namespace

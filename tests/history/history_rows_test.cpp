@@ -57,7 +57,7 @@ Entry Solve(const char* figure, NamedTexts inputs, NamedTexts results, AngleUnit
     return e;
 }
 
-TEST(HistoryRows, TheMainResultIsTheFirstThatWasNotTypedElseTheArea) {
+TEST(HistoryRows, TheMainResultIsTheFiguresOwnElseTheFirstThatWasNotTypedElseTheArea) {
     const struct {
         const char* name;
         Entry entry;
@@ -66,8 +66,11 @@ TEST(HistoryRows, TheMainResultIsTheFirstThatWasNotTypedElseTheArea) {
         {"right from its legs",
          Solve("right", {{"a", "3"}, {"b", "4"}}, {{"a", "3"}, {"b", "4"}, {"c", "5"}, {"A", "6"}}, AngleUnit::Degrees),
          "c"},
-        {"circle from its radius",
-         Solve("circle", {{"r", "1"}}, {{"r", "1"}, {"d", "2"}, {"A", "3.141593"}}, AngleUnit::None), "d"},
+        {"circle from its radius: its area",
+         Solve("circle", {{"r", "1"}}, {{"r", "1"}, {"d", "2"}, {"A", "3.141593"}}, AngleUnit::None), "A"},
+        {"circle from its circumference",
+         Solve("circle", {{"L", "1"}}, {{"r", "0.1591549"}, {"L", "1"}, {"A", "0.07957747"}}, AngleUnit::None), "A"},
+        {"circle kept without an area", Solve("circle", {{"r", "1"}}, {{"r", "1"}, {"d", "2"}}, AngleUnit::None), "d"},
         {"every result typed but the area",
          Solve("ellipse", {{"a", "2"}, {"b", "1"}}, {{"a", "2"}, {"b", "1"}, {"A", "6.283185"}}, AngleUnit::None), "A"},
         {"only typed values", Solve("square", {{"a", "2"}}, {{"a", "2"}}, AngleUnit::Degrees), ""},
@@ -84,11 +87,13 @@ TEST(HistoryRows, ARowShowsTheValuesAsTypedAndNamesTheWholeEntry) {
                                 {{"a", "2"}, {"b", "1.5"}, {"c", "2.850085"}}, AngleUnit::Radians);
     const std::tm at = At(2027, 1, 3, 14, 5);
     const RowTexts en = RowOf(scalene, kEnglish, at);
+    EXPECT_EQ(en.figure, "Scalene triangle");
     EXPECT_EQ(en.inputs, "a = 2, b = 1,5, α = 0.5235988 rad");
     EXPECT_EQ(en.result, "c = 2.850085");
     EXPECT_EQ(en.time, "3 Jan 2027, 14:05");
     EXPECT_EQ(en.name, "Scalene triangle: a = 2, b = 1,5, α = 0.5235988 rad — c = 2.850085 — 3 Jan 2027, 14:05");
     const RowTexts fr = RowOf(scalene, kFrench, at);
+    EXPECT_EQ(fr.figure, "Triangle scalène");
     EXPECT_EQ(fr.inputs, "a = 2; b = 1,5; α = 0.5235988 rad") << "a decimal comma needs another separator";
     EXPECT_EQ(fr.name,
               "Triangle scalène\u00A0: a = 2; b = 1,5; α = 0.5235988 rad — c = 2.850085 — 3 janv. 2027 à 14:05");

@@ -4,6 +4,7 @@
 #include "app/gui/desktop_theme.h"
 #include "app/gui/window.h"
 #include "app/host.h"
+#include "orvandel_settings.h"
 
 int main(int argc, char** argv) {
     // SIGINT and SIGTERM save the preferences before the window ends; closing
@@ -43,10 +44,14 @@ int main(int argc, char** argv) {
         std::cerr << "orvandel: " << error << "\n";
         return 2;
     }
+    if (options->version) {
+        std::cout << "orvandel " << orv::settings::kVersion << "\n";
+        return 0;
+    }
     if (options->help) {
         std::cout << "orvandel [--screen WxH] [--prefs FILE] [--system-language N] [--culture NAME]\n"
                      "         [--theme light|dark|system] [--script FILE] [--screenshot OUT.png]\n"
-                     "         [--layout-dump OUT.json] [--first-frame]\n";
+                     "         [--layout-dump OUT.json] [--first-frame] [--version]\n";
         return 0;
     }
     return orv::gui::RunWindow(*options, layoutDump, firstFrame);

@@ -53,7 +53,8 @@ CopyTargets::CopyTargets(const GameObject* copy) {
 bool CopyTargets::Has(const GameObject& o) const {
     if (o.kind != "text" || Role(o) != "value" || !o.activeInHierarchy()) return false;
     const Text* t = o.Get<Text>();
-    return t && HasInk(t->text()) && solved_.count(CanvasOf(o)) > 0;
+    // A value marked "copy" (the support address) can be copied whenever it is shown.
+    return t && HasInk(t->text()) && (solved_.count(CanvasOf(o)) > 0 || StyleFlag(o, "copy"));
 }
 
 bool IsCopyTarget(const GameObject& o) { return CopyTargets(&ScopeOf(o)).Has(o); }

@@ -1,7 +1,8 @@
 // Result values copied by a tap: on a canvas of a solved screen (a figure
 // screen or its formula sheet), a shown text of role "value" that holds
 // something is a copy target; before a solve the same boxes show nothing
-// to copy (or a fixed angle's 90). The window's input map, the page and the
+// to copy (or a fixed angle's 90). A value whose style has the flag "copy"
+// is a target wherever it is shown. The window's input map, the page and the
 // player's `tap` copy through here; the clipboard itself is the platform's.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "app/script/run.h"
 
 #include "app/script/player.h"
+#include "orvandel_settings.h"
 
 namespace orv {
 
@@ -11,9 +12,13 @@ int RunCli(const std::vector<std::string>& args, ByteSource& in, TextSink& out, 
         SayLine(err, "error: ", error);
         return 2;
     }
+    if (options->version) {
+        out << "orvandel-cli " << settings::kVersion << "\n";
+        return 0;
+    }
     if (options->help) {
         out << "orvandel-cli [--prefs FILE] [--system-language N] [--culture NAME] [--screen WxH]\n"
-               "             [--consent FILE] [--script FILE]\ncommands: "
+               "             [--consent FILE] [--script FILE] [--version]\ncommands: "
             << Player::HelpText();
         return 0;
     }

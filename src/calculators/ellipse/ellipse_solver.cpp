@@ -24,10 +24,11 @@ double Leg(double x, double y) { return std::sqrt(std::max(0.0, (x - y) * (x + y
 
 // The root of an increasing f between lo and hi (f(lo) <= 0 <= f(hi)), by
 // halving; the geometric middle while the bracket spans more than a factor 2,
-// so that a root near 0 is reached in few steps.
+// so that a root near 0 is reached in few steps. It stops once the bracket is
+// narrower than 1e-11 of its upper end's distance from `origin`.
 template <class F>
-double Root(double lo, double hi, F f) {
-    for (int i = 0; i < 400 && hi - lo > 1e-11 * hi; ++i) {
+double Root(double lo, double hi, F f, double origin = 0) {
+    for (int i = 0; i < 400 && hi - lo > 1e-11 * (hi - origin); ++i) {
         const double mid = lo > 0 && hi > 2 * lo ? std::sqrt(lo) * std::sqrt(hi) : lo + (hi - lo) / 2;
         if (!(mid > lo && mid < hi)) break;
         (f(mid) < 0 ? lo : hi) = mid;
@@ -125,9 +126,10 @@ std::optional<std::string> FindAxes(Case k, const Values& v, Axes& x) {
         }
         case Case::CPerimeter: {
             if (p <= 4 * c) return "ERR P <= 4c ";
-            const double aa =
-                c == 0 ? p / (2 * kPi)
-                       : Root(std::max(c, p / (2 * kPi)), p / 4, [&](double t) { return Perimeter(t, Leg(t, c)) - p; });
+            // b = √((a - c)(a + c)) magnifies an error in a by a / (a - c):
+            // on a flat ellipse a is found to a width relative to a - c.
+            const auto excess = [&](double t) { return Perimeter(t, Leg(t, c)) - p; };
+            const double aa = c == 0 ? p / (2 * kPi) : Root(std::max(c, p / (2 * kPi)), p / 4, excess, c);
             x = {aa, Leg(aa, c), c};
             break;
         }

@@ -18,7 +18,8 @@
 // holds P is solved by bisection on the one unknown that P grows or shrinks
 // with monotonically (b for a, P; a for b, P and c, P; b/a for A, P), from a
 // bracket that holds the root; it stops when the bracket is narrower than
-// 1e-11 of its upper end, or after 400 halvings, far below the 7 digits shown.
+// 1e-11 of its upper end (for c, P: of its distance from c, since b then
+// follows from a - c), or after 400 halvings, far below the 7 digits shown.
 //
 // A limit that a circle reaches (A = π·a², A = π·b², P = 2π·a, P = 2π·b,
 // P = 2√(π·A)) counts as met within a relative 1e-6 of it, on either side:

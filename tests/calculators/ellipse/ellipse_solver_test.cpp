@@ -137,6 +137,43 @@ TEST(EllipseSolve, PerimeterPairsHitTheGivenPerimeterOverEveryShape) {
     }
 }
 
+// The perimeter in long double by the arithmetic-geometric mean's series, and
+// the ellipse of a focal distance and a perimeter found by halving on b (a =
+// √(b² + c²) is then well conditioned, however flat the ellipse).
+long double LongPerimeter(long double a, long double b) {
+    long double x = a, y = b, weight = 0.5L, sum = 0.5L * (a - b) * (a + b);
+    for (int i = 0; i < 64 && x - y > 1e-19L * x; ++i) {
+        const long double half = (x - y) / 2, mean = x - half;
+        y = std::sqrt(x * y), x = mean, weight *= 2, sum += weight * half * half;
+    }
+    return 4 * std::acos(-1.0L) / (x + y) * (a * a - sum);
+}
+
+TEST(EllipseSolve, AFlatEllipseFromItsFocalDistanceAndPerimeterMatchesTheExactOne) {
+    const struct {
+        float c, p;
+    } kFlat[] = {{0.9999999f, 4.0000033f}, {0.9999999f, 4.0000005f}, {2.5f, 10.000004f}, {1000, 4000.0005f}};
+    for (const auto& row : kFlat) {
+        const long double c = row.c, p = row.p;
+        long double lo = 0, hi = p / 4;
+        for (int i = 0; i < 200; ++i) {
+            const long double mid = (lo + hi) / 2;
+            (LongPerimeter(std::hypot(mid, c), mid) < p ? lo : hi) = mid;
+        }
+        const long double b = (lo + hi) / 2, a = std::hypot(b, c);
+        const long double exact[] = {a, b, c, c / a, std::acos(-1.0L) * a * b, p};
+
+        Values v;
+        v.c = row.c, v.perimeter = row.p;
+        ASSERT_EQ(Solve(Case::CPerimeter, v), std::nullopt) << What(Case::CPerimeter, v);
+        SCOPED_TRACE(What(Case::CPerimeter, v));
+        for (int i = 0; i < kQuantityCount; ++i) {
+            const Quantity q = static_cast<Quantity>(i);
+            EXPECT_NEAR(v.Of(q), exact[i], 1e-6 * exact[i]) << FieldName(q);
+        }
+    }
+}
+
 TEST(EllipseSolve, ACirclesShownValuesTypedBackGiveTheCircle) {
     // A circle of radius 3 as a solve shows it, each value as its text reads.
     auto shown = [](double x) { return *ParseNumber(NumberText(static_cast<float>(x))); };
