@@ -332,7 +332,7 @@ function checks(ctx) {
         await fill(page, { ladoA: '3' });
         await calculate(page);
         const sentence = await textOf(page, 'textErrorExplicacion');
-        assert.equal(sentence, 'L\'hypoténuse, Côté c, doit être plus longue que Côté a.');
+        assert.equal(sentence, 'L\'hypoténuse c doit être plus longue que le côté a.');
         await expectSaid(cdp, sentence, 'on an error');
         assert.deepEqual(p.errors, []);
       } finally {
@@ -357,7 +357,7 @@ function checks(ctx) {
         await byName(page, 'BotonLimpiarCompacto').click();
         await calculate(page, 'BotonCalcularCompacto');
         const notice = await panelText(page, 'textErrorFaltaDatos');
-        assert.match(notice, /^Faltan datos/);
+        assert.match(notice, /^Introduce solo los dos catetos a y b/);
         await expectSaid(cdp, notice, 'with no values');
         await expectName(cdp, 'Triángulo rectángulo (dos catetos)', 'not solved');
         assert.deepEqual(p.errors, []);
