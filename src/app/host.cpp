@@ -70,7 +70,7 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
     services_.screenHeight = options.screenHeight;
     engine_ = std::make_unique<Engine>(services_, AppRegistry(), ScenesDir());
     history::Keeper::Of(*engine_).SetProblemLog(setupLog_);
-    TellSettings();
+    history::Keeper::Of(*engine_).WatchSettings(*prefs_);
     if (options.consentFile) {
         std::string error;
         if (auto profile = ConsentProfile::FromFile(*options.consentFile, error))
@@ -89,27 +89,11 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
 void Host::ListenForProblems() {
     setupLog_.SetListener([this](const LogLine& line) {
         if (line.level == LogLevel::Info) return;
-        // A preference that could not be saved, or a damaged file kept
-        // aside, is the user's to hear too (the store may say so before
-        // the engine exists: kept for it).
-        if (line.level == LogLevel::Error && line.text.starts_with("Could not save preferences"))
-            settingsFailure_ = line.text;
-        constexpr std::string_view kAside = "damaged file kept aside as ";
-        if (const auto at = line.text.find(kAside); at != std::string::npos)
-            settingsAside_ = line.text.substr(at + kAside.size());
-        TellSettings();
         if (problemListener_)
             problemListener_(line);
         else if (earlyProblems_.size() < 64)
             earlyProblems_.push_back(line);  // no listener may ever come
     });
-}
-
-void Host::TellSettings() {
-    if (!engine_) return;
-    history::Keeper& keeper = history::Keeper::Of(*engine_);
-    if (!settingsFailure_.empty()) keeper.NoteSettingsFailure(std::exchange(settingsFailure_, {}));
-    if (!settingsAside_.empty()) keeper.NoteSettingsAside(std::exchange(settingsAside_, {}));
 }
 
 void Host::SetProblemListener(Log::Listener listener) {

@@ -75,16 +75,12 @@ public:
 private:
     void Start(const Options& options, const std::function<void(Engine&)>& beforeLoad = {});
     void ListenForProblems();
-    // Hands what the user should hear of the preference store to the
-    // keeper's notices, once the engine exists.
-    void TellSettings();
 
     Log log_;
     // The set-up's and the store's own view of the log: what it hears is a problem.
     Log setupLog_{log_};
     Log::Listener problemListener_;
     std::vector<LogLine> earlyProblems_;
-    std::string settingsFailure_, settingsAside_;
     std::unique_ptr<Prefs> prefs_;
     RecordingUrlOpener recordedUrls_;
     RecordingShareSheet recordedShares_;

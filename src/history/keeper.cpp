@@ -67,11 +67,13 @@ Keeper::~Keeper() {
         WaitWritten();
         StopWriter();
     } else if (writePosted_ && store_) {
-        Save(*store_, problems_ ? *problems_ : engine_.log(), history_);
+        Save(*store_, ProblemLog(), history_);
     }
 }
 
 Keeper& Keeper::Of(Engine& engine) { return engine.ClassState<Keeper>(); }
+
+Log& Keeper::ProblemLog() { return problems_ ? *problems_ : engine_.log(); }
 
 // One write: under the store's lock, what the store holds merged into
 // `snapshot` (read again only when another copy changed it), and the whole
@@ -122,7 +124,7 @@ void Keeper::UseStore(const StoreMaker& make, bool background) {
         WaitWritten();
         StopWriter();
     }
-    Log& log = problems_ ? *problems_ : engine_.log();
+    Log& log = ProblemLog();
     store_ = make(log);
     diskKnown_ = false;
     const Stored stored = store_->Read(kHistoryStoreName);
@@ -241,7 +243,7 @@ void Keeper::Changed() {
 // what other copies stored comes into the list at once.
 void Keeper::WriteNow() {
     writePosted_ = false;
-    const Outcome o = Save(*store_, problems_ ? *problems_ : engine_.log(), history_);
+    const Outcome o = Save(*store_, ProblemLog(), history_);
     bool changed = false;
     {
         const std::lock_guard<std::mutex> lock(mu_);
@@ -304,13 +306,14 @@ void Keeper::LogFailures() {
         const std::lock_guard<std::mutex> lock(mu_);
         failures.swap(failures_);
     }
-    Log& log = problems_ ? *problems_ : engine_.log();
+    Log& log = ProblemLog();
     for (const LogLine& line : failures) log.Write(line.level, line.text);
 }
 
 std::string Keeper::TakeNotice(int language) {
     LogFailures();
     std::string text;
+    const Prefs::Trouble settings = settings_ ? settings_->Troubles() : Prefs::Trouble{};
     const std::lock_guard<std::mutex> lock(mu_);
     const auto tell = [&](const std::string& what, bool& told, std::string_view pattern, std::string_view name,
                           const std::string& value) {
@@ -322,29 +325,20 @@ std::string Keeper::TakeNotice(int language) {
     const auto file = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
     tell(keptAside_, keptAsideTold_, "Your stored history could not be read whole: it was kept aside as {file}.",
          "file", file(keptAside_));
-    tell(settingsAside_, settingsAsideTold_,
-         "Your stored settings could not be read whole: they were kept aside as {file}.", "file", file(settingsAside_));
+    tell(settings.keptAside, settingsAsideTold_,
+         "Your stored settings could not be read whole: they were kept aside as {file}.", "file",
+         file(settings.keptAside));
     // The history and the settings refused for one cause: one sentence.
     const std::string cause = FailureCause(saveFailure_, language);
-    if (!saveFailureTold_ && !settingsFailureTold_ && !saveFailure_.empty() && !settingsFailure_.empty() &&
-        cause == FailureCause(settingsFailure_, language)) {
+    if (!saveFailureTold_ && !settingsFailureTold_ && !saveFailure_.empty() && !settings.saveFailure.empty() &&
+        cause == FailureCause(settings.saveFailure, language)) {
         settingsFailureTold_ = true;
         tell(saveFailure_, saveFailureTold_, "Your history and settings could not be saved: {cause}.", "cause", cause);
     }
     tell(saveFailure_, saveFailureTold_, "Your history could not be saved: {cause}.", "cause", cause);
-    tell(settingsFailure_, settingsFailureTold_, "Your settings could not be saved: {cause}.", "cause",
-         FailureCause(settingsFailure_, language));
+    tell(settings.saveFailure, settingsFailureTold_, "Your settings could not be saved: {cause}.", "cause",
+         FailureCause(settings.saveFailure, language));
     return text;
-}
-
-void Keeper::NoteSettingsAside(const std::string& file) {
-    const std::lock_guard<std::mutex> lock(mu_);
-    if (settingsAside_.empty()) settingsAside_ = file;
-}
-
-void Keeper::NoteSettingsFailure(const std::string& why) {
-    const std::lock_guard<std::mutex> lock(mu_);
-    if (settingsFailure_.empty()) settingsFailure_ = why.empty() ? "?" : why;
 }
 
 }  // namespace orv::history

@@ -34,6 +34,7 @@
 #include "history/history.h"
 #include "history/text_store.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/scene_fwd.h"
 
 namespace orv::history {
@@ -97,11 +98,9 @@ public:
     // stored history was kept aside, that a setting could not be saved.
     // Empty when there is nothing new.
     std::string TakeNotice(int language);
-    // A preference that could not be saved, a damaged preferences file
-    // kept aside as `file` (the host hears them from the store): told with
-    // the others, once a run.
-    void NoteSettingsFailure(const std::string& why);
-    void NoteSettingsAside(const std::string& file);
+    // The preference store whose troubles (a damaged file kept aside, a
+    // write that failed) are told with the history's; it outlives the keeper.
+    void WatchSettings(const Prefs& prefs) { settings_ = &prefs; }
 
     // Waits until the newest state is written, then logs any failures.
     void Flush();
@@ -119,6 +118,7 @@ private:
     void LogFailures();
     void StopWriter();
     void Heard(const Outcome& outcome);
+    Log& ProblemLog();
 
     Engine& engine_;
     Log* problems_ = nullptr;
@@ -144,7 +144,8 @@ private:
     bool stop_ = false;
     std::vector<LogLine> failures_;
     // The user's notices, under mu_: what happened, and whether it was told.
-    std::string saveFailure_, keptAside_, settingsFailure_, settingsAside_;
+    const Prefs* settings_ = nullptr;
+    std::string saveFailure_, keptAside_;
     bool saveFailureTold_ = false, keptAsideTold_ = false, settingsFailureTold_ = false, settingsAsideTold_ = false;
     std::thread thread_;
 };

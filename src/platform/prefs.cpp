@@ -300,6 +300,7 @@ struct Prefs::SaveResult {
     std::uint64_t version = 0;  // the changes this write covered
     bool ok = false;
     std::vector<std::pair<bool, std::string>> messages;  // (is error, text)
+    std::string aside;                                   // where a damaged file was kept
 };
 
 Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) {
@@ -374,8 +375,14 @@ void Prefs::SetInt(const std::string& key, int value) {
     LogFailures();
     if (writer_) {
         values_[key] = value;
-        if (const std::string why = writer_(key, std::to_string(value)); !why.empty())
-            log_.Error("Could not save preferences: " + why);
+        if (const std::string why = writer_(key, std::to_string(value)); !why.empty()) {
+            const std::string text = "Could not save preferences: " + why;
+            {
+                const std::lock_guard<std::mutex> lock(mu_);
+                if (trouble_.saveFailure.empty()) trouble_.saveFailure = text;
+            }
+            log_.Error(text);
+        }
         return;
     }
     {
@@ -453,8 +460,9 @@ Prefs::SaveResult Prefs::Save() {
                 std::string text = "Preferences file " + path_ + " does not parse (" + DamageText(parsed) +
                                    "); its good lines are merged";
                 std::string error;
-                const std::string aside = files::KeepAside(target, r.data, r.mode, error);
-                text += aside.empty() ? ", could not keep it aside: " + error : ", damaged file kept aside as " + aside;
+                result.aside = files::KeepAside(target, r.data, r.mode, error);
+                text += result.aside.empty() ? ", could not keep it aside: " + error
+                                             : ", damaged file kept aside as " + result.aside;
                 result.messages.emplace_back(false, std::move(text));
             }
             disk = std::move(parsed.values);
@@ -483,7 +491,11 @@ Prefs::SaveResult Prefs::Save() {
 void Prefs::Finished(SaveResult result) {
     savedVersion_ = std::max(savedVersion_, result.version);
     if (result.ok) std::erase_if(changedAt_, [&](const auto& entry) { return entry.second <= result.version; });
-    for (auto& message : result.messages) failures_.push_back(std::move(message));
+    if (trouble_.keptAside.empty()) trouble_.keptAside = result.aside;
+    for (auto& message : result.messages) {
+        if (message.first && trouble_.saveFailure.empty()) trouble_.saveFailure = message.second;
+        failures_.push_back(std::move(message));
+    }
     if (!failures_.empty()) hasFailures_.store(true, std::memory_order_release);
     written_.notify_all();
 }
@@ -532,6 +544,11 @@ void Prefs::LogFailures() const {
         else
             log_.Warning(text);
     }
+}
+
+Prefs::Trouble Prefs::Troubles() const {
+    const std::lock_guard<std::mutex> lock(mu_);
+    return trouble_;
 }
 
 std::string Prefs::DefaultPath() {
@@ -586,6 +603,7 @@ void Prefs::Load() {
     log_.Warning(text + ", damaged file kept aside as " + aside);
     // The clean store replaces it at once, so the next start reads no damage.
     const std::lock_guard<std::mutex> lock(mu_);
+    trouble_.keptAside = aside;
     version_ = 1;
 }
 

@@ -64,6 +64,15 @@ public:
     // then logs the failures. Owner's thread.
     void Flush();
 
+    // What a user should hear of the store, the first of each kind this
+    // run: where a damaged file was kept aside, and a write that failed
+    // (empty when neither happened). Any thread.
+    struct Trouble {
+        std::string keptAside;
+        std::string saveFailure;
+    };
+    Trouble Troubles() const;
+
     // Waits until every live file-backed store of the process has written
     // its changes; logs nothing. Safe from any thread (the exit-signal one).
     static void FlushAll();
@@ -108,6 +117,7 @@ private:
     bool stop_ = false;
     bool threadFailed_ = false;                                   // no writer thread: writes happen in SetInt
     mutable std::vector<std::pair<bool, std::string>> failures_;  // (is error, text) not yet logged
+    Trouble trouble_;
     mutable std::atomic<bool> hasFailures_{false};
     std::thread thread_;
 };
