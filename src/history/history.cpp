@@ -88,8 +88,13 @@ std::string History::FreeUid(const std::string& wanted) const {
 }
 
 void History::Forget(const Entry& e) {
-    deleted_[e.uid.empty() ? UidOf(e) : e.uid] = e.timeMs;
+    NoteDeleted(e.uid, e.timeMs);
     PruneDeleted();
+}
+
+void History::NoteDeleted(const std::string& uid, std::int64_t timeMs) {
+    auto [it, made] = deleted_.try_emplace(uid, timeMs);
+    if (!made) it->second = std::max(it->second, timeMs);
 }
 
 bool History::RemoveAt(std::size_t index) {
@@ -106,13 +111,13 @@ bool History::RemoveById(std::uint64_t id) {
 }
 
 void History::Clear() {
-    for (const Entry& e : entries_) deleted_[e.uid] = e.timeMs;
+    for (const Entry& e : entries_) NoteDeleted(e.uid, e.timeMs);
     entries_.clear();
     PruneDeleted();
 }
 
 void History::AddDeleted(const std::string& uid, std::int64_t timeMs) {
-    deleted_[uid] = std::max(timeMs, deleted_.count(uid) ? deleted_[uid] : timeMs);
+    NoteDeleted(uid, timeMs);
     std::erase_if(entries_, [&](const Entry& e) { return e.uid == uid; });
     PruneDeleted();
 }
@@ -129,10 +134,7 @@ void History::PruneDeleted() {
 
 bool History::Merge(const History& other) {
     bool changed = false;
-    for (const auto& [uid, time] : other.deleted_) {
-        auto [it, made] = deleted_.try_emplace(uid, time);
-        if (!made) it->second = std::max(it->second, time);
-    }
+    for (const auto& [uid, time] : other.deleted_) NoteDeleted(uid, time);
     changed |= std::erase_if(entries_, [&](const Entry& e) { return deleted_.count(e.uid) != 0; }) != 0;
     for (const Entry& theirs : other.entries_) {
         if (deleted_.count(theirs.uid) != 0) continue;

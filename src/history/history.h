@@ -62,6 +62,8 @@ private:
     // `wanted`, or the first of its salted hashes no entry or deletion holds.
     std::string FreeUid(const std::string& wanted) const;
     void Forget(const Entry& e);
+    // A deletion record of `uid`, keeping the newer time of two.
+    void NoteDeleted(const std::string& uid, std::int64_t timeMs);
     void PruneDeleted();
 
     std::vector<Entry> entries_;  // newest first

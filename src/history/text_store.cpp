@@ -92,8 +92,7 @@ std::string FileTextStore::DirectoryOf(const std::string& prefsPath) { return fi
 std::string FileTextStore::PathOf(const std::string& name) const { return directory_ + "/" + name + ".text"; }
 
 void FileTextStore::CleanOnce(const std::string& name, bool locked) {
-    if (cleaned_[name]) return;
-    cleaned_[name] = true;
+    if (!cleaned_.insert(name).second) return;
     files::RemoveStaleTemps(PathOf(name), 0600, locked);
 }
 

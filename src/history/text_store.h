@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -116,7 +117,7 @@ private:
     Log& log_;
     std::size_t limit_;
     std::map<std::string, std::string> known_;  // by name: the text as last read or written
-    std::map<std::string, bool> cleaned_;
+    std::set<std::string> cleaned_;
 };
 
 }  // namespace orv::history
