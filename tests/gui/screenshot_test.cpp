@@ -107,4 +107,40 @@ TEST_F(Screenshot, TheDiagramTakesTheSolvedProportions) {
     EXPECT_NEAR(FigureAspect(flat, r), 9.397f / 3.420f, 0.25f);
 }
 
+// Ink of each glyph of a box's first line, left to right: runs of columns
+// darker than the card, split at blank columns.
+std::vector<int> GlyphInk(const Picture& p, const std::string& path, int lines) {
+    const auto& box = p.layout["boxes"][path];
+    const int x0 = static_cast<int>(box[0].get<float>()),
+              x1 = static_cast<int>(box[0].get<float>() + box[2].get<float>());
+    const int y0 = static_cast<int>(box[1].get<float>());
+    const int y1 = static_cast<int>(box[1].get<float>() + box[3].get<float>() / static_cast<float>(lines));
+    std::vector<int> ink;
+    bool inGlyph = false;
+    for (int x = x0; x < x1; ++x) {
+        int column = 0;
+        for (int y = y0; y < y1; ++y) column += 255 - p.At(x, y)[1];
+        if (column > 0 && !inGlyph) ink.push_back(0);
+        if (column > 0) ink.back() += column;
+        inGlyph = column > 0;
+    }
+    return ink;
+}
+
+// Glyphs are drawn slightly scaled from the font atlas; a renderer that
+// stretches by dropping whole columns loses a thin stroke (the arc ends of a
+// ")" beside a letter) that a window's GPU draws.
+TEST_F(Screenshot, ThinStrokesSurviveScaledGlyphs) {
+    const Picture sheet = Shoot("sheet", "540x960",
+                                std::string(kCloseTutorial) +
+                                    "set CALCULAR.ladoA 3\nset CALCULAR.ladoB 4\npress BotonCalcular\n"
+                                    "press botonFormulas\n");
+    const std::string line = "canvas1coma8/CanvasFormulasTrianguloRectangulo/Formulas/Tarjeta2/formula2";
+    ASSERT_TRUE(sheet.layout["boxes"].contains(line));
+    ASSERT_EQ(sheet.layout["boxes"][line][4]["lines"][0], "A = (b * a) / 2");
+    const std::vector<int> ink = GlyphInk(sheet, line, 5);
+    ASSERT_EQ(ink.size(), 9u) << "A = ( b * a ) / 2";
+    EXPECT_NEAR(ink[6], ink[2], ink[2] * 0.15) << "\")\" keeps the ink of its mirror \"(\"";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -71,6 +72,33 @@ private:
     std::intptr_t serial_ = 0;
 };
 
+// SDL's software renderer draws a glyph's quad as a copy whose width is the
+// difference of its fractional edges, truncated: 130.297 - 125.297 gives 4,
+// the 5 columns are squeezed into 4 and a thin stroke (the arc of a ")") is
+// lost. A GPU samples the glyph at pixel centres, which is the same as the
+// quad put on whole pixels, so glyphs are put there first.
+void SnapGlyphsToPixels(ImDrawData& data) {
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        ImDrawList& list = *data.CmdLists[n];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            ImDrawVert* v = list.VtxBuffer.Data + cmd.VtxOffset;
+            const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+            for (unsigned i = 0; i + 6 <= cmd.ElemCount; i += 6) {
+                // A rectangle with a texture: corners a b c d as two triangles a b c, a c d.
+                ImDrawVert &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]], &d = v[idx[i + 5]];
+                const bool quad = idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2] && a.pos.y == b.pos.y &&
+                                  b.pos.x == c.pos.x && c.pos.y == d.pos.y && d.pos.x == a.pos.x && a.uv.x != c.uv.x &&
+                                  a.uv.y != c.uv.y;
+                if (!quad) continue;
+                for (ImDrawVert* corner : {&a, &b, &c, &d}) {
+                    corner->pos.x = std::round(corner->pos.x);
+                    corner->pos.y = std::round(corner->pos.y);
+                }
+            }
+        }
+    }
+}
+
 // The desktop clipboard, which is also its share sheet: the text goes to
 // SDL's clipboard and a notice says so (a shared text's notice says it went
 // to the clipboard, a copy's just that it was copied).
@@ -122,6 +150,8 @@ public:
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             return false;
         }
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
         imgui_ = true;
@@ -169,6 +199,7 @@ public:
         ImGui::Render();
         SDL_SetRenderDrawColor(renderer_, 243, 245, 250, 255);
         SDL_RenderClear(renderer_);
+        if (software_) SnapGlyphsToPixels(*ImGui::GetDrawData());
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
         if (pixels) {
             pixels->assign(static_cast<size_t>(options_.screenWidth) * options_.screenHeight * 4, 0);
@@ -324,6 +355,7 @@ private:
     GameObject* copy_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // SDL's own renderer on the CPU (screenshot mode, no GPU)
     bool imgui_ = false;
 };
 
