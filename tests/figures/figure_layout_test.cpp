@@ -114,11 +114,34 @@ struct BoxCase {
 };
 
 const BoxCase kBoxes[] = {
-    {"wide-short 1000x300", {20, 40, 1000, 300}, 2, 36},
-    {"tall-narrow 300x700", {0, 0, 300, 700}, 2, 36},
-    {"phone 1000x560", {34, 200, 1000, 560}, 2.25f, 38},
-    {"page 360x240", {0, 0, 360, 240}, 1, 16},
+    {"wide-short 1000x300", {20, 40, 1000, 300}, 2, 36},     {"tall-narrow 300x700", {0, 0, 300, 700}, 2, 36},
+    {"phone 1000x560", {34, 200, 1000, 560}, 2.25f, 38},     {"page 360x240", {0, 0, 360, 240}, 1, 16},
+    {"page 360x640", {0, 0, 333.5f, 142.1f}, 0.947f, 16.1f},
 };
+
+// Two labels on one line closer than half an em read as one ("a h"); on
+// lines of their own they only must not touch, and so must names of points
+// (angles at vertices, foci that meet in a circle's centre).
+const std::set<std::string> kPointNames = {"α", "β", "γ", "F₁", "F₂"};
+constexpr float kLabelGapEm = 0.5f, kLineGapEm = 0.1f;
+
+Rect Apart(const Rect& r, float fontPx) {
+    const float x = kLabelGapEm * fontPx / 2, y = kLineGapEm * fontPx / 2;
+    return Rect{r.x0 - x, r.y0 - y, r.x1 + x, r.y1 + y};
+}
+
+// Label i stands apart from the labels drawn before it.
+void ExpectApart(const Recording& rec, size_t i, float fontPx) {
+    const DrawnText& t = rec.texts[i];
+    const Rect r = t.Bounds();
+    for (size_t j = 0; j < i; ++j) {
+        const DrawnText& o = rec.texts[j];
+        EXPECT_FALSE(kPointNames.count(t.text) && kPointNames.count(o.text)
+                         ? Overlap(r, o.Bounds())
+                         : Overlap(Apart(r, fontPx), Apart(o.Bounds(), fontPx)))
+            << "labels " << o.text << " " << o.Bounds() << " and " << t.text << " " << r << " stand too close";
+    }
+}
 
 TEST(FigureLayout, LabelsStayClearAndInsideAndTheFigureFillsTheRoom) {
     for (const FigureCase& fc : Figures())
@@ -150,10 +173,7 @@ TEST(FigureLayout, LabelsStayClearAndInsideAndTheFigureFillsTheRoom) {
                     EXPECT_TRUE(r.x0 >= box.x0 - 0.01f && r.y0 >= box.y0 - 0.01f && r.x1 <= box.x1 + 0.01f &&
                                 r.y1 <= box.y1 + 0.01f)
                         << "label " << t.text << " " << r << " is cut off by the box " << box;
-                    for (size_t j = 0; j < i; ++j)
-                        EXPECT_FALSE(Overlap(r, rec.texts[j].Bounds()))
-                            << "labels " << rec.texts[j].text << " " << rec.texts[j].Bounds() << " and " << t.text
-                            << " " << r << " overlap";
+                    ExpectApart(rec, i, bc.fontPx);
                     for (const auto& [p, q] : rec.segments)
                         EXPECT_FALSE(Crosses(p, q, r)) << "label " << t.text << " " << r << " crosses the line (" << p.x
                                                        << ", " << p.y << ")–(" << q.x << ", " << q.y << ")";
@@ -180,6 +200,20 @@ TEST(FigureLayout, LabelsStayClearAndInsideAndTheFigureFillsTheRoom) {
                 const float thinner = std::min(body.x1 - body.x0, body.y1 - body.y0);
                 EXPECT_GE(thinner, std::max(0.1f * longer, 3 * bc.scale) * 0.99f) << "body " << body;
             }
+}
+
+// The window's diagram at its default 540 x 960 screen is wide and short: the
+// labels crowd round a small figure, and each still names one thing.
+TEST(FigureLayout, LabelsStandApartInTheWindowsDefaultDiagram) {
+    const Box box{17, 106.6f, 505.9f, 142.1f};
+    for (const FigureCase& fc : Figures())
+        for (const ValueSet& vs : fc.sets) {
+            SCOPED_TRACE(std::string(fc.shape) + ", " + vs.name);
+            Recording rec;
+            ASSERT_TRUE(DrawFigure(rec, fc.shape, box, vs.values, 1.421f, true, 24.16f));
+            EXPECT_EQ(rec.texts.size(), fc.labels.size()) << "every label is drawn";
+            for (size_t i = 0; i < rec.texts.size(); ++i) ExpectApart(rec, i, 24.16f);
+        }
 }
 
 TEST(FigureLayout, IconsFillTheirBoxWithoutLabels) {

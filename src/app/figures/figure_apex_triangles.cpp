@@ -25,10 +25,13 @@ void DrawApexTriangle(const FigureContext& f, float base, float height, const Ap
     d.Angle(l.left, L, A, R);
     d.Angle(l.right, R, A, L);
     d.Angle(l.apex, A, L, R);
+    // The height before the base: where the triangle has no room for it
+    // beside its line, it takes the place under its foot and the base's name
+    // moves aside (or under it), rather than h ending up far from its line.
+    d.Height(l.height, A, M);
     d.Side(l.leftSide, A, L);
     d.Side(l.rightSide, A, R);
     d.Side(l.base, L, R);
-    d.Beside(l.height, A, M);
     d.Fit();
 
     const Point tri[] = {d.At(A), d.At(L), d.At(R)};

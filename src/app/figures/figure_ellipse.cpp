@@ -50,8 +50,8 @@ void DrawEllipseDiagram(const FigureContext& f) {
     d.Beside("c", O, F1, kAccent);
     // A focus's name above or below it: beside a short stretch of the axis through it.
     const Point along{0.001f * a, 0};
-    d.Beside("F₁", Point{F1.x - along.x, 0}, Point{F1.x + along.x, 0}, kAccent);
-    d.Beside("F₂", Point{F2.x - along.x, 0}, Point{F2.x + along.x, 0}, kAccent);
+    d.Focus("F₁", F1, along);
+    d.Focus("F₂", F2, along);
     d.Fit();
 
     std::array<Point, kSides> px;

@@ -42,10 +42,12 @@ void DrawScalene(const FigureContext& f) {
     d.Angle("β", B, A, G);
     d.Angle("α", A, B, G);
     d.Angle("γ", G, B, A);
+    // The height before the sides, so that it stays by its line (see the
+    // apex triangles).
+    d.Height("h", G, H, kAccent);
     d.Side("a", B, A);
     d.Side("b", B, G);
     d.Side("c", A, G);
-    d.Beside("h", G, H, kAccent);
     d.Fit();
 
     const Point pb = d.At(B), pa = d.At(A), pg = d.At(G), ph = d.At(H);

@@ -175,7 +175,9 @@ void Diagram::Side(const char* text, Point p, Point q, Color color) {
     Point n{e.y, -e.x};
     if (Dot(n, Sub(Centroid(), m)) > 0) n = Mul(n, -1);
     const float base = Clearance(l, n);
-    for (float extra : {0.0f, 0.5f, 1.1f, 2.0f})
+    // Further out by steps; 1.25 em is a line under a label that took the
+    // place beside the side's middle.
+    for (float extra : {0.0f, 0.5f, 1.25f, 2.0f})
         for (float t : {0.0f, 0.2f, -0.2f, 0.35f, -0.35f})
             l.candidates.push_back(Candidate{Add(m, Mul(e, t * len)), Mul(n, base + extra * f_.fontPx)});
 }
@@ -191,6 +193,7 @@ void Diagram::Around(Label& l, Point at, Point dir, float spread) {
 
 void Diagram::Angle(const char* text, Point v, Point p, Point q, Color color) {
     Label& l = NewLabel(text, color, false);
+    l.point = true;
     const Point inner = Add(Unit(Sub(p, v)), Unit(Sub(q, v)));
     // A straight angle has no inner bisector: go away from the figure's middle.
     const Point out = std::hypot(inner.x, inner.y) > 1e-4f ? Mul(Unit(inner), -1) : Unit(Sub(v, Centroid()));
@@ -201,7 +204,18 @@ void Diagram::Toward(const char* text, Point at, Point dir, Color color) {
     Around(NewLabel(text, color, false), at, Unit(dir), 75);
 }
 
-void Diagram::Beside(const char* text, Point p, Point q, Color color) {
+void Diagram::Beside(const char* text, Point p, Point q, Color color) { Along(text, p, q, color, false); }
+
+void Diagram::Focus(const char* text, Point at, Point along, Color color) {
+    Along(text, Sub(at, along), Add(at, along), color, false);
+    labels_.back().point = true;
+}
+
+void Diagram::Height(const char* text, Point p, Point q, Color color) {
+    Along(text, p, q, color, InsideConvex(outline_, Mul(Add(p, q), 0.5f)));
+}
+
+void Diagram::Along(const char* text, Point p, Point q, Color color, bool within) {
     Label& l = NewLabel(text, color, true);
     const Point m = Mul(Add(p, q), 0.5f), e = Unit(Sub(q, p)), n{e.y, -e.x};
     const float len = std::hypot(q.x - p.x, q.y - p.y);
@@ -209,7 +223,8 @@ void Diagram::Beside(const char* text, Point p, Point q, Color color) {
     auto beside = [&](float extra) {
         for (float t : {0.0f, 0.2f, -0.2f, 0.35f, -0.35f})
             for (float side : {1.0f, -1.0f})
-                l.candidates.push_back(Candidate{Add(m, Mul(e, t * len)), Mul(n, side * (base + extra * f_.fontPx))});
+                l.candidates.push_back(
+                    Candidate{Add(m, Mul(e, t * len)), Mul(n, side * (base + extra * f_.fontPx)), within});
     };
     beside(0);
     beside(0.5f);
@@ -239,31 +254,38 @@ void Diagram::Rings(Label& l) {
         }
 }
 
-int Diagram::Collisions(const Label& l, size_t i, float k, const std::vector<Box>& placed) const {
+int Diagram::Collisions(const Label& l, size_t i, float k, const std::vector<Placed>& placed) const {
     const Point c = Centre(l, i, k);
     const float pad = 0.08f * f_.fontPx, hw = l.hw + pad, hh = l.hh + pad;
     const Box b{c.x - hw, c.y - hh, 2 * hw, 2 * hh};
     const float w = f_.line / 2;
     const Box wide{b.x - w, b.y - w, b.w + 2 * w, b.h + 2 * w};  // strokes have a width
+    // Labels on one line keep more than half an em between them: two closer
+    // ones read as one name ("a h"). Names of points only must not touch
+    // (two foci that meet in a circle's centre stand side by side).
+    const float gapX = 0.6f * f_.fontPx, gapY = 0.15f * f_.fontPx;
+    const Box apart{c.x - l.hw - gapX, c.y - l.hh - gapY, 2 * (l.hw + gapX), 2 * (l.hh + gapY)};
     int n = 0;
-    for (const Box& p : placed) n += Overlap(b, p);
+    for (const Placed& p : placed) n += Overlap(l.point && p.point ? b : apart, p.box);
     for (const auto& [p, q] : lines_) n += SegmentHitsBox(Mul(p, k), Mul(q, k), wide);
     for (const auto& [o, r] : circles_) n += CircleHitsBox(Mul(o, k), r * k, wide);
     for (const Extent& e : keep_) {
         const Point at{k * e.at.x + e.offset.x, k * e.at.y + e.offset.y};
         n += Overlap(b, Box{at.x - e.hw, at.y - e.hh, 2 * e.hw, 2 * e.hh});
     }
-    if (!l.inside) {
+    if (!l.inside || l.candidates[i].within) {
         std::vector<Point> poly;
         for (Point p : outline_) poly.push_back(Mul(p, k));
-        n += InsideConvex(poly, c);
-        for (const auto& [o, r] : circles_) n += std::hypot(c.x - o.x * k, c.y - o.y * k) < r * k;
+        if (!l.inside) n += InsideConvex(poly, c);
+        if (l.candidates[i].within && !poly.empty()) n += !InsideConvex(poly, c);
+        if (!l.inside)
+            for (const auto& [o, r] : circles_) n += std::hypot(c.x - o.x * k, c.y - o.y * k) < r * k;
     }
     return n;
 }
 
 void Diagram::Place(float k) {
-    std::vector<Box> placed;
+    std::vector<Placed> placed;
     for (Label& l : labels_) {
         int best = std::numeric_limits<int>::max();
         l.chosen = 0;
@@ -273,7 +295,7 @@ void Diagram::Place(float k) {
         }
         if (l.candidates.empty()) continue;
         const Point c = Centre(l, l.chosen, k);
-        placed.push_back(Box{c.x - l.hw, c.y - l.hh, 2 * l.hw, 2 * l.hh});
+        placed.push_back(Placed{Box{c.x - l.hw, c.y - l.hh, 2 * l.hw, 2 * l.hh}, l.point});
     }
 }
 
@@ -361,13 +383,13 @@ void Diagram::Fit() {
 // Whether every label, in its chosen place at scale k, is clear of the
 // others and of the figure.
 bool Diagram::Clear(float k) const {
-    std::vector<Box> boxes;
+    std::vector<Placed> boxes;
     for (const Label& l : labels_) {
         const Point c = Centre(l, l.chosen, k);
-        boxes.push_back(Box{c.x - l.hw, c.y - l.hh, 2 * l.hw, 2 * l.hh});
+        boxes.push_back(Placed{Box{c.x - l.hw, c.y - l.hh, 2 * l.hw, 2 * l.hh}, l.point});
     }
     for (size_t i = 0; i < labels_.size(); ++i) {
-        std::vector<Box> others = boxes;
+        std::vector<Placed> others = boxes;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
         if (Collisions(labels_[i], labels_[i].chosen, k, others) > 0) return false;
     }

@@ -79,6 +79,11 @@ public:
     // Beside the middle of the line p-q, on either side of it (inside the
     // figure if there is room).
     void Beside(const char* text, Point p, Point q, Color color = palette::kText);
+    // A point on the line p-q (a focus): above or below it.
+    void Focus(const char* text, Point at, Point along, Color color = palette::kAccent);
+    // A height p-q (apex to foot): beside it while inside the figure, else
+    // past its foot, never out beside some other line.
+    void Height(const char* text, Point p, Point q, Color color = palette::kText);
     // Just outside the point `at` of the outline, in the direction `dir`.
     void Toward(const char* text, Point at, Point dir, Color color = palette::kText);
 
@@ -90,13 +95,15 @@ public:
 
 private:
     struct Candidate {
-        Point at;      // in the figure's units
-        Point offset;  // then this many pixels
+        Point at;             // in the figure's units
+        Point offset;         // then this many pixels
+        bool within = false;  // a place beside a line inside the figure: inside it too
     };
     struct Label {
         std::string text;
         Color color;
-        bool inside;  // may stand inside the figure
+        bool inside;         // may stand inside the figure
+        bool point = false;  // names a point (a vertex's angle, a focus), not a line
         float hw, hh;
         std::vector<Candidate> candidates;
         size_t primary = 0;  // the places beside what it names, before the rings
@@ -109,11 +116,17 @@ private:
 
     Label& NewLabel(const char* text, Color color, bool inside);
     float Clearance(const Label& l, Point dir) const;
+    // Beside the line p-q; `within`: its places beside it lie inside the outline.
+    void Along(const char* text, Point p, Point q, Color color, bool within);
     void Around(Label& l, Point at, Point dir, float spread);
     void Rings(Label& l);
     Point Centroid() const;
     Point Centre(const Label& l, size_t i, float k) const;
-    int Collisions(const Label& l, size_t i, float k, const std::vector<Box>& placed) const;
+    struct Placed {  // a label's box where it stands
+        Box box;
+        bool point;
+    };
+    int Collisions(const Label& l, size_t i, float k, const std::vector<Placed>& placed) const;
     void Place(float k);
     bool Clear(float k) const;
     float Compact(float k);
