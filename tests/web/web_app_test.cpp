@@ -422,6 +422,29 @@ TEST(WebApp, TheLinkThePageOpensWithIsSolvedAndItsNoticeLaidOutToFit) {
     EXPECT_GT(n["ms"].get<int>(), json::parse(app.NoticeView("Copied"))["ms"].get<int>());
 }
 
+TEST(WebApp, AVisitOpenedByALinkShowsTheSolveWithoutTheFirstStartTip) {
+    // (the query, whether the tip shows): one that opens no figure makes a plain visit.
+    const std::pair<const char*, bool> cases[] = {
+        {"?f=right&a=3&b=4&u=deg", false},
+        {"?f=circle&r=2", false},
+        {"?consent=%7B%7D", true},
+        {"?f=nofigure&a=3", true},
+        {"", true},
+    };
+    for (const auto& [query, tip] : cases) {
+        SCOPED_TRACE(query);
+        FakePage page;
+        json config = json::parse(kPhone);
+        config["link"] = query;
+        WebApp app(config.dump(), page);
+        app.Frame();
+        app.OpenLink(query);
+        app.Frame();
+        EXPECT_EQ(!Box(View(app), "BotonCerrarTutorial").is_null(), tip);
+        EXPECT_EQ(page.stored.count("TutorialMostrado"), tip ? 1u : 0u);
+    }
+}
+
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {
     FakePage page;
     WebApp app("not json", page);

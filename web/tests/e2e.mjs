@@ -658,6 +658,26 @@ function checks(ctx) {
       assert.equal(await page.locator('#toast').isHidden(), true, 'nothing was left out: no notice');
     }],
 
+    ['a first visit by a result link shows the solve, never the tip, which waits for the next plain visit', async () => {
+      const page = ctx.page;
+      const link = `${base}?f=right&a=3&b=4&u=deg`;
+      // Whether the tip was ever in the page, if only for a moment.
+      await page.addInitScript(() => {
+        new MutationObserver(() => {
+          if (document.querySelector('[data-name="BotonCerrarTutorial"]')) window.__tipSeen = true;
+        }).observe(document, { childList: true, subtree: true });
+      });
+      await open(page, link);
+      await expectText(page, 'resultadoC', '5');
+      assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0, 'the tip is over the solve');
+      assert.equal(await page.evaluate(() => window.__tipSeen), undefined, 'the tip was shown and then hidden');
+      assert.equal(await pref(page, 'TutorialMostrado'), null, 'a tip never shown was stored');
+      await page.goto(base);
+      await waitReady(page);
+      await byName(page, 'BotonCerrarTutorial').waitFor({ state: 'attached' });
+      assert.equal(await pref(page, 'TutorialMostrado'), '1');
+    }],
+
     ['a hostile link opens with what is valid and a notice; none of it runs or becomes markup', async () => {
       const page = ctx.page;
       await open(page, base);

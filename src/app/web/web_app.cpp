@@ -216,6 +216,9 @@ WebApp::WebApp(const std::string& configJson, Page& page)
         options.screenWidth = std::clamp(config["screen"][0].get<int>(), 1, 100000);
         options.screenHeight = std::clamp(config["screen"][1].get<int>(), 1, 100000);
     }
+    // The query the page was opened with: a result link there is what the
+    // visit shows first (OpenLink), so the start-up knows it.
+    options.linkVisit = history::OpensFigure(Str(config, "link"));
     width_ = options.screenWidth;
     height_ = options.screenHeight;
     dark_ = Str(config, "theme") == "dark";
