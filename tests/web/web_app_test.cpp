@@ -445,6 +445,30 @@ TEST(WebApp, AVisitOpenedByALinkShowsTheSolveWithoutTheFirstStartTip) {
     }
 }
 
+TEST(WebApp, TheLanguageChoiceSaysWhichIsPressedAndNamesEachInItsLanguage) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    ASSERT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+    ASSERT_TRUE(app.Press(Id(app, "BotonMenu")));
+    ASSERT_TRUE(app.Press(Id(app, "BotonOpciones")));
+    json v = View(app);
+    EXPECT_FALSE(Box(v, "BotonIdioma").contains("pressed")) << "the stepping button is no choice";
+    const std::pair<const char*, const char*> choices[] = {
+        {"BotonIdiomaEn", "en"}, {"BotonIdiomaEs", "es"}, {"BotonIdiomaFr", "fr"}, {"BotonIdiomaPt", "pt"}};
+    for (const auto& [name, lang] : choices) {
+        EXPECT_EQ(Box(v, name)["lang"], lang) << name;
+        EXPECT_EQ(Box(v, name)["pressed"], std::string(name) == "BotonIdiomaEn") << name;
+    }
+    ASSERT_TRUE(app.Press(Id(app, "BotonIdiomaPt")));
+    v = View(app);
+    EXPECT_EQ(page.stored["Language"], "28");
+    EXPECT_EQ(app.LanguageTag(), "pt");
+    for (const auto& [name, lang] : choices)
+        EXPECT_EQ(Box(v, name)["pressed"], std::string(name) == "BotonIdiomaPt") << name;
+    EXPECT_EQ(Box(v, "BotonIdiomaPt")["role"], "primary");
+    EXPECT_EQ(Box(v, "BotonIdiomaEn")["role"], "secondary");
+}
+
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {
     FakePage page;
     WebApp app("not json", page);

@@ -743,6 +743,33 @@ function checks(ctx) {
       assert.deepEqual(await overflowingTexts(page), []);
     }],
 
+    ['Options offers the four languages, each in its own language, the current one pressed', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonOpciones').click();
+      const choices = () => page.evaluate(() => ['En', 'Es', 'Fr', 'Pt'].map((s) => {
+        const e = document.querySelector(`[data-name="BotonIdioma${s}"]`);
+        return `${e.tagName} ${e.getAttribute('aria-label')} ${e.getAttribute('lang')} ${e.getAttribute('aria-pressed')}`;
+      }));
+      assert.deepEqual(await choices(), ['BUTTON English en true', 'BUTTON Español es false',
+        'BUTTON Français fr false', 'BUTTON Português pt false']);
+      assert.equal(await byName(page, 'BotonIdioma').getAttribute('aria-pressed'), null);
+      await byName(page, 'BotonIdiomaFr').click();
+      await poll(async () => (await page.evaluate(() => document.documentElement.lang)) === 'fr',
+        async () => 'the page is not in French');
+      assert.equal(await pref(page, 'Language'), '14');
+      assert.equal(await textOf(page, 'BotonCerrarOpciones'), 'Fermer');
+      assert.deepEqual((await choices()).map((c) => c.split(' ').pop()), ['false', 'false', 'true', 'false']);
+      // The language button steps on from the language chosen.
+      await byName(page, 'BotonIdioma').click();
+      await poll(async () => (await pref(page, 'Language')) === '28', async () => 'the button did not step to Portuguese');
+      assert.deepEqual((await choices()).map((c) => c.split(' ').pop()), ['false', 'false', 'false', 'true']);
+      assert.deepEqual(await unnamedControls(page), []);
+      assert.deepEqual(await axeFindings(page), []);
+      assert.deepEqual(await overflowingTexts(page), []);
+    }],
+
     ['a consent profile (tests only) that requires a form shows the consent panel, and the answer is kept', async () => {
       const page = ctx.page;
       const url = `${base}?consent=${encodeURIComponent(JSON.stringify({ formRequired: true }))}`;

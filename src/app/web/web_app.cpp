@@ -13,6 +13,7 @@
 #include "history/keeper.h"
 #include "history/open_link.h"
 #include "history/text_store.h"
+#include "localization/language_choice.h"
 #include "localization/multi_language_manager.h"
 #include "platform/consent.h"
 #include "platform/log.h"
@@ -358,6 +359,10 @@ std::string WebApp::View() {
             j["label"] = gui::Role(o) == "icon" ? std::string(MenuButtonName(language)) : btn->Caption();
             // A name the screen gave the button (a history row's whole entry).
             if (const std::string named = gui::StyleText(o, "label"); !named.empty()) j["label"] = named;
+            // One of a choice: whether it is the current one (only such
+            // buttons say), and a language's own name is in its language.
+            if (o.style.is_object() && o.style.contains("pressed")) j["pressed"] = gui::StyleFlag(o, "pressed");
+            if (const LanguageChoice* choice = o.Get<LanguageChoice>()) j["lang"] = orv::LanguageTag(choice->language);
             j["default"] = gui::StyleFlag(o, "default");
             j["escape"] = gui::StyleFlag(o, "escape");
             if (gui::Role(o) == "tile" || gui::Role(o) == "entry") {
