@@ -13,6 +13,7 @@
 #include "app/gui/live_instance.h"
 #include "app/registry.h"
 #include "history/keeper.h"
+#include "history/open_link.h"
 #include "history/text_store.h"
 #include "platform/consent.h"
 #include "platform/prefs.h"
@@ -79,6 +80,7 @@ void Host::Start(const Options& options, const std::function<void(Engine&)>& bef
             setupLog_.Error("Consent profile not used: " + error);
     }
     if (beforeLoad) beforeLoad(*engine_);
+    if (options.linkVisit) history::MarkLinkVisit(*engine_);
     engine_->LoadSceneNow("main");
     // The platforms answer within moments of the start: by the time a
     // front-end takes over, the start-up flow is through (a bounded number of

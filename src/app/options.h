@@ -19,6 +19,9 @@ struct Options {
     std::optional<std::string> screenshot;
     bool help = false;
     bool version = false;  // --version: say the version and end
+    // Set by a front-end, not by an argument: the run opens a result link
+    // before anything else (the page's address, a script's first command).
+    bool linkVisit = false;
 };
 
 // Parses argv; on a bad option returns nullopt with `error` set.

@@ -15,6 +15,7 @@
 #include "consent/gdpr.h"
 #include "engagement/compartir.h"
 #include "history/historial.h"
+#include "localization/language_choice.h"
 #include "localization/multi_language_manager.h"
 #include "localization/multi_language_text.h"
 #include "platform/consent.h"
@@ -45,6 +46,7 @@ const Registry& AppRegistry() {
         r.Add(MenuManager::Class());
         r.Add(MultiLanguageText::Class());
         r.Add(MultiLanguageManager::Class());
+        r.Add(LanguageChoice::Class());
         r.Add(compartir::Class());
         r.Add(Gdpr::Class());
         r.Add(ConsentForm::Class());

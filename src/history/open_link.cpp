@@ -16,7 +16,22 @@ constexpr std::string_view kReasons[] = {"the link is too long", "too many parts
                                          "unknown figure",       "unknown",         "given twice",   "not a number",
                                          "unknown unit",         "no such triangle"};
 
+struct LinkVisit {
+    explicit LinkVisit(Engine&) {}
+    bool marked = false;
+};
+
 }  // namespace
+
+bool OpensFigure(std::string_view query) {
+    if (!NamesFigure(query)) return false;
+    const ParsedLink link = ParseLink(query);
+    return !link.figure.empty() && FindFigure(link.figure);
+}
+
+void MarkLinkVisit(Engine& engine) { engine.ClassState<LinkVisit>().marked = true; }
+
+bool IsLinkVisit(Engine& engine) { return engine.ClassState<LinkVisit>().marked; }
 
 bool NamesFigure(std::string_view query) {
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);

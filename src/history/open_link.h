@@ -23,6 +23,17 @@ struct OpenedLink {
 // the key "f". Anything else (empty, other keys) is left alone.
 bool NamesFigure(std::string_view query);
 
+// Whether OpenLink would show a figure for `query`: it names one that the
+// figure table knows.
+bool OpensFigure(std::string_view query);
+
+// A visit that opens a result link before anything else: marked before its
+// scene loads, it lasts as long as the engine. The right-triangle screen's
+// start-up then leaves its first-start tip for the first Clear of the
+// visit, so the solve the visitor came for is what shows.
+void MarkLinkVisit(Engine& engine);
+bool IsLinkVisit(Engine& engine);
+
 // Opens `query` (a leading '?' is skipped) in the layout copy of `near`
 // (the shown one when null). A query that names no figure does nothing.
 OpenedLink OpenLink(Engine& engine, std::string_view query, int language, GameObject* near = nullptr);

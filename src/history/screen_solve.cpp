@@ -96,7 +96,16 @@ GameObject* CopyOf(Engine& engine, GameObject* near) {
     return shown;
 }
 
+// How many OpenSolve calls are running (one opens a screen, whose handlers
+// might open another).
+struct Opening {
+    explicit Opening(Engine&) {}
+    int depth = 0;
+};
+
 }  // namespace
+
+bool OpeningSolve(Engine& engine) { return engine.ClassState<Opening>().depth > 0; }
 
 int ShownTriangle(Component& screen) {
     const ScreenFields& f = FieldsOf(screen.classInfo());
@@ -148,6 +157,11 @@ Component* FigureScreenNear(Engine& engine, const FigureInfo& figure, GameObject
 
 std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts& inputs, AngleUnit unit,
                       GameObject* near, int triangle) {
+    struct Scope {
+        int& depth;
+        explicit Scope(int& d) : depth(++d) {}
+        ~Scope() { --depth; }
+    } opening(engine.ClassState<Opening>().depth);
     GameObject* copy = CopyOf(engine, near);
     const ClassInfo* switcherInfo = engine.registry().Find("GestorCanvas");
     Component* switcher = switcherInfo ? InstanceIn(engine, *switcherInfo, copy) : nullptr;

@@ -44,4 +44,8 @@ Component* FigureScreenNear(Engine& engine, const FigureInfo& figure, GameObject
 std::string OpenSolve(Engine& engine, const FigureInfo& figure, const NamedTexts& inputs, AngleUnit unit,
                       GameObject* near, int triangle = 1);
 
+// Whether OpenSolve is typing a solve into a screen now: the handlers it
+// runs (the screen's clear) are then no press of the user's.
+bool OpeningSolve(Engine& engine);
+
 }  // namespace orv::history

@@ -3,16 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "localization/language_choice.h"
 #include "localization/multi_language_text.h"
 #include "platform/engine.h"
 
 namespace orv {
 
 namespace {
-bool IsAppLanguage(int language) {
-    return language == lang::English || language == lang::French || language == lang::Portuguese ||
-           language == lang::Spanish;
-}
 
 // The class-wide state, owned by the engine: one per run of the app.
 struct LanguageState {
@@ -26,7 +23,7 @@ struct LanguageState {
     // number (a damaged store) is passed over, with one warning per run.
     std::optional<int> StoredChoice(Engine& engine) {
         const auto stored = engine.prefs().Find("Language");
-        if (!stored || IsAppLanguage(*stored)) return stored;
+        if (!stored || MultiLanguageManager::IsAppLanguage(*stored)) return stored;
         if (!warned) {
             warned = true;
             engine.log().Warning("The stored language " + std::to_string(*stored) +
@@ -49,6 +46,11 @@ const ClassInfo& MultiLanguageManager::Class() {
             .ClassHandler("UpdateAllLanguages", static_cast<void (*)(Engine&, int)>(&M::UpdateAllLanguages))
             .Build();
     return info;
+}
+
+bool MultiLanguageManager::IsAppLanguage(int language) {
+    return language == lang::English || language == lang::French || language == lang::Portuguese ||
+           language == lang::Spanish;
 }
 
 int* MultiLanguageManager::CurrentLanguage(Engine& engine) { return &Current(engine); }
@@ -87,6 +89,7 @@ void MultiLanguageManager::UpdateAllLanguages(Engine& engine, int language) {
 void MultiLanguageManager::UpdateAllLanguages(Engine& engine) {
     const int language = Current(engine);
     for (MultiLanguageText* t : engine.FindAllActive<MultiLanguageText>()) t->UpdateLanguage(language);
+    for (LanguageChoice* c : engine.FindAllActive<LanguageChoice>()) c->Mark(language);
 }
 
 }  // namespace orv

@@ -24,7 +24,8 @@ public:
     // translatable text on an active object.
     static void SetLanguage(Engine& engine, int language);
     // Makes `language` current (not stored) and tells every translatable text
-    // on an active object, in the order the engine returns them.
+    // on an active object, in the order the engine returns them, then every
+    // language choice (LanguageChoice), which marks the current one.
     static void UpdateAllLanguages(Engine& engine, int language);
     // The same with currentLanguage, which does not change.
     static void UpdateAllLanguages(Engine& engine);
@@ -36,6 +37,8 @@ public:
 
     // The language derived from a system language number.
     static int FromSystemLanguage(int systemLanguage);
+    // English, French, Portuguese or Spanish.
+    static bool IsAppLanguage(int language);
 };
 
 }  // namespace orv

@@ -9,11 +9,12 @@ namespace orv {
 
 const ClassInfo& MenuManager::Class() {
     using M = MenuManager;
-    static const ClassInfo info = ClassBuilder<M>("MenuManager") ORV_FIELDS(M, mainMenuPanel, optionsPanel,
-                                                                            openMenuButton, languages, currentLanguage)
-                                      ORV_HANDLERS(M, CloseAllPanels, OpenMainMenu, OpenOptions, OpenFigures,
-                                                   OpenHistory, ChangeLanguage, FindCurrentLanguageIndex, LoadScene)
-                                          .Build();
+    static const ClassInfo info =
+        ClassBuilder<M>("MenuManager")
+            ORV_FIELDS(M, mainMenuPanel, optionsPanel, openMenuButton, languages, currentLanguage)
+                ORV_HANDLERS(M, CloseAllPanels, OpenMainMenu, OpenOptions, OpenFigures, OpenHistory, ChangeLanguage,
+                             ChooseLanguage, FindCurrentLanguageIndex, LoadScene)
+                    .Build();
     return info;
 }
 
@@ -73,6 +74,21 @@ void MenuManager::ChangeLanguage() {
     const long long n = static_cast<long long>(languages.size());
     currentLanguage = static_cast<int>(((static_cast<long long>(currentLanguage) + 1) % n + n) % n);
     MultiLanguageManager::SetLanguage(engine(), languages[static_cast<size_t>(currentLanguage)]);
+}
+
+void MenuManager::ChooseLanguage(const std::string& language) {
+    const int chosen = IntArgument("MenuManager.ChooseLanguage", language);
+    if (!MultiLanguageManager::IsAppLanguage(chosen)) {
+        engine().log().Warning("The language " + std::to_string(chosen) + " is not one of the app's languages.");
+        return;
+    }
+    // The language button steps on from the one chosen.
+    for (size_t i = 0; i < languages.size(); ++i)
+        if (languages[i] == chosen) {
+            currentLanguage = static_cast<int>(i);
+            break;
+        }
+    MultiLanguageManager::SetLanguage(engine(), chosen);
 }
 
 void MenuManager::FindCurrentLanguageIndex() {

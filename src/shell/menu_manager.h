@@ -1,7 +1,7 @@
 // The side menu: shows and hides its main panel, options panel and open-menu
-// button in fixed orders, steps through the scene's language list and loads
-// scenes by name. The language itself is MultiLanguageManager's; what the
-// panels hold is scene data.
+// button in fixed orders, steps through the scene's language list (or takes
+// the one a choice button names) and loads scenes by name. The language
+// itself is MultiLanguageManager's; what the panels hold is scene data.
 #pragma once
 
 #include <string>
@@ -31,6 +31,11 @@ public:
     // The next language of the list, stored and shown at once; an empty list
     // only logs a warning.
     void ChangeLanguage();
+    // One of the four languages, by its number ("34"), as a choice button
+    // passes it: stored and shown at once, and currentLanguage moves to its
+    // place in the list (when the list holds it). Another number is logged
+    // as a warning and changes nothing.
+    void ChooseLanguage(const std::string& language);
     // currentLanguage := the first place of the current language in the list;
     // unchanged when the list does not hold it.
     void FindCurrentLanguageIndex();

@@ -1,12 +1,15 @@
 // The side menu: the order in which it shows and hides its three objects, the
 // language list it steps through (small scenes), and the real scene's menu
-// cycling the four languages with every shown text following at once.
+// cycling the four languages with every shown text following at once, and
+// its choice of the four, which marks the current one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/gui/layout.h"
 #include "localization/language_checks.h"
 #include "localization/multi_language_manager.h"
 #include "shell/menu_manager.h"
@@ -236,6 +239,76 @@ TEST(SceneMenu, LanguageButtonCyclesTheListAndEveryShownTextFollows) {
         RunCmd(p, "press BotonCerrarMenu");
         ExpectEveryShownTextIn(p.engine(), c.presses.front());
         EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")), "") << "no warning, no error";
+    }
+}
+
+// The language choice beside the language button: the suffixes of the shown
+// choice buttons that are marked ("Fr"), each marked one filled as the window
+// draws it and pressed as the page tells a screen reader.
+std::string Marked(Engine& engine) {
+    std::string marked;
+    for (const std::string suffix : {"En", "Es", "Fr", "Pt"}) {
+        GameObject* o = engine.root() ? test::FindShown(*engine.root(), "BotonIdioma" + suffix) : nullptr;
+        EXPECT_TRUE(o) << "no shown BotonIdioma" << suffix;
+        if (!o) continue;
+        const bool pressed = gui::StyleFlag(*o, "pressed");
+        EXPECT_EQ(gui::Role(*o), pressed ? "primary" : "secondary") << suffix;
+        if (pressed) marked += suffix;
+    }
+    return marked;
+}
+
+const char* SuffixOf(int language) {
+    switch (language) {
+        case En: return "En";
+        case Es: return "Es";
+        case Fr: return "Fr";
+        case Pt: return "Pt";
+    }
+    return "?";
+}
+
+TEST(SceneMenu, EachLanguageChoiceSetsStoresAndMarksItAndTheButtonStepsOnFromIt) {
+    const std::vector<int> list = {En, Es, Fr, Pt};  // the scene's list, which the language button steps through
+    Player p(SystemOptions(Es));
+    RunCmd(p, "press BotonMenu");
+    RunCmd(p, "press BotonOpciones");
+    EXPECT_EQ(Marked(p.engine()), "Es");
+    for (int chosen : {Pt, En, Fr, Es}) {
+        SCOPED_TRACE(NameOf(chosen));
+        RunCmd(p, std::string("press BotonIdioma") + SuffixOf(chosen));
+        EXPECT_EQ(RunCmd(p, "pref Language"), std::to_string(chosen));
+        EXPECT_EQ(RunCmd(p, "get MultiLanguageManager.currentLanguage"), std::to_string(chosen));
+        ExpectEveryShownTextIn(p.engine(), chosen);
+        EXPECT_EQ(CaptionOf(p.engine(), "BotonIdioma"), NameOf(chosen));
+        EXPECT_EQ(Marked(p.engine()), SuffixOf(chosen));
+        EXPECT_EQ(CaptionOf(p.engine(), std::string("BotonIdioma") + SuffixOf(chosen)), NameOf(chosen))
+            << "each choice is named in its own language";
+
+        const size_t at = std::find(list.begin(), list.end(), chosen) - list.begin();
+        const int next = list[(at + 1) % list.size()];
+        RunCmd(p, "press BotonIdioma");
+        EXPECT_EQ(RunCmd(p, "pref Language"), std::to_string(next));
+        ExpectEveryShownTextIn(p.engine(), next);
+        EXPECT_EQ(Marked(p.engine()), SuffixOf(next));
+    }
+    EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")), "") << "no warning, no error";
+}
+
+TEST(SceneMenu, TheChoiceMarksALanguageSetWhileItWasHiddenAndRefusesOtherNumbers) {
+    Player p(SystemOptions(En));
+    RunCmd(p, "call MultiLanguageManager.SetLanguage 28");
+    RunCmd(p, "call GestorCanvas.ActivarCanvasMenu");
+    RunCmd(p, "call GestorCanvas.AbrirPanelOpciones");
+    EXPECT_EQ(Marked(p.engine()), "Pt");
+    RunCmd(p, "log");
+    for (const char* other : {"15", "0", "-34"}) {
+        SCOPED_TRACE(other);
+        RunCmd(p, std::string("call MenuManager.ChooseLanguage ") + other);
+        EXPECT_EQ(WarningsAndErrors(RunCmd(p, "log")),
+                  std::string("warning \"The language ") + other + " is not one of the app's languages.\"\n");
+        EXPECT_EQ(RunCmd(p, "pref Language"), "28");
+        EXPECT_EQ(Marked(p.engine()), "Pt");
     }
 }
 

@@ -422,6 +422,53 @@ TEST(WebApp, TheLinkThePageOpensWithIsSolvedAndItsNoticeLaidOutToFit) {
     EXPECT_GT(n["ms"].get<int>(), json::parse(app.NoticeView("Copied"))["ms"].get<int>());
 }
 
+TEST(WebApp, AVisitOpenedByALinkShowsTheSolveWithoutTheFirstStartTip) {
+    // (the query, whether the tip shows): one that opens no figure makes a plain visit.
+    const std::pair<const char*, bool> cases[] = {
+        {"?f=right&a=3&b=4&u=deg", false},
+        {"?f=circle&r=2", false},
+        {"?consent=%7B%7D", true},
+        {"?f=nofigure&a=3", true},
+        {"", true},
+    };
+    for (const auto& [query, tip] : cases) {
+        SCOPED_TRACE(query);
+        FakePage page;
+        json config = json::parse(kPhone);
+        config["link"] = query;
+        WebApp app(config.dump(), page);
+        app.Frame();
+        app.OpenLink(query);
+        app.Frame();
+        EXPECT_EQ(!Box(View(app), "BotonCerrarTutorial").is_null(), tip);
+        EXPECT_EQ(page.stored.count("TutorialMostrado"), tip ? 1u : 0u);
+    }
+}
+
+TEST(WebApp, TheLanguageChoiceSaysWhichIsPressedAndNamesEachInItsLanguage) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    ASSERT_TRUE(app.Press(Id(app, "BotonCerrarTutorial")));
+    ASSERT_TRUE(app.Press(Id(app, "BotonMenu")));
+    ASSERT_TRUE(app.Press(Id(app, "BotonOpciones")));
+    json v = View(app);
+    EXPECT_FALSE(Box(v, "BotonIdioma").contains("pressed")) << "the stepping button is no choice";
+    const std::pair<const char*, const char*> choices[] = {
+        {"BotonIdiomaEn", "en"}, {"BotonIdiomaEs", "es"}, {"BotonIdiomaFr", "fr"}, {"BotonIdiomaPt", "pt"}};
+    for (const auto& [name, lang] : choices) {
+        EXPECT_EQ(Box(v, name)["lang"], lang) << name;
+        EXPECT_EQ(Box(v, name)["pressed"], std::string(name) == "BotonIdiomaEn") << name;
+    }
+    ASSERT_TRUE(app.Press(Id(app, "BotonIdiomaPt")));
+    v = View(app);
+    EXPECT_EQ(page.stored["Language"], "28");
+    EXPECT_EQ(app.LanguageTag(), "pt");
+    for (const auto& [name, lang] : choices)
+        EXPECT_EQ(Box(v, name)["pressed"], std::string(name) == "BotonIdiomaPt") << name;
+    EXPECT_EQ(Box(v, "BotonIdiomaPt")["role"], "primary");
+    EXPECT_EQ(Box(v, "BotonIdiomaEn")["role"], "secondary");
+}
+
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {
     FakePage page;
     WebApp app("not json", page);

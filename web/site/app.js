@@ -67,7 +67,7 @@ class Page {
     this.app.frame();
     // A result link the page was opened with: its figure solved before the
     // first picture, and a notice of what it left out once it is drawn.
-    const linkNotice = this.app.openLink(window.location.search);
+    const linkNotice = this.app.openLink(config.link);
     this.app.frame();
     onColorSchemeChange((scheme) => {
       this.app.setTheme(scheme);

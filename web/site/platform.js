@@ -127,6 +127,8 @@ export function buildConfig(numberFormat = separators()) {
     theme: colorScheme(),
     // Shared results carry a link back to this page.
     address: pageAddress(),
+    // A result link the page was opened with: the core knows it from its start.
+    link: window.location.search,
   };
 }
 

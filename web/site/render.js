@@ -421,6 +421,9 @@ export class Renderer {
     el.dataset.handler = b.handler || '';
     setAttr(el, 'data-default', b.default ? 'true' : null);
     setAttr(el, 'data-escape', b.escape ? 'true' : null);
+    // One of a choice (a language): whether it is the current one, and the language it is named in.
+    setAttr(el, 'aria-pressed', typeof b.pressed === 'boolean' ? String(b.pressed) : null);
+    setAttr(el, 'lang', b.lang || null);
     const role = b.role || '';
     // A list entry holds its icon as a tile does, at its left.
     const layout = role === 'icon' ? 'icon' : role === 'tile' || role === 'entry' ? 'tile' : 'caption';

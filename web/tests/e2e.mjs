@@ -658,6 +658,26 @@ function checks(ctx) {
       assert.equal(await page.locator('#toast').isHidden(), true, 'nothing was left out: no notice');
     }],
 
+    ['a first visit by a result link shows the solve, never the tip, which waits for the next plain visit', async () => {
+      const page = ctx.page;
+      const link = `${base}?f=right&a=3&b=4&u=deg`;
+      // Whether the tip was ever in the page, if only for a moment.
+      await page.addInitScript(() => {
+        new MutationObserver(() => {
+          if (document.querySelector('[data-name="BotonCerrarTutorial"]')) window.__tipSeen = true;
+        }).observe(document, { childList: true, subtree: true });
+      });
+      await open(page, link);
+      await expectText(page, 'resultadoC', '5');
+      assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0, 'the tip is over the solve');
+      assert.equal(await page.evaluate(() => window.__tipSeen), undefined, 'the tip was shown and then hidden');
+      assert.equal(await pref(page, 'TutorialMostrado'), null, 'a tip never shown was stored');
+      await page.goto(base);
+      await waitReady(page);
+      await byName(page, 'BotonCerrarTutorial').waitFor({ state: 'attached' });
+      assert.equal(await pref(page, 'TutorialMostrado'), '1');
+    }],
+
     ['a hostile link opens with what is valid and a notice; none of it runs or becomes markup', async () => {
       const page = ctx.page;
       await open(page, base);
@@ -720,6 +740,33 @@ function checks(ctx) {
       await byName(page, 'BotonOpciones').click();
       assert.equal(await textOf(page, 'BotonCerrarOpciones'), closeWord);
       assert.deepEqual(await unnamedControls(page), []);
+      assert.deepEqual(await overflowingTexts(page), []);
+    }],
+
+    ['Options offers the four languages, each in its own language, the current one pressed', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await byName(page, 'BotonMenu').click();
+      await byName(page, 'BotonOpciones').click();
+      const choices = () => page.evaluate(() => ['En', 'Es', 'Fr', 'Pt'].map((s) => {
+        const e = document.querySelector(`[data-name="BotonIdioma${s}"]`);
+        return `${e.tagName} ${e.getAttribute('aria-label')} ${e.getAttribute('lang')} ${e.getAttribute('aria-pressed')}`;
+      }));
+      assert.deepEqual(await choices(), ['BUTTON English en true', 'BUTTON Español es false',
+        'BUTTON Français fr false', 'BUTTON Português pt false']);
+      assert.equal(await byName(page, 'BotonIdioma').getAttribute('aria-pressed'), null);
+      await byName(page, 'BotonIdiomaFr').click();
+      await poll(async () => (await page.evaluate(() => document.documentElement.lang)) === 'fr',
+        async () => 'the page is not in French');
+      assert.equal(await pref(page, 'Language'), '14');
+      assert.equal(await textOf(page, 'BotonCerrarOpciones'), 'Fermer');
+      assert.deepEqual((await choices()).map((c) => c.split(' ').pop()), ['false', 'false', 'true', 'false']);
+      // The language button steps on from the language chosen.
+      await byName(page, 'BotonIdioma').click();
+      await poll(async () => (await pref(page, 'Language')) === '28', async () => 'the button did not step to Portuguese');
+      assert.deepEqual((await choices()).map((c) => c.split(' ').pop()), ['false', 'false', 'false', 'true']);
+      assert.deepEqual(await unnamedControls(page), []);
+      assert.deepEqual(await axeFindings(page), []);
       assert.deepEqual(await overflowingTexts(page), []);
     }],
 

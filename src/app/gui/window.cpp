@@ -384,7 +384,19 @@ int RunWindow(const Options& options, const std::string& layoutDump, bool firstF
     }
     int status = 0;
     {
-        Host host(options, screenshot ? Host::Kind::Headless : Host::Kind::Desktop);
+        std::ifstream script;
+        if (options.script) {
+            std::string problem;
+            if (!OpenScript(*options.script, script, problem)) {
+                std::cerr << "orvandel: error: " << problem << "\n";
+                SDL_Quit();
+                return 2;
+            }
+        }
+        // A script that opens with a result link starts a link visit, as the player does.
+        Options started = options;
+        started.linkVisit = options.script && ScriptOpensWithLink(script);
+        Host host(started, screenshot ? Host::Kind::Headless : Host::Kind::Desktop);
         if (!host.sceneLoaded()) {
             // The reason names the file and the place; the desktop log has
             // printed it already, the headless one keeps it for us.
@@ -394,13 +406,6 @@ int RunWindow(const Options& options, const std::string& layoutDump, bool firstF
             return 2;
         }
         if (options.script) {
-            std::ifstream script;
-            std::string problem;
-            if (!OpenScript(*options.script, script, problem)) {
-                std::cerr << "orvandel: error: " << problem << "\n";
-                SDL_Quit();
-                return 2;
-            }
             Player player(host);
             std::ostringstream out;
             status = player.RunAll(script, out, std::cerr);

@@ -163,28 +163,67 @@ const char* Player::HelpText() {
            "starting with # are skipped)\n";
 }
 
-Player::Player(const Options& options)
-    : ownHost_(std::make_unique<Host>(options, Host::Kind::Headless)), host_(*ownHost_) {
-    Listen();
-}
+Player::Player(const Options& options) : options_(options) {}
 
-Player::Player(Host& host) : host_(host) { Listen(); }
+Player::Player(Host& host) : host_(&host) { Listen(); }
 
 Player::~Player() {
-    host_.SetProblemListener({});
-    host_.log().SetListener({});
+    if (!host_) return;
+    host_->SetProblemListener({});
+    host_->log().SetListener({});
+}
+
+std::string_view Player::CommandText(std::string_view line, bool first) {
+    // A UTF-8 byte-order mark before the first command is no part of it.
+    if (first && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line[start] == '#') return {};
+    return line.substr(start);
+}
+
+bool Player::OpensLink(std::string_view command) {
+    if (command.substr(0, 5) != "link ") return false;
+    try {
+        return history::OpensFigure(Argument(std::string(command.substr(5))));
+    } catch (const CommandError&) {
+        return false;  // not a string literal: the command itself says so
+    }
+}
+
+Host& Player::host() {
+    if (!host_) Start(false);
+    return *host_;
+}
+
+bool Player::Start(bool linkVisit) {
+    Options options = options_;
+    options.linkVisit = linkVisit;
+    ownHost_ = std::make_unique<Host>(options, Host::Kind::Headless);
+    host_ = ownHost_.get();
+    Listen();
+    return host_->sceneLoaded();
 }
 
 void Player::Listen() {
-    host_.log().SetListener([this](const LogLine& line) {
+    host_->log().SetListener([this](const LogLine& line) {
         if (line.level == LogLevel::Error) lastError_ = line.text;
     });
     // A log printed to standard error has said them already.
-    if (host_.log().printsToStdErr()) return;
-    host_.SetProblemListener([this](const LogLine& line) {
+    if (host_->log().printsToStdErr()) return;
+    host_->SetProblemListener([this](const LogLine& line) {
         unsaid_.push_back(line.text);
         SayProblems();
     });
+}
+
+bool Player::StartOrStop(bool linkVisit, TextSink& err) {
+    if (Start(linkVisit)) return true;
+    // The scene did not load: the log says why, and no command can run.
+    for (const LogLine& line : host_->log().Take())
+        if (line.level == LogLevel::Error) SayLine(err, "error: ", line.text);
+    failed_ = quit_ = true;
+    return false;
 }
 
 void Player::SayProblems() {
@@ -207,14 +246,14 @@ void Player::Run(const std::string& raw, TextSink& out, TextSink& err) {
 }
 
 void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
-    std::string line = raw;
-    // A UTF-8 byte-order mark before the first command is no part of it.
-    if (!started_ && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    const std::string line(CommandText(raw, !started_));
     started_ = true;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line[start] == '#') return;
-    line = line.substr(start);
+    if (line.empty()) return;
+    // The app starts with the first command, knowing whether it opens a link.
+    if (!host_) {
+        if (!StartOrStop(OpensLink(line), err)) return;
+        SayProblems();
+    }
     try {
         Dispatch(line, out);
     } catch (const CommandError& e) {
@@ -231,7 +270,7 @@ void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
         return;
     }
     if (quit_) return;
-    Engine& e = host_.engine();
+    Engine& e = host_->engine();
     // A scene asked for is loaded by this frame; when it cannot be, the old
     // one stays and the engine has logged why.
     const bool loading = e.loadPending();
@@ -247,7 +286,7 @@ void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
 void Player::Dispatch(const std::string& line, TextSink& out) {
     std::string cmd, rest;
     SplitWord(line, cmd, rest);
-    Engine& e = host_.engine();
+    Engine& e = host_->engine();
     // Commands of one word, or of one target, take nothing more.
     if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "copied" ||
          cmd == "screen") &&
@@ -264,7 +303,7 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
         std::string name, arg;
         SplitWord(rest, name, arg);
         if (name.empty()) throw CommandError{cmd + " needs a target"};
-        Target t = Resolve(host_, name, cmd == "call");
+        Target t = Resolve(*host_, name, cmd == "call");
         if (cmd == "set") {
             InputField* f = RefTarget<InputField>(t, "InputField");
             const std::string text = Argument(arg);
@@ -303,7 +342,7 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
     } else if (cmd == "tap") {
         // What a finger does: a button is pressed, a result value copied.
         if (rest.empty()) throw CommandError{"tap needs an object name"};
-        GameObject* copy = host_.ShownLayoutCopy();
+        GameObject* copy = host_->ShownLayoutCopy();
         GameObject* o = copy ? FindShown(*copy, rest) : nullptr;
         if (!o && e.root()) o = FindShown(*e.root(), rest);
         if (o && o->Get<Button>()) {
@@ -320,16 +359,16 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
         if (!opened.notice.empty()) out << Json(opened.notice) << "\n";
     } else if (cmd == "pref") {
         if (rest.empty()) throw CommandError{"pref needs a key"};
-        auto v = host_.prefs().Find(rest);
+        auto v = host_->prefs().Find(rest);
         out << (v ? std::to_string(*v) : "null") << "\n";
     } else if (cmd == "log") {
-        for (const LogLine& l : host_.log().Take()) out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
+        for (const LogLine& l : host_->log().Take()) out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
     } else if (cmd == "opened") {
-        for (const auto& u : host_.recordedUrls().Take()) out << Json(u) << "\n";
+        for (const auto& u : host_->recordedUrls().Take()) out << Json(u) << "\n";
     } else if (cmd == "shared") {
-        for (const auto& s : host_.recordedShares().Take()) out << Json(s) << "\n";
+        for (const auto& s : host_->recordedShares().Take()) out << Json(s) << "\n";
     } else if (cmd == "copied") {
-        for (const auto& s : host_.recordedCopies().Take()) out << Json(s) << "\n";
+        for (const auto& s : host_->recordedCopies().Take()) out << Json(s) << "\n";
     } else if (cmd == "frames") {
         const int n = ParseCount(rest, "frames");
         if (n < 0 || n > 100000) throw CommandError{"frames takes 0 to 100000"};
@@ -361,10 +400,12 @@ int Player::RunAll(ByteSource& in, TextSink& out, TextSink& err) {
         SayProblems();
         out.Flush();
     }
+    // A script of no command starts the app all the same.
+    if (!host_) StartOrStop(false, err);
     // Writes still on their way may fail: heard now, while the stream is at
     // hand (a store in memory writes nothing).
-    if (!host_.prefs().Path().empty()) host_.prefs().Flush();
-    history::Keeper::Of(host_.engine()).Flush();
+    if (!host_->prefs().Path().empty()) host_->prefs().Flush();
+    history::Keeper::Of(host_->engine()).Flush();
     SayProblems();
     err_ = nullptr;
     return failed_ ? 2 : 0;

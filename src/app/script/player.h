@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/host.h"
@@ -21,7 +22,11 @@ namespace orv {
 
 class Player {
 public:
-    // A headless host of its own, set up from the options.
+    // A headless host of its own, set up from the options and started by the
+    // first command (or the first use of engine() or log()): a script whose
+    // first command is a link that opens a figure starts a link visit, as
+    // the page does for an address that carries one. When the scene does not
+    // load, the log's errors are said as "error: ..." and nothing runs.
     explicit Player(const Options& options);
     // Commands against a host that a front-end owns.
     explicit Player(Host& host);
@@ -42,20 +47,32 @@ public:
 
     bool quit() const { return quit_; }
     bool failed() const { return failed_; }
-    Engine& engine() { return host_.engine(); }
-    Log& log() { return host_.log(); }
+    Engine& engine() { return host().engine(); }
+    Log& log() { return host().log(); }
 
     static const char* HelpText();
+    // A script line as the command it holds: without a byte-order mark (on
+    // the `first` line), its line end and leading blanks; empty for a blank
+    // line or a comment.
+    static std::string_view CommandText(std::string_view line, bool first);
+    // Whether a command is a link that opens a figure.
+    static bool OpensLink(std::string_view command);
 
 private:
+    Host& host();
+    // Makes the own host; false when its scene did not load.
+    bool Start(bool linkVisit);
+    // The same, saying why and ending the run when the scene did not load.
+    bool StartOrStop(bool linkVisit, TextSink& err);
     void RunLine(const std::string& line, TextSink& out, TextSink& err);
     void Dispatch(const std::string& line, TextSink& out);
     void Listen();
     // Writes the problems heard so far to the current error stream.
     void SayProblems();
 
+    Options options_;
     std::unique_ptr<Host> ownHost_;
-    Host& host_;
+    Host* host_ = nullptr;  // ownHost_ once started, or the front-end's
     bool quit_ = false;
     bool failed_ = false;
     bool started_ = false;             // a first line has been run

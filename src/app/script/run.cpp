@@ -31,11 +31,6 @@ int RunCli(const std::vector<std::string>& args, ByteSource& in, TextSink& out, 
         }
     }
     Player player(*options);
-    if (!player.engine().root()) {
-        for (const auto& line : player.log().Take())
-            if (line.level == LogLevel::Error) SayLine(err, "error: ", line.text);
-        return 2;
-    }
     return player.RunAll(options->script ? static_cast<ByteSource&>(script) : in, out, err);
 }
 

@@ -20,4 +20,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
 // false with `error` set otherwise (stream_io.cpp).
 bool OpenScript(const std::string& path, std::ifstream& in, std::string& error);
 
+// Whether an opened script's first command is a link that opens a figure
+// (a link visit, Player::OpensLink); the script is read again from its start
+// afterwards (stream_io.cpp).
+bool ScriptOpensWithLink(std::ifstream& in);
+
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "app/script/player.h"
 #include "app/script/run.h"
@@ -66,6 +67,21 @@ bool OpenScript(const std::string& path, std::ifstream& in, std::string& error) 
         return false;
     }
     return true;
+}
+
+bool ScriptOpensWithLink(std::ifstream& in) {
+    std::string line;
+    bool opens = false;
+    for (bool first = true; std::getline(in, line); first = false) {
+        if (line.size() > Player::kMaxLine) break;
+        const std::string_view command = Player::CommandText(line, first);
+        if (command.empty()) continue;
+        opens = Player::OpensLink(command);
+        break;
+    }
+    in.clear();
+    in.seekg(0);
+    return opens;
 }
 
 }  // namespace orv

@@ -13,6 +13,7 @@
 #include "history/keeper.h"
 #include "history/open_link.h"
 #include "history/text_store.h"
+#include "localization/language_choice.h"
 #include "localization/multi_language_manager.h"
 #include "platform/consent.h"
 #include "platform/log.h"
@@ -216,6 +217,9 @@ WebApp::WebApp(const std::string& configJson, Page& page)
         options.screenWidth = std::clamp(config["screen"][0].get<int>(), 1, 100000);
         options.screenHeight = std::clamp(config["screen"][1].get<int>(), 1, 100000);
     }
+    // The query the page was opened with: a result link there is what the
+    // visit shows first (OpenLink), so the start-up knows it.
+    options.linkVisit = history::OpensFigure(Str(config, "link"));
     width_ = options.screenWidth;
     height_ = options.screenHeight;
     dark_ = Str(config, "theme") == "dark";
@@ -355,6 +359,10 @@ std::string WebApp::View() {
             j["label"] = gui::Role(o) == "icon" ? std::string(MenuButtonName(language)) : btn->Caption();
             // A name the screen gave the button (a history row's whole entry).
             if (const std::string named = gui::StyleText(o, "label"); !named.empty()) j["label"] = named;
+            // One of a choice: whether it is the current one (only such
+            // buttons say), and a language's own name is in its language.
+            if (o.style.is_object() && o.style.contains("pressed")) j["pressed"] = gui::StyleFlag(o, "pressed");
+            if (const LanguageChoice* choice = o.Get<LanguageChoice>()) j["lang"] = orv::LanguageTag(choice->language);
             j["default"] = gui::StyleFlag(o, "default");
             j["escape"] = gui::StyleFlag(o, "escape");
             if (gui::Role(o) == "tile" || gui::Role(o) == "entry") {

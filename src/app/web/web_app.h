@@ -46,8 +46,9 @@ public:
     // "groupSeparator": ".", "screen": [w, h], "consent": {profile} (optional),
     // "address": the page's own address, without query or fragment, that
     // shared results put their link after (optional; an http or https
-    // address, else no link)}. Anything missing or malformed takes its
-    // default (and is logged).
+    // address, else no link), "link": the query the page was opened with and
+    // then hands to OpenLink (optional)}. Anything missing or malformed takes
+    // its default (and is logged).
     WebApp(const std::string& configJson, Page& page);
     ~WebApp();
 

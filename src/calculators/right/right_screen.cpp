@@ -4,6 +4,8 @@
 #include "calculators/common/screen_parts.h"
 #include "calculators/right/right_sheet.h"
 #include "calculators/right/right_solver.h"
+#include "history/open_link.h"
+#include "history/screen_solve.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
 
@@ -66,7 +68,8 @@ void CALCULAR::Start() {
     calc::StartWithUnits(*this, kEdits);
     anguloGammaFloat = 90.0f;
     resultadoGamma->SetText("90");
-    if (engine().prefs().GetInt("TutorialMostrado", 0) != 1) MostrarTutorial1();
+    // A visit opened by a result link shows its solve: the tip waits.
+    if (engine().prefs().GetInt("TutorialMostrado", 0) != 1 && !history::IsLinkVisit(engine())) MostrarTutorial1();
 }
 
 const Ref<InputField>& CALCULAR::FieldRef(int field) const {
@@ -130,7 +133,14 @@ void CALCULAR::CalcularTriangulo() {
 
 void CALCULAR::CopiarFormulas() { calc::CopySheet(engine(), *canvasFormulasTrianguloRectangulo); }
 
-void CALCULAR::Limpiar() { calc::ClearAll(*this, kClear); }
+void CALCULAR::Limpiar() {
+    calc::ClearAll(*this, kClear);
+    // The tip a link visit left waiting comes with the user's first Clear;
+    // a solve being opened clears the screen too, and shows none.
+    Engine& e = engine();
+    if (history::IsLinkVisit(e) && !history::OpeningSolve(e) && e.prefs().GetInt("TutorialMostrado", 0) != 1)
+        MostrarTutorial1();
+}
 
 void CALCULAR::RevisarGradosORadianes() {
     if (calc::SwitchUnit(*this, kAngles)) RellenarCanvasConFormulas();

@@ -213,6 +213,68 @@ TEST(CalcularStartup, TutorialShownUnlessThePrefIsExactlyOne) {
     }
 }
 
+TEST(CalcularStartup, ALinkAsTheFirstCommandShowsTheSolveAndTheTipWaitsForTheNextStart) {
+    PrefsFile file;
+    {
+        Screen s(file.options());
+        s.Cmd("link ?f=right&a=3&b=4&u=deg");
+        EXPECT_EQ(s.Text("ladoC"), "5");
+        EXPECT_FALSE(s.Flag("panelTutorial"));
+        EXPECT_EQ(s.Pref("TutorialMostrado"), "null");
+        // Solving, opening another link or a history entry is no Clear of the user's.
+        s.Cmd("link ?f=right&a=6&b=8");
+        s.Type("ladoA", "5");
+        s.Type("ladoB", "12");
+        s.Calculate();
+        EXPECT_EQ(s.Text("ladoC"), "13");
+        s.Cmd("call GestorCanvas.AbrirCanvasHistorial");
+        s.Cmd("press BotonEntrada1");
+        EXPECT_EQ(s.Text("ladoC"), "10");
+        EXPECT_FALSE(s.Flag("panelTutorial"));
+        EXPECT_EQ(s.Pref("TutorialMostrado"), "null");
+    }
+    Screen next(file.options());
+    EXPECT_TRUE(next.Flag("panelTutorial"));
+    EXPECT_EQ(next.Pref("TutorialMostrado"), "1");
+}
+
+TEST(CalcularStartup, TheFirstClearOfALinkVisitShowsTheTipOnce) {
+    PrefsFile file;
+    {
+        Screen s(file.options());
+        s.Cmd("link ?f=right&a=3&b=4");
+        s.Clear();
+        EXPECT_TRUE(s.Flag("panelTutorial"));
+        EXPECT_EQ(s.Pref("TutorialMostrado"), "1");
+        s.Cmd("press BotonCerrarTutorial");
+        s.Clear();
+        EXPECT_FALSE(s.Flag("panelTutorial"));
+    }
+    Screen next(file.options());
+    EXPECT_FALSE(next.Flag("panelTutorial"));
+}
+
+TEST(CalcularStartup, OnlyAFirstCommandThatOpensAFigureIsALinkVisit) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"# a comment and a blank line come first", "", "link \"?f=right&a=3&b=4\""}, false},
+        {{"link ?f=circle&r=2"}, false},
+        {{"link ?f=nofigure&a=3"}, true},
+        {{"link ?a=3&b=4"}, true},
+        {{"get CALCULAR.ladoA", "link ?f=right&a=3&b=4"}, true},
+    };
+    for (const auto& [lines, tip] : cases) {
+        SCOPED_TRACE(lines.back());
+        Screen s;
+        for (const std::string& line : lines) s.Cmd(line);
+        EXPECT_EQ(s.Flag("panelTutorial"), tip);
+        EXPECT_EQ(s.Pref("TutorialMostrado"), tip ? "1" : "null");
+        // Clear shows the tip only where the start left it waiting.
+        s.Cmd("call CALCULAR.QuitarTutorialFinal");
+        s.Cmd("call CALCULAR.Limpiar");
+        EXPECT_EQ(s.Flag("panelTutorial"), !tip);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Calculate
 
