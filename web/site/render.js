@@ -1,6 +1,9 @@
-// Draws the core's view as DOM: one scrolling div per layer, one absolutely
-// placed element per box, kept by id between renders and updated in place so
-// that focus, caret and scroll positions survive. Every size, corner, edge
+// Draws the core's view as DOM: one scrolling div per layer (a landscape
+// layer keeps its header and diagram put and scrolls its form in a pane of
+// its own), one absolutely placed element per box, kept by id between
+// renders and updated in place so that focus, caret and scroll positions
+// survive; a layer scrolls itself only where the core reveals what a press
+// of Calculate showed. Every size, corner, edge
 // and part of a box (its text rect, a tile's icon, a dropdown's arrow, the
 // menu's bars) is the core's, as the window draws it: this file only turns
 // them into CSS. Texts go in as text only; the svg markup of diagrams and
@@ -87,6 +90,15 @@ export class Renderer {
     this.root.after(this.spoken);
     this.announced = 0;
     this.repeatTimer = 0;
+    this.revealed = 0;  // the newest of the core's reveals scrolled to
+    this.motion = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  }
+
+  // Where each shown layer's scrolling part stands, in device pixels, for
+  // the core: a reveal moves on from there.
+  scrolls() {
+    const dpr = window.devicePixelRatio || 1;
+    return [...this.layers].map(([id, entry]) => [id, (entry.pane || entry.el).scrollTop * dpr]);
   }
 
   reset() {
@@ -170,17 +182,33 @@ export class Renderer {
     for (const id of this.layers.keys()) if (!shownLayers.has(id)) this.layers.delete(id);
     syncChildren(this.root, rootNodes);
 
-    const perLayer = layers.map(() => []);
+    const perLayer = layers.map(() => ({ fixed: [], pane: [] }));
     const shownBoxes = new Set();
     for (const b of view.boxes || []) {
       const layer = layers[b.layer];
       if (!layer) continue;
-      const entry = this.box(b, layer);
+      const inPane = Boolean(layer.pane && !b.fixed);
+      const entry = this.box(b, layer, inPane ? layer.pane : layer);
       shownBoxes.add(b.id);
-      perLayer[b.layer].push(entry.el);
+      perLayer[b.layer][inPane ? 'pane' : 'fixed'].push(entry.el);
     }
     for (const id of this.boxes.keys()) if (!shownBoxes.has(id)) this.boxes.delete(id);
-    layerEntries.forEach((entry, i) => syncChildren(entry.content, perLayer[i]));
+    layerEntries.forEach((entry, i) => {
+      syncChildren(entry.content, perLayer[i].fixed);
+      if (entry.pane) syncChildren(entry.paneContent, perLayer[i].pane);
+    });
+
+    // A press of Calculate: its layer scrolls to what it showed, smoothly
+    // unless the user asks for less motion (the first picture jumps).
+    let newest = this.revealed;
+    layers.forEach((l, i) => {
+      if (!(l.reveal > this.revealed)) return;
+      newest = Math.max(newest, l.reveal);
+      const smooth = this.revealed > 0 && !(this.motion && this.motion.matches);
+      const scroller = layerEntries[i].pane || layerEntries[i].el;
+      scroller.scrollTo({ top: l.scroll / this.dpr, behavior: smooth ? 'smooth' : 'instant' });
+    });
+    this.revealed = newest;
 
     // A card that just opened takes the focus, so keyboards and screen
     // readers continue inside it.
@@ -230,7 +258,29 @@ export class Renderer {
     s.width = this.css(l.w);
     s.height = this.css(l.h);
     s.borderRadius = l.radius ? this.css(l.radius) : '';
-    content.style.height = this.css(Math.max(l.content || 0, l.h));
+    if (l.pane) {
+      // The header and the diagram stay; the pane below and beside them scrolls.
+      if (!entry.pane) {
+        entry.pane = document.createElement('div');
+        entry.pane.className = 'pane';
+        entry.paneContent = document.createElement('div');
+        entry.paneContent.className = 'layer-content';
+        entry.pane.appendChild(entry.paneContent);
+      }
+      const p = entry.pane.style;
+      p.left = this.css(l.pane.x - l.x);
+      p.top = this.css(l.pane.y - l.y);
+      p.width = this.css(l.pane.w);
+      p.height = this.css(l.pane.h);
+      entry.paneContent.style.height = this.css(Math.max(l.content || 0, l.pane.h));
+      content.style.height = this.css(l.h);
+      syncChildren(el, [content, entry.pane]);
+    } else {
+      entry.pane = entry.paneContent = null;
+      content.style.height = this.css(Math.max(l.content || 0, l.h));
+      syncChildren(el, [content]);
+    }
+    el.classList.toggle('split', Boolean(l.pane));
     el.inert = covered;
     setAttr(el, 'role', l.modal ? 'dialog' : null);
     setAttr(el, 'aria-modal', l.modal ? 'true' : null);
@@ -248,7 +298,8 @@ export class Renderer {
     return title ? title.text : null;
   }
 
-  box(b, layer) {
+  // A box in its layer, placed from `origin`'s corner (the layer's, or its pane's).
+  box(b, layer, origin) {
     let entry = this.boxes.get(b.id);
     // A result value that copies itself is a real button.
     const kind = b.kind === 'text' && b.copy ? 'copy' : b.kind;
@@ -270,8 +321,8 @@ export class Renderer {
     // What the box paints: its rect, or more (a header band reaches the
     // screen's sides across the canvas's padding).
     const f = b.fill || { x: 0, y: 0, w: b.w, h: b.h };
-    s.left = this.css(b.x - layer.x + f.x);
-    s.top = this.css(b.y - layer.y + f.y);
+    s.left = this.css(b.x - origin.x + f.x);
+    s.top = this.css(b.y - origin.y + f.y);
     s.width = this.css(f.w);
     s.height = this.css(f.h);
     s.borderRadius = b.radius ? this.css(b.radius) : '';

@@ -144,6 +144,9 @@ public:
 
     void Refresh() {
         if (host_.engine().root()) copy_ = host_.ShownLayoutCopy();
+        // A press of Calculate (a script's too, before a picture) brings what
+        // it showed into view.
+        if (GameObject* canvas = host_.CalculatedCanvas(pressesHeard_)) layouter_.Reveal(canvas);
         if (copy_) input_.Refresh(*copy_, options_.screenWidth, options_.screenHeight);
         // What the history's keeping has to tell, once a run.
         if (notices_ && host_.engine().root()) {
@@ -322,6 +325,7 @@ private:
     std::unique_ptr<Notices> notices_;
     std::unique_ptr<WindowClipboard> clipboard_;
     GameObject* copy_ = nullptr;
+    std::uint64_t pressesHeard_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool imgui_ = false;

@@ -52,6 +52,7 @@ public:
     bool press(const std::string& id) { return app_.Press(id); }
     bool select(const std::string& id, int index) { return app_.Select(id, index); }
     bool copy(const std::string& id) { return app_.Copy(id); }
+    void scrolled(const std::string& layer, float y) { app_.Scrolled(layer, y); }
     std::string openLink(const std::string& query) { return app_.OpenLink(query); }
     std::string noticeView(const std::string& text) { return app_.NoticeView(text); }
     void frame() { app_.Frame(); }
@@ -80,6 +81,7 @@ EMSCRIPTEN_BINDINGS(orvandel) {
         .function("press", &BoundApp::press)
         .function("select", &BoundApp::select)
         .function("copy", &BoundApp::copy)
+        .function("scrolled", &BoundApp::scrolled)
         .function("openLink", &BoundApp::openLink)
         .function("noticeView", &BoundApp::noticeView)
         .function("frame", &BoundApp::frame)
