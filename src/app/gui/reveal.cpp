@@ -29,14 +29,11 @@ float RevealScroll(float current, Span first, Span all, float viewTop, float vie
         float scroll = std::max(current, all.bottom + pad - viewBottom);
         return std::min(scroll, all.top - pad - viewTop);
     }
-    const float pad = room(first);
-    if (first.bottom - first.top <= viewH && all.top < first.top - 0.5f) {
-        // The rest lies above (the fields an error names): the first at the
-        // pane's bottom, with as much of the rest above it as fits.
-        return first.bottom + pad - viewBottom;
-    }
-    // The first at the pane's top, with as much of the rest below it as fits.
-    return first.top - pad - viewTop;
+    // Not all of it: the first against the pane's edge on the side away
+    // from the rest, and as much of the rest beside it as fits.
+    if (first.bottom - first.top <= viewH && all.top < first.top - 0.5f)
+        return first.bottom - viewBottom;  // the rest above (the fields an error names)
+    return first.top - viewTop;
 }
 
 Outcome PressOutcome(const Frame& f, size_t from, int layer) {

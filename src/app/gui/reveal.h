@@ -22,8 +22,8 @@ struct Span {
 
 // The scroll at which a pane whose top edge is `viewTop` on the screen and
 // `viewH` tall shows `first`, and `all` (which holds it) where that fits,
-// keeping `margin` clear at either edge where there is room; `current` is the
-// scroll now. Both spans are unscrolled screen positions. Not clamped.
+// then keeping `margin` clear at either edge where there is room; `current`
+// is the scroll now. Both spans are unscrolled screen positions. Not clamped.
 float RevealScroll(float current, Span first, Span all, float viewTop, float viewH, float margin);
 
 // The spans of what a press showed among the boxes of layer `l` of `f` from
