@@ -156,6 +156,7 @@ export class Renderer {
       this.reset();
       this.generation = view.generation;
     }
+    const firstPicture = this.view === null;
     this.view = view;
     this.dpr = window.devicePixelRatio || 1;
     this.lineHeight = view.lineHeight;
@@ -204,7 +205,7 @@ export class Renderer {
     layers.forEach((l, i) => {
       if (!(l.reveal > this.revealed)) return;
       newest = Math.max(newest, l.reveal);
-      const smooth = this.revealed > 0 && !(this.motion && this.motion.matches);
+      const smooth = !firstPicture && !(this.motion && this.motion.matches);
       const scroller = layerEntries[i].pane || layerEntries[i].el;
       scroller.scrollTo({ top: l.scroll / this.dpr, behavior: smooth ? 'smooth' : 'instant' });
     });
