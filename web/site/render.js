@@ -1,9 +1,7 @@
-// Draws the core's view as DOM: one scrolling div per layer (a landscape
-// layer keeps its header and diagram put and scrolls its form in a pane of
-// its own), one absolutely placed element per box, kept by id between
-// renders and updated in place so that focus, caret and scroll positions
-// survive; a layer scrolls itself only where the core reveals what a press
-// of Calculate showed. Every size, corner, edge
+// Draws the core's view as DOM: one scrolling div per layer (on its side,
+// a pane for its form), one absolutely placed element per box, kept by id
+// between renders and updated in place so that focus, caret and scroll
+// positions survive. Every size, corner, edge
 // and part of a box (its text rect, a tile's icon, a dropdown's arrow, the
 // menu's bars) is the core's, as the window draws it: this file only turns
 // them into CSS. Texts go in as text only; the svg markup of diagrams and
@@ -90,15 +88,12 @@ export class Renderer {
     this.root.after(this.spoken);
     this.announced = 0;
     this.repeatTimer = 0;
-    this.revealed = 0;  // the newest of the core's reveals scrolled to
-    this.motion = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+    this.revealed = 0;  // the core's newest reveal scrolled to
   }
 
-  // Where each shown layer's scrolling part stands, in device pixels, for
-  // the core: a reveal moves on from there.
+  // Where each layer is scrolled to, device pixels.
   scrolls() {
-    const dpr = window.devicePixelRatio || 1;
-    return [...this.layers].map(([id, entry]) => [id, (entry.pane || entry.el).scrollTop * dpr]);
+    return [...this.layers].map(([id, e]) => [id, (e.pane || e.el).scrollTop * (window.devicePixelRatio || 1)]);
   }
 
   reset() {
@@ -199,17 +194,16 @@ export class Renderer {
       if (entry.pane) syncChildren(entry.paneContent, perLayer[i].pane);
     });
 
-    // A press of Calculate: its layer scrolls to what it showed, smoothly
-    // unless the user asks for less motion (the first picture jumps).
-    let newest = this.revealed;
+    // What a press of Calculate showed: scrolled to once, smoothly unless
+    // motion is reduced or this is the first picture.
+    const smooth = !firstPicture && !matchMedia('(prefers-reduced-motion: reduce)').matches;
+    const seen = this.revealed;
     layers.forEach((l, i) => {
-      if (!(l.reveal > this.revealed)) return;
-      newest = Math.max(newest, l.reveal);
-      const smooth = !firstPicture && !(this.motion && this.motion.matches);
+      if (!(l.reveal > seen)) return;
+      this.revealed = Math.max(this.revealed, l.reveal);
       const scroller = layerEntries[i].pane || layerEntries[i].el;
       scroller.scrollTo({ top: l.scroll / this.dpr, behavior: smooth ? 'smooth' : 'instant' });
     });
-    this.revealed = newest;
 
     // A card that just opened takes the focus, so keyboards and screen
     // readers continue inside it.
@@ -259,29 +253,24 @@ export class Renderer {
     s.width = this.css(l.w);
     s.height = this.css(l.h);
     s.borderRadius = l.radius ? this.css(l.radius) : '';
-    if (l.pane) {
-      // The header and the diagram stay; the pane below and beside them scrolls.
-      if (!entry.pane) {
-        entry.pane = document.createElement('div');
-        entry.pane.className = 'pane';
-        entry.paneContent = document.createElement('div');
-        entry.paneContent.className = 'layer-content';
-        entry.pane.appendChild(entry.paneContent);
-      }
-      const p = entry.pane.style;
-      p.left = this.css(l.pane.x - l.x);
-      p.top = this.css(l.pane.y - l.y);
-      p.width = this.css(l.pane.w);
-      p.height = this.css(l.pane.h);
-      entry.paneContent.style.height = this.css(Math.max(l.content || 0, l.pane.h));
-      content.style.height = this.css(l.h);
-      syncChildren(el, [content, entry.pane]);
-    } else {
-      entry.pane = entry.paneContent = null;
-      content.style.height = this.css(Math.max(l.content || 0, l.h));
-      syncChildren(el, [content]);
+    // The header and the diagram stay; the pane beside and below them scrolls.
+    const p = l.pane;
+    if (p && !entry.pane) {
+      entry.pane = document.createElement('div');
+      entry.pane.className = 'pane';
+      entry.paneContent = document.createElement('div');
+      entry.paneContent.className = 'layer-content';
+      entry.pane.appendChild(entry.paneContent);
     }
-    el.classList.toggle('split', Boolean(l.pane));
+    if (!p) entry.pane = entry.paneContent = null;
+    if (p) {
+      const css = (v) => this.css(v);
+      Object.assign(entry.pane.style, { left: css(p.x - l.x), top: css(p.y - l.y), width: css(p.w), height: css(p.h) });
+      entry.paneContent.style.height = this.css(Math.max(l.content || 0, p.h));
+    }
+    content.style.height = this.css(p ? l.h : Math.max(l.content || 0, l.h));
+    syncChildren(el, p ? [content, entry.pane] : [content]);
+    el.classList.toggle('split', !!p);
     el.inert = covered;
     setAttr(el, 'role', l.modal ? 'dialog' : null);
     setAttr(el, 'aria-modal', l.modal ? 'true' : null);
@@ -299,7 +288,7 @@ export class Renderer {
     return title ? title.text : null;
   }
 
-  // A box in its layer, placed from `origin`'s corner (the layer's, or its pane's).
+  // A box placed from `origin`'s corner: its layer's, or its pane's.
   box(b, layer, origin) {
     let entry = this.boxes.get(b.id);
     // A result value that copies itself is a real button.

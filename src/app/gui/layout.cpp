@@ -586,12 +586,13 @@ void Layouter::AddLayer(GameObject& o, bool modal, Frame& f) {
         const Outcome shown = PressOutcome(f, first, index);
         if (!shown.first.Empty()) {
             scroll = RevealScroll(scroll, shown.first, shown.all, l.pane.y, l.pane.h, m.gap * m.scale);
-            revealed_[&o] = ++reveals_;
+            ++reveals_;
+            revealed_ = &o;
         }
     }
     scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.pane.h));
     l.scroll = scroll;
-    if (const auto it = revealed_.find(&o); it != revealed_.end()) l.reveal = it->second;
+    if (revealed_ == &o) l.reveal = reveals_;
     f.layers.push_back(l);
     for (size_t i = first; i < f.boxes.size(); ++i)
         if (!f.boxes[i].fixed) f.boxes[i].rect.y -= scroll;

@@ -54,7 +54,7 @@ struct Layer {
     Rect pane;          // the part of the viewport that scrolls: all of it, or a landscape form column
     float content = 0;  // height of what scrolls in the pane, unscrolled
     float scroll = 0;
-    int reveal = 0;  // the number of the newest reveal that moved this layer's scroll (0: none yet)
+    int reveal = 0;  // the number of the newest reveal when it moved this layer (0: none)
 };
 
 struct Frame {
@@ -167,7 +167,7 @@ private:
     std::map<GameObject*, float> scroll_;
     GameObject* reveal_ = nullptr;                                 // the layer the next Compute reveals in
     int reveals_ = 0;                                              // reveals made so far
-    std::map<const GameObject*, int> revealed_;                    // layer -> its newest reveal
+    GameObject* revealed_ = nullptr;                               // the layer the newest moved
     std::vector<GameObject*> overlays_;                            // met while placing a layer
     std::map<std::pair<const GameObject*, float>, TextFit> fits_;  // this frame's text layouts
 };

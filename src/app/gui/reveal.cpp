@@ -1,7 +1,6 @@
 #include "app/gui/reveal.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/ui.h"
 
@@ -37,47 +36,33 @@ float RevealScroll(float current, Span first, Span all, float viewTop, float vie
 }
 
 Outcome PressOutcome(const Frame& f, size_t from, int layer) {
-    Outcome out;
-    std::map<const GameObject*, const Box*> boxOf;
-    for (size_t i = from; i < f.boxes.size(); ++i)
-        if (f.boxes[i].layer == layer) boxOf[f.boxes[i].object] = &f.boxes[i];
-    // An error line or a notice: the press showed that.
-    Span problem, fields;
+    // One pass: an error line or a notice (the press showed that), the
+    // fields the error outlines, and the cards that show results (a card's
+    // box comes just before those of what it holds).
+    Span problem, fields, first, all;
+    const Box* card = nullptr;
+    const Box* counted = nullptr;
     for (size_t i = from; i < f.boxes.size(); ++i) {
         const Box& b = f.boxes[i];
         if (b.layer != layer || b.fixed) continue;
         const std::string& role = Role(*b.object);
-        if ((role == "error" && ShowsText(b)) || role == "notice")
+        if (role == "notice" || (role == "error" && ShowsText(b))) {
             problem = Join(problem, b.rect);
-        else if (b.object->Get<InputField>() && StyleFlag(*b.object, "outline"))
+        } else if (role == "card") {
+            card = &b;
+        } else if (role == "value" && card && card != counted && ShowsText(b)) {
+            const GameObject* p = b.object->parent();
+            while (p && p != card->object) p = p->parent();
+            if (!p) continue;
+            counted = card;
+            if (first.Empty()) first = Join(first, card->rect);
+            all = Join(all, card->rect);
+        } else if (StyleFlag(*b.object, "outline")) {
             fields = Join(fields, b.rect);
-    }
-    if (!problem.Empty()) {
-        out.first = problem;
-        out.all = fields.Empty() ? problem : Join(problem, Rect{0, fields.top, 0, fields.bottom - fields.top});
-        return out;
-    }
-    // Else the cards that show results, each once.
-    std::vector<const Box*> cards;
-    for (size_t i = from; i < f.boxes.size(); ++i) {
-        const Box& b = f.boxes[i];
-        if (b.layer != layer || b.fixed || b.object->kind != "text" || Role(*b.object) != "value" || !ShowsText(b))
-            continue;
-        const Box* card = &b;
-        for (const GameObject* p = b.object->parent(); p; p = p->parent()) {
-            const auto it = boxOf.find(p);
-            if (it != boxOf.end() && Role(*p) == "card") {
-                card = it->second;
-                break;
-            }
         }
-        if (std::find(cards.begin(), cards.end(), card) == cards.end()) cards.push_back(card);
     }
-    if (cards.empty()) return out;
-    out.first = Join({}, cards.front()->rect);
-    out.all = out.first;
-    for (const Box* c : cards) out.all = Join(out.all, c->rect);
-    return out;
+    if (problem.Empty()) return {first, all};
+    return {problem, fields.Empty() ? problem : Join(problem, Rect{0, fields.top, 0, fields.bottom - fields.top})};
 }
 
 }  // namespace orv::gui

@@ -426,9 +426,13 @@ bool WebApp::Press(const std::string& id) {
     return true;
 }
 
-void WebApp::Scrolled(const std::string& layer, float y) {
+bool WebApp::Scrolled(const std::string& layer, float y) {
     for (const gui::Layer& l : frame_.layers)
-        if (l.object->Path() == layer) layouter_.ScrollTo(l.object, y);
+        if (l.object->Path() == layer) {
+            layouter_.ScrollTo(l.object, y);
+            return true;
+        }
+    return false;
 }
 
 bool WebApp::Select(const std::string& id, int index) {

@@ -68,8 +68,8 @@ public:
     bool Copy(const std::string& id);
     // Where the page has scrolled a layer's pane to, in pixels down its
     // content: a press of Calculate moves on from there. The view's boxes
-    // stand unscrolled; the page scrolls them.
-    void Scrolled(const std::string& layer, float y);
+    // stand unscrolled; the page scrolls them. False for no such layer.
+    bool Scrolled(const std::string& layer, float y);
 
     // Opens the result link in a query string the page was started with
     // ("?f=right&a=3&b=4"); the notice naming what it left out, "" when
