@@ -711,7 +711,7 @@ async function run(browser, base, locale, size, scheme, opts) {
       if (step.shot && opts.shots && SHOT_LOCALES.has(locale)) {
         fs.mkdirSync(opts.shots, { recursive: true });
         // From the top: clicks scrolled the layer to the pressed button.
-        await page.evaluate(() => document.querySelectorAll('.layer').forEach((l) => { l.scrollTop = 0; }));
+        await page.evaluate(() => document.querySelectorAll('.layer, .pane').forEach((l) => { l.scrollTop = 0; }));
         await page.screenshot({ path: path.join(opts.shots, `${locale}-${size.name}-${scheme}-${step.shot}.png`) });
       }
     }

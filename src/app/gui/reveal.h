@@ -26,9 +26,9 @@ struct Span {
 // is the scroll now. Both spans are unscrolled screen positions. Not clamped.
 float RevealScroll(float current, Span first, Span all, float viewTop, float viewH, float margin);
 
-// The spans of what a press showed among the boxes of layer `l` of `f` from
-// index `from` on (placed unscrolled), as above: `first` is empty when the
-// layer shows nothing a press shows.
+// The spans of what a press showed among the boxes of layer `layer` of `f`
+// from index `from` on (placed unscrolled), as above: `first` is empty when
+// the layer shows nothing a press shows.
 struct Outcome {
     Span first, all;
 };
