@@ -12,6 +12,7 @@
 
 #include "app/gui/live_instance.h"
 #include "app/registry.h"
+#include "calculators/common/screen_parts.h"
 #include "history/keeper.h"
 #include "history/open_link.h"
 #include "history/text_store.h"
@@ -111,6 +112,17 @@ Host::~Host() = default;
 GameObject* Host::ShownLayoutCopy() { return gui::ShownLayoutCopy(*engine_); }
 
 Component* Host::LiveInstance(const ClassInfo& info) { return gui::LiveInstance(*engine_, info); }
+
+GameObject* Host::CalculatedCanvas(std::uint64_t& heard) {
+    const calc::CalculatePresses& presses = calc::CalculatePressesOf(*engine_);
+    if (presses.count == heard) return nullptr;
+    heard = presses.count;
+    const auto screen = presses.screen.lock();
+    const Text* line = screen ? ReferencedBy<Text>(*screen, "textError") : nullptr;
+    GameObject* o = line ? &line->gameObject() : nullptr;
+    while (o && o->kind != "canvas") o = o->parent();
+    return o;
+}
 
 #ifndef __EMSCRIPTEN__
 

@@ -4,6 +4,7 @@
 // draws nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,11 @@ public:
     Component* LiveInstance(const ClassInfo& info);
     // The layout copy whose own flag is on, if any.
     GameObject* ShownLayoutCopy();
+    // The canvas of the newest press of a figure's Calculate since `heard` (a
+    // front-end's count of the presses, moved on): the front-end brings what
+    // the press showed into view there. nullptr when there was none since,
+    // or its screen is gone.
+    GameObject* CalculatedCanvas(std::uint64_t& heard);
 
     // Problems of the set-up, as they happen: an option the host could not
     // use (an unknown culture, a refused consent profile) and every warning

@@ -6,7 +6,9 @@
 // landscape, laid out with the window's own fonts. Each text must fit its
 // box without a word broken, nothing may spill out of its container, every
 // control must be a full touch target and every text must stand out from
-// what lies under it.
+// what lies under it. After a press of Calculate what it showed must be in
+// view, as the page's check asks too, and on a landscape screen the header
+// and the diagram must stay put while the form scrolls.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -45,10 +47,15 @@ const Screen kScreens[] = {
 
 const int kLanguages[] = {10, 14, 28, 34};
 
-// A state to check: the commands that lead to it from the previous state.
+// What a press of Calculate shows: its results, or an error or a notice.
+enum class Shown { Nothing, Results, Problem };
+
+// A state to check: the commands that lead to it from the previous state,
+// and what its press of Calculate shows.
 struct Step {
     const char* state;
     std::vector<std::string> commands;
+    Shown shown = Shown::Nothing;
 };
 
 // A calculator screen walked through its states.
@@ -57,16 +64,16 @@ std::vector<Step> CalculatorSteps(const std::string& cls, const std::string& sho
                                   const std::vector<std::string>& solve, const std::vector<std::string>& wrong) {
     std::vector<Step> steps;
     steps.push_back({"empty", {"call GestorCanvas." + show}});
-    steps.push_back({"missing data", {"press " + calc}});
+    steps.push_back({"missing data", {"press " + calc}, Shown::Problem});
     std::vector<std::string> s;
     for (const std::string& c : solve) s.push_back("set " + cls + "." + c);
     s.push_back("press " + calc);
-    steps.push_back({"solved", s});
+    steps.push_back({"solved", s, Shown::Results});
     steps.push_back({"formula sheet", {"press " + sheet}});
     std::vector<std::string> w{"press " + close, "press " + clear};
     for (const std::string& c : wrong) w.push_back("set " + cls + "." + c);
     w.push_back("press " + calc);
-    steps.push_back({"error", w});
+    steps.push_back({"error", w, Shown::Problem});
     steps.push_back({"cleared", {"press " + clear}});
     return steps;
 }
@@ -96,9 +103,15 @@ std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
                                    {"ladoA 7", "ladoB 5", "ladoC 9"}, {"ladoA 1", "ladoB 1", "ladoC 5"});
     scalene.push_back({"two triangles",
                        {"set CalcularEscaleno.ladoA 2", "set CalcularEscaleno.ladoB 1.5",
-                        "set CalcularEscaleno.anguloAlpha 30", "press BotonCalcularEscaleno"}});
+                        "set CalcularEscaleno.anguloAlpha 30", "press BotonCalcularEscaleno"},
+                       Shown::Results});
     scalene.push_back({"second triangle shown", {"press BotonVerSegundoTriangulo"}});
     scalene.push_back({"in radians", {"select CalcularEscaleno.gradosORadianes 1"}});
+    scalene.push_back(
+        {"angles of 180° and more",
+         {"select CalcularEscaleno.gradosORadianes 0", "press BotonLimpiarEscaleno", "set CalcularEscaleno.ladoA 5",
+          "set CalcularEscaleno.anguloAlpha 100", "set CalcularEscaleno.anguloBeta 100", "press BotonCalcularEscaleno"},
+         Shown::Problem});
     w.push_back({"scalene", scalene});
     w.push_back({"rectangle",
                  CalculatorSteps("CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo",
@@ -115,7 +128,8 @@ std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
                                    {"semiejeA 3", "semiejeB 4"});
     ellipse.push_back({"too much data",
                        {"set CalcularElipse.semiejeA 5", "set CalcularElipse.semiejeB 3",
-                        "set CalcularElipse.distanciaFocal 4", "press BotonCalcularElipse"}});
+                        "set CalcularElipse.distanciaFocal 4", "press BotonCalcularElipse"},
+                       Shown::Problem});
     w.push_back({"ellipse", ellipse});
     w.push_back(
         {"menu",
@@ -218,11 +232,17 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
         const GameObject& o = *b.object;
         const std::string where = o.Path();
         auto fault = [&](const std::string& what) { out.push_back(where + ": " + what); };
-        // Nothing spills out of the container it is laid out in.
+        // Nothing spills out of the container it is laid out in (as laid
+        // out: a landscape form scrolls past its fixed canvas).
+        auto unscrolled = [&](const Box& x) {
+            Rect r = x.rect;
+            if (!x.fixed && x.layer < static_cast<int>(f.layers.size())) r.y += f.layers[x.layer].scroll;
+            return r;
+        };
         for (const GameObject* p = o.parent(); p; p = p->parent()) {
             auto it = byObject.find(p);
             if (it == byObject.end()) continue;
-            if (!Inside(b.rect, it->second->rect)) fault("outside " + p->name());
+            if (!Inside(unscrolled(b), unscrolled(*it->second))) fault("outside " + p->name());
             break;
         }
         if (b.layer < static_cast<int>(f.layers.size())) {
@@ -316,6 +336,81 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
     return out;
 }
 
+// Faults of what a press showed on the layer of `canvas`: in view in its
+// pane. After a solve the first result card, and the area card where both
+// fit (a first card taller than the pane from its top); after an error or a
+// notice the error line, its sentence, the notices, and the outlined fields
+// where all fit.
+std::vector<std::string> RevealFaults(const Frame& f, const GameObject* canvas, Shown shown) {
+    const auto layer =
+        std::find_if(f.layers.begin(), f.layers.end(), [&](const Layer& l) { return l.object == canvas; });
+    if (layer == f.layers.end()) return {"the pressed screen is not shown"};
+    const int index = static_cast<int>(layer - f.layers.begin());
+    const Rect& pane = layer->pane;
+    const float e = 0.75f;
+    auto inView = [&](const Rect& r) { return r.y >= pane.y - e && r.y + r.h <= pane.y + pane.h + e; };
+    auto where = [&](const Box& b) {
+        return b.object->Path() + " at " + std::to_string(b.rect.y) + ".." + std::to_string(b.rect.y + b.rect.h) +
+               ", the pane " + std::to_string(pane.y) + ".." + std::to_string(pane.y + pane.h);
+    };
+    std::vector<const Box*> mine;
+    for (const Box& b : f.boxes)
+        if (b.layer == index) mine.push_back(&b);
+    auto named = [&](std::initializer_list<const char*> names) -> const Box* {
+        for (const Box* b : mine)
+            for (const char* n : names)
+                if (b->object->name() == n) return b;
+        return nullptr;
+    };
+    std::vector<std::string> out;
+    if (shown == Shown::Results) {
+        const Box* first = named({"Entradas", "EntradasSegundo"});
+        if (!first) return {"no result card"};
+        const Rect& r = first->rect;
+        if (r.h <= pane.h + e ? !inView(r) : std::abs(r.y - pane.y) > e)
+            out.push_back("first result card " + where(*first));
+        const Box* area = named({"panelAreaDiam", "panelAreaDiamSegundo"});
+        if (area && area->rect.y + area->rect.h - r.y <= pane.h + e && !inView(area->rect))
+            out.push_back("area card " + where(*area) + ", with room for both");
+        return out;
+    }
+    std::vector<const Box*> problem, all;
+    for (const Box* b : mine) {
+        const std::string& role = Role(*b->object);
+        const bool text =
+            std::any_of(b->lines.begin(), b->lines.end(), [](const std::string& l) { return !l.empty(); });
+        if ((role == "error" && text) || role == "notice") problem.push_back(b);
+        if ((role == "error" && text) || role == "notice" || StyleFlag(*b->object, "outline")) all.push_back(b);
+    }
+    if (problem.empty()) return {"no error line or notice shown"};
+    float top = 1e9f, bottom = -1e9f;
+    for (const Box* b : all) top = std::min(top, b->rect.y), bottom = std::max(bottom, b->rect.y + b->rect.h);
+    for (const Box* b : bottom - top <= pane.h + e ? all : problem)
+        if (!inView(b->rect)) out.push_back(where(*b));
+    return out;
+}
+
+// Faults of a landscape screen whose header or diagram moves when its form
+// scrolls to its end; the scroll is put back.
+std::vector<std::string> StillFaults(Layouter& layouter, GameObject& copy, const Frame& f, const Screen& screen) {
+    const Layer& layer = f.layers.front();
+    std::map<std::string, float> was;
+    for (const Box& b : f.boxes)
+        if (b.layer == 0 && (b.object->name() == "Cabecera" || b.object->name() == "Diagrama"))
+            was[b.object->Path()] = b.rect.y;
+    if (was.size() < 2) return {};
+    if (layer.pane.y <= layer.viewport.y) return {"the form does not scroll apart from the header"};
+    layouter.ScrollTo(layer.object, 1e6f);
+    const Frame end = layouter.Compute(copy, screen.width, screen.height);
+    layouter.ScrollTo(layer.object, layer.scroll);
+    std::vector<std::string> out;
+    for (const Box& b : end.boxes)
+        if (const auto it = was.find(b.object->Path()); it != was.end() && std::abs(b.rect.y - it->second) > 0.5f)
+            out.push_back(it->first + " moved by " + std::to_string(b.rect.y - it->second) +
+                          " px as the form scrolled");
+    return out;
+}
+
 // A full history of entries with long texts, every figure and every month:
 // the widest rows the list shows.
 std::vector<history::Entry> LongEntries() {
@@ -404,8 +499,23 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
                 LineWidth([&](const std::string& s, float px, bool bold) { return fonts.Width(s, px, bold); }));
             test::RunCmd(player, "call MultiLanguageManager.SetLanguage " + std::to_string(language));
             std::map<std::string, float> diagramHeights;  // by screen: one height in every state
-            auto check = [&](const std::string& state) {
+            std::uint64_t presses = 0;
+            GameObject* pressed = nullptr;  // the canvas of the newest press of Calculate
+            auto check = [&](const std::string& state, Shown shown = Shown::Nothing) {
+                // Laid out as the front-ends lay it out: a press brings what it showed into view.
+                if (GameObject* c = host.CalculatedCanvas(presses)) layouter.Reveal(pressed = c);
                 const Frame f = layouter.Compute(*copy, screen.width, screen.height);
+                std::vector<std::string> faults;
+                if (shown != Shown::Nothing) {
+                    faults = RevealFaults(f, pressed, shown);
+                    if (screen.width > screen.height)
+                        for (std::string& fault : StillFaults(layouter, *copy, f, screen))
+                            faults.push_back(std::move(fault));
+                }
+                for (const std::string& fault : faults)
+                    if (++failures <= 40)
+                        ADD_FAILURE() << state << ", language " << language << ", " << screen.name
+                                      << ": in view: " << fault;
                 for (const Box& b : f.boxes) {
                     if (b.object->kind != "shape" || b.object->name() != "Diagrama") continue;
                     auto [it, first] = diagramHeights.emplace(b.object->Path(), b.rect.h);
@@ -423,7 +533,7 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
             for (const auto& [name, steps] : Walk()) {
                 for (const Step& step : steps) {
                     for (const std::string& c : step.commands) test::RunCmd(player, c);
-                    check(name + ", " + step.state);
+                    check(name + ", " + step.state, step.shown);
                 }
             }
             // The history list: empty, a few entries, every page of a full

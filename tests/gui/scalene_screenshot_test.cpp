@@ -264,15 +264,18 @@ TEST(ScaleneLayoutFit, TheSecondViewTakesTheFirstsPlacesAndTheSwitchMarksTheShow
 using test::FigureRatio;
 using test::Picture;
 
-// Shots of the scalene screen, the script after the screen is shown.
+// Shots of the scalene screen, the script after the screen is shown, on a
+// screen on its side: there the diagram stays whole in view while a press
+// of Calculate scrolls the form to its results.
 Picture Shoot(const std::string& name, const std::string& script) {
     static test::ShotFolder folder;
     return folder.Shoot(
-        name, "call CALCULAR.QuitarTutorialFinal\ncall GestorCanvas.ActivarCanvasTrianguloEscaleno\n" + script);
+        name, "call CALCULAR.QuitarTutorialFinal\ncall GestorCanvas.ActivarCanvasTrianguloEscaleno\n" + script,
+        "1920x1080");
 }
 
 TEST(ScaleneScreenshot, TheDiagramTakesTheSolvedProportions) {
-    const std::string r = "canvas1coma8/CanvasTrianguloEscaleno/Diagrama";
+    const std::string r = "canvas1coma3/CanvasTrianguloEscaleno/Diagrama";
     const Picture neutral = Shoot("neutral", "");
     // a = 2, b = 5, h = 3: the apex stands 4 from the β end, beyond the base; the fill spans 4 by 3.
     const Picture obtuse = Shoot("obtuse",

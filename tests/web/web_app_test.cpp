@@ -469,6 +469,56 @@ TEST(WebApp, TheLanguageChoiceSaysWhichIsPressedAndNamesEachInItsLanguage) {
     EXPECT_EQ(Box(v, "BotonIdiomaEn")["role"], "secondary");
 }
 
+// The page scrolls its layers itself: the view's boxes stand unscrolled, and
+// a press of Calculate says once, from where the page stood, where its layer
+// goes. On its side the form scrolls in a pane of its own.
+TEST(WebApp, APressOfCalculateSaysOnceWhereItsLayerScrollsTo) {
+    for (const char* screen : {"[720, 1280]", "[1688, 780]"}) {
+        SCOPED_TRACE(screen);
+        FakePage page;
+        WebApp app(std::string(R"({"language": "en-US", "screen": )") + screen + "}", page);
+        for (const char* button : {"BotonCerrarTutorial", "BotonFiguras", "BotonFiguraTrianguloEscaleno"}) {
+            ASSERT_TRUE(app.Press(Id(app, button))) << button;
+            app.Frame();
+        }
+        for (const auto& [field, text] : {std::pair{"ladoA", "7"}, {"ladoB", "5"}, {"ladoC", "9"}})
+            ASSERT_TRUE(app.TypeText(Id(app, field), text));
+        json v = View(app);
+        const std::string canvas = v["layers"][0]["id"];
+        EXPECT_FALSE(v["layers"][0].contains("reveal")) << "typing moves nothing";
+        const json entries = Box(v, "Entradas");
+        ASSERT_TRUE(app.Press(Id(app, "BotonCalcularEscaleno")));
+        app.Frame();
+        v = View(app);
+        const json layer = v["layers"][0];
+        ASSERT_TRUE(layer.contains("reveal"));
+        const float to = layer["scroll"];
+        EXPECT_GT(to, 0.0f);
+        EXPECT_EQ(Box(v, "Entradas")["y"], entries["y"]) << "boxes stand unscrolled";
+        const bool side = layer.contains("pane");
+        EXPECT_EQ(side, std::string(screen) == "[1688, 780]");
+        const json& pane = side ? layer["pane"] : layer;
+        const json area = Box(v, "panelAreaDiam");
+        if (!side) {  // both fit on the phone: the area card's end at the pane's
+            EXPECT_LE(area["y"].get<float>() + area["h"].get<float>() - to,
+                      pane["y"].get<float>() + pane["h"].get<float>() + 0.5f);
+        }
+        EXPECT_EQ(Box(v, "Cabecera").value("fixed", false), side);
+        EXPECT_EQ(Box(v, "Diagrama").value("fixed", false), side);
+        EXPECT_FALSE(Box(v, "Entradas").value("fixed", false));
+        EXPECT_EQ(View(app)["layers"][0]["reveal"], layer["reveal"]) << "said once: the number stays";
+
+        // The page scrolled back to the top; the next press moves on from there.
+        EXPECT_TRUE(app.Scrolled(canvas, 0));
+        EXPECT_FALSE(app.Scrolled("no/such/layer", 0));
+        EXPECT_EQ(View(app)["layers"][0]["scroll"], 0.0f);
+        ASSERT_TRUE(app.Press(Id(app, "BotonCalcularEscaleno")));
+        v = View(app);
+        EXPECT_GT(v["layers"][0]["reveal"].get<int>(), layer["reveal"].get<int>());
+        EXPECT_FLOAT_EQ(v["layers"][0]["scroll"].get<float>(), to);
+    }
+}
+
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {
     FakePage page;
     WebApp app("not json", page);

@@ -90,6 +90,8 @@ class Page {
     const before = this.layerIds();
     // What opens a layer: the button just pressed, else the focused control.
     const opener = this.pressedId || (active && active.classList.contains('box') ? active.dataset.id : null);
+    // Where the user has scrolled: a press of Calculate moves on from there.
+    for (const [id, y] of this.renderer.scrolls()) this.app.scrolled(id, Math.round(y));
     this.view = JSON.parse(this.app.view());
     this.renderer.render(this.view);
     document.documentElement.lang = this.app.languageTag();

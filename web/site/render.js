@@ -1,6 +1,7 @@
-// Draws the core's view as DOM: one scrolling div per layer, one absolutely
-// placed element per box, kept by id between renders and updated in place so
-// that focus, caret and scroll positions survive. Every size, corner, edge
+// Draws the core's view as DOM: one scrolling div per layer (on its side,
+// a pane for its form), one absolutely placed element per box, kept by id
+// between renders and updated in place so that focus, caret and scroll
+// positions survive. Every size, corner, edge
 // and part of a box (its text rect, a tile's icon, a dropdown's arrow, the
 // menu's bars) is the core's, as the window draws it: this file only turns
 // them into CSS. Texts go in as text only; the svg markup of diagrams and
@@ -87,6 +88,12 @@ export class Renderer {
     this.root.after(this.spoken);
     this.announced = 0;
     this.repeatTimer = 0;
+    this.revealed = 0;  // the core's newest reveal scrolled to
+  }
+
+  // Where each layer is scrolled to, device pixels.
+  scrolls() {
+    return [...this.layers].map(([id, e]) => [id, (e.pane || e.el).scrollTop * (window.devicePixelRatio || 1)]);
   }
 
   reset() {
@@ -144,6 +151,7 @@ export class Renderer {
       this.reset();
       this.generation = view.generation;
     }
+    const firstPicture = this.view === null;
     this.view = view;
     this.dpr = window.devicePixelRatio || 1;
     this.lineHeight = view.lineHeight;
@@ -170,17 +178,32 @@ export class Renderer {
     for (const id of this.layers.keys()) if (!shownLayers.has(id)) this.layers.delete(id);
     syncChildren(this.root, rootNodes);
 
-    const perLayer = layers.map(() => []);
+    const perLayer = layers.map(() => ({ fixed: [], pane: [] }));
     const shownBoxes = new Set();
     for (const b of view.boxes || []) {
       const layer = layers[b.layer];
       if (!layer) continue;
-      const entry = this.box(b, layer);
+      const inPane = Boolean(layer.pane && !b.fixed);
+      const entry = this.box(b, layer, inPane ? layer.pane : layer);
       shownBoxes.add(b.id);
-      perLayer[b.layer].push(entry.el);
+      perLayer[b.layer][inPane ? 'pane' : 'fixed'].push(entry.el);
     }
     for (const id of this.boxes.keys()) if (!shownBoxes.has(id)) this.boxes.delete(id);
-    layerEntries.forEach((entry, i) => syncChildren(entry.content, perLayer[i]));
+    layerEntries.forEach((entry, i) => {
+      syncChildren(entry.content, perLayer[i].fixed);
+      if (entry.pane) syncChildren(entry.paneContent, perLayer[i].pane);
+    });
+
+    // What a press of Calculate showed: scrolled to once, smoothly unless
+    // motion is reduced or this is the first picture.
+    const smooth = !firstPicture && !matchMedia('(prefers-reduced-motion: reduce)').matches;
+    const seen = this.revealed;
+    layers.forEach((l, i) => {
+      if (!(l.reveal > seen)) return;
+      this.revealed = Math.max(this.revealed, l.reveal);
+      const scroller = layerEntries[i].pane || layerEntries[i].el;
+      scroller.scrollTo({ top: l.scroll / this.dpr, behavior: smooth ? 'smooth' : 'instant' });
+    });
 
     // A card that just opened takes the focus, so keyboards and screen
     // readers continue inside it.
@@ -230,7 +253,24 @@ export class Renderer {
     s.width = this.css(l.w);
     s.height = this.css(l.h);
     s.borderRadius = l.radius ? this.css(l.radius) : '';
-    content.style.height = this.css(Math.max(l.content || 0, l.h));
+    // The header and the diagram stay; the pane beside and below them scrolls.
+    const p = l.pane;
+    if (p && !entry.pane) {
+      entry.pane = document.createElement('div');
+      entry.pane.className = 'pane';
+      entry.paneContent = document.createElement('div');
+      entry.paneContent.className = 'layer-content';
+      entry.pane.appendChild(entry.paneContent);
+    }
+    if (!p) entry.pane = entry.paneContent = null;
+    if (p) {
+      const css = (v) => this.css(v);
+      Object.assign(entry.pane.style, { left: css(p.x - l.x), top: css(p.y - l.y), width: css(p.w), height: css(p.h) });
+      entry.paneContent.style.height = this.css(Math.max(l.content || 0, p.h));
+    }
+    content.style.height = this.css(p ? l.h : Math.max(l.content || 0, l.h));
+    syncChildren(el, p ? [content, entry.pane] : [content]);
+    el.classList.toggle('split', !!p);
     el.inert = covered;
     setAttr(el, 'role', l.modal ? 'dialog' : null);
     setAttr(el, 'aria-modal', l.modal ? 'true' : null);
@@ -248,7 +288,8 @@ export class Renderer {
     return title ? title.text : null;
   }
 
-  box(b, layer) {
+  // A box placed from `origin`'s corner: its layer's, or its pane's.
+  box(b, layer, origin) {
     let entry = this.boxes.get(b.id);
     // A result value that copies itself is a real button.
     const kind = b.kind === 'text' && b.copy ? 'copy' : b.kind;
@@ -270,8 +311,8 @@ export class Renderer {
     // What the box paints: its rect, or more (a header band reaches the
     // screen's sides across the canvas's padding).
     const f = b.fill || { x: 0, y: 0, w: b.w, h: b.h };
-    s.left = this.css(b.x - layer.x + f.x);
-    s.top = this.css(b.y - layer.y + f.y);
+    s.left = this.css(b.x - origin.x + f.x);
+    s.top = this.css(b.y - origin.y + f.y);
     s.width = this.css(f.w);
     s.height = this.css(f.h);
     s.borderRadius = b.radius ? this.css(b.radius) : '';

@@ -12,7 +12,7 @@ import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { workerFiles } from '../tools/assemble.mjs';
+import { withoutComments, workerFiles } from '../tools/assemble.mjs';
 
 const tool = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tools', 'assemble.mjs');
 
@@ -33,6 +33,19 @@ function assemble(out, core) {
 }
 
 const version = (out) => /const VERSION = '([^']*)';/.exec(fs.readFileSync(path.join(out, 'sw.js'), 'utf8'))[1];
+
+test('the scripts and the style sheet of the page lose their comments and nothing else', () => {
+  const cases = [
+    ['.js', '// a comment\nconst a = 1;\n  // indented\nconst b = 2;', 'const a = 1;\nconst b = 2;'],
+    ['.js', "const url = 'http://x'; // kept: after code\nf('//not a comment');",
+      "const url = 'http://x'; // kept: after code\nf('//not a comment');"],
+    ['.js', 'const t = `one\n// inside a template\ntwo`;\n// after it', 'const t = `one\n// inside a template\ntwo`;'],
+    ['.js', 'const t = `a\\`b`;\n// after an escaped backtick', 'const t = `a\\`b`;'],
+    ['.css', '/* a\n comment */\n.a { color: red; }\n\n/* b */\n.b { top: 0; }', '\n.a { color: red; }\n.b { top: 0; }'],
+    ['.html', '<!-- kept -->\n// kept', '<!-- kept -->\n// kept'],
+  ];
+  for (const [ext, text, want] of cases) assert.equal(withoutComments(text, ext), want, `${ext}: ${JSON.stringify(text)}`);
+});
 
 test('the site, the fonts and the core land in the folder, and the cache name follows their content', (t) => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-assemble-'));

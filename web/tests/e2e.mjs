@@ -860,6 +860,51 @@ function checks(ctx) {
       await page.evaluate(() => { delete document.visibilityState; });
     }],
 
+    ['Calculate scrolls to what it showed, smoothly unless motion is reduced; nothing else moves the scroll', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      await byName(page, 'BotonFiguras').click();
+      await byName(page, 'BotonFiguraTrianguloEscaleno').click();
+      await page.waitForSelector('[data-name="CanvasTrianguloEscaleno"]');
+      for (const [name, value] of [['ladoA', '7'], ['ladoB', '5'], ['ladoC', '9']]) await byName(page, name).fill(value);
+      // From the top, Calculate pressed in the page: where the layer stands
+      // as the press returns, and once it has settled.
+      const pressFromTop = () => page.evaluate(() => {
+        const layer = document.querySelector('.layer:not([inert])');
+        layer.scrollTop = 0;
+        layer.querySelector('[data-name="BotonCalcularEscaleno"]').click();
+        return layer.scrollTop;
+      });
+      const areaInView = () => page.evaluate(() => {
+        const r = document.querySelector('[data-name="panelAreaDiam"]').getBoundingClientRect();
+        return r.top >= 0 && r.bottom <= document.documentElement.clientHeight + 1;
+      });
+      const scrollTop = () => page.evaluate(() => document.querySelector('.layer:not([inert])').scrollTop);
+      assert.equal(await pressFromTop(), 0, 'a smooth scroll starts after the press');
+      await poll(areaInView, async () => `the area card is not in view at scroll ${await scrollTop()}`);
+      await page.emulateMedia({ reducedMotion: 'reduce' });
+      try {
+        assert.ok(await pressFromTop() > 0, 'with less motion the layer jumps at once');
+        assert.ok(await areaInView(), 'the area card is in view');
+      } finally {
+        await page.emulateMedia({ reducedMotion: null });
+      }
+      // The user's scroll stays through typing and the unit switch.
+      const kept = await page.evaluate(() => {
+        const layer = document.querySelector('.layer:not([inert])');
+        layer.scrollTop = 0;
+        const field = layer.querySelector('[data-name="ladoA"]');
+        field.value = '8';
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+        const unit = layer.querySelector('[data-name="gradosORadianes"]');
+        unit.selectedIndex = 1;
+        unit.dispatchEvent(new Event('change', { bubbles: true }));
+        return layer.scrollTop;
+      });
+      await new Promise((r) => setTimeout(r, 300));
+      assert.equal(kept, 0);
+      assert.equal(await scrollTop(), 0, 'nothing scrolled after typing and the unit switch');
+    }],
     ['a change of screen size lays the screen out again', async () => {
       const page = ctx.page;
       await home(page, base);

@@ -13,6 +13,12 @@
 // their diagram, and each box's corners and parts (its lines, a tile's icon,
 // the menu's bars, a list's arrow) where the core's view put them; and the
 // notice a copy or a result link shows, on the screen with its lines whole.
+// After a press of Calculate (and a result link) it checks that what the
+// press showed is in view without scrolling: the first result card, and
+// the area card where both fit (a card taller than the view from its top),
+// or the error line, its sentence, the notices and the outlined fields;
+// on a landscape screen, that the header and the diagram stay put while
+// the form scrolls. The page is told to reduce motion, so a reveal jumps.
 // Prints each fault once, where it was first seen, with how often (the first
 // 60), and exits 1 on any.
 // --screenshots DIR keeps pictures of the solved right triangle, compact and
@@ -80,14 +86,15 @@ function calculator(screen, c) {
   const fields = (pairs) => Object.entries(pairs).map(([n, v]) => fill(n, v));
   return [
     { state: `${screen}, empty`, actions: [press('BotonFiguras'), press(c.tile)], until: [shown(c.canvas), gone('CanvasFiguras')] },
-    { state: `${screen}, missing data`, actions: [press(c.calc)], until: [said('textErrorFaltaDatos')] },
-    { state: `${screen}, solved`, actions: [...fields(c.solve), press(c.calc)], until: [shown(c.sheet), shown('BotonCompartirResultado')], shot: c.shot },
+    { state: `${screen}, missing data`, actions: [press(c.calc)], until: [said('textErrorFaltaDatos')], reveal: 'problem' },
+    { state: `${screen}, solved`, actions: [...fields(c.solve), press(c.calc)], until: [shown(c.sheet), shown('BotonCompartirResultado')], shot: c.shot, reveal: 'results' },
     ...(c.copy ? [{ state: `${screen}, a value copied`, actions: [press(c.copy)], until: [noticed], shot: c.shot && `${c.shot}-copied` }] : []),
     { state: `${screen}, formula sheet`, actions: [press(c.sheet)], until: [shown(c.close)], shot: c.sheetShot },
     {
       state: `${screen}, error`,
       actions: [press(c.close), press(c.clear), ...fields(c.wrong), press(c.calc)],
       until: [gone(c.close), said('textError')],
+      reveal: 'problem',
     },
     { state: `${screen}, cleared`, actions: [press(c.clear)], until: [gone(c.sheet)] },
   ];
@@ -139,9 +146,17 @@ const WALK = [
     state: 'scalene, two triangles',
     actions: [fill('ladoA', '2'), fill('ladoB', '1.5'), fill('anguloAlpha', '30'), press('BotonCalcularEscaleno')],
     until: [shown('BotonVerSegundoTriangulo')],
+    reveal: 'results',
   },
   { state: 'scalene, second triangle shown', actions: [press('BotonVerSegundoTriangulo')], until: [shown('BotonVerPrimerTriangulo')] },
   { state: 'scalene, in radians', actions: [{ select: 'gradosORadianes', index: 1 }], until: [{ selected: 'gradosORadianes', index: 1 }] },
+  {
+    state: 'scalene, angles of 180° and more',
+    actions: [{ select: 'gradosORadianes', index: 0 }, press('BotonLimpiarEscaleno'), fill('ladoA', '5'),
+      fill('anguloAlpha', '100'), fill('anguloBeta', '100'), press('BotonCalcularEscaleno')],
+    until: [said('textError'), said('textErrorExplicacion')],
+    reveal: 'problem',
+  },
   ...calculator('rectangle', {
     canvas: 'CanvasRectangulo', tile: 'BotonFiguraRectangulo', calc: 'BotonCalcularRectangulo',
     clear: 'BotonLimpiarRectangulo', sheet: 'botonFormulasRectangulo', close: 'BotonCerrarFormulasRectangulo',
@@ -167,6 +182,7 @@ const WALK = [
     state: 'ellipse, too much data',
     actions: [fill('semiejeA', '5'), fill('semiejeB', '3'), fill('distanciaFocal', '4'), press('BotonCalcularElipse')],
     until: [said('textoErrorDemasiadosDatos')],
+    reveal: 'problem',
   },
   { state: 'menu, open', actions: [press('BotonMenu')], until: [shown('CanvasMenu')] },
   { state: 'menu, options panel', actions: [press('BotonOpciones')], until: [shown('BotonCerrarOpciones')] },
@@ -204,6 +220,7 @@ const WALK = [
     actions: [{ goto: HOSTILE_LINK }],
     until: [shown('BotonCompartirResultado'), noticed],
     shot: 'link-notice',
+    reveal: 'results',
   },
 ];
 
@@ -560,6 +577,72 @@ function inspect() {
   return faults;
 }
 
+// Faults of what a press of Calculate left in view (`kind`: "results" or
+// "problem"), in the live layer's scrolling part: its pane on a landscape
+// screen, else the layer.
+function revealFaults(kind) {
+  const SLACK = 1.5;
+  const faults = [];
+  const layer = [...document.querySelectorAll('#screen > .layer')].filter((l) => !l.inert).pop();
+  if (!layer) return ['no live layer'];
+  const scroller = layer.querySelector(':scope > .pane') || layer;
+  const s = scroller.getBoundingClientRect();
+  const view = { top: Math.max(0, s.top), bottom: Math.min(document.documentElement.clientHeight, s.bottom) };
+  const height = view.bottom - view.top;
+  const rectOf = (el) => el.getBoundingClientRect();
+  const inView = (r) => r.top >= view.top - SLACK && r.bottom <= view.bottom + SLACK;
+  const where = (r) => `${r.top.toFixed(1)}..${r.bottom.toFixed(1)}, the view ${view.top.toFixed(1)}..${view.bottom.toFixed(1)}`;
+  const named = (name) => layer.querySelector(`[data-name="${name}"]`);
+  if (kind === 'results') {
+    const first = named('Entradas') || named('EntradasSegundo');
+    if (!first) return ['no result card'];
+    const f = rectOf(first);
+    if (f.height <= height + SLACK ? !inView(f) : Math.abs(f.top - view.top) > SLACK)
+      faults.push(`the first result card at ${where(f)}`);
+    const area = named('panelAreaDiam') || named('panelAreaDiamSegundo');
+    if (area) {
+      const a = rectOf(area);
+      if (a.bottom - f.top <= height + SLACK && !inView(a)) faults.push(`the area card at ${where(a)}, with room for both`);
+    }
+    return faults;
+  }
+  const shownText = (el) => el && el.textContent.trim() !== '';
+  const problem = [named('textError'), named('textErrorExplicacion'), ...layer.querySelectorAll('.r-notice')]
+    .filter((el) => el && (el.classList.contains('r-notice') || shownText(el)));
+  if (!problem.length) return ['no error line or notice shown'];
+  const outlined = [...layer.querySelectorAll('input.outlined')];
+  const all = [...problem, ...outlined].map(rectOf);
+  const span = Math.max(...all.map((r) => r.bottom)) - Math.min(...all.map((r) => r.top));
+  for (const el of span <= height + SLACK ? [...problem, ...outlined] : problem) {
+    const r = rectOf(el);
+    if (!inView(r)) faults.push(`${el.dataset.name} at ${where(r)}`);
+  }
+  return faults;
+}
+
+// Faults of a landscape screen whose header or diagram moves when its form
+// scrolls; the form is scrolled to its end and back.
+function stillFaults() {
+  const layer = [...document.querySelectorAll('#screen > .layer')].filter((l) => !l.inert).pop();
+  const header = layer && layer.querySelector('[data-name="Cabecera"]');
+  const diagram = layer && layer.querySelector('[data-name="Diagrama"], [data-name="DiagramaSegundo"]');
+  if (!header || !diagram) return [];
+  const pane = layer.querySelector(':scope > .pane');
+  if (!pane) return ['the form does not scroll apart from the header and the diagram'];
+  const form = pane.querySelector('.box[data-id]');
+  const at = () => [header, diagram, form].map((el) => el.getBoundingClientRect().top);
+  const was = pane.scrollTop;
+  const before = at();
+  pane.scrollTop = pane.scrollHeight;
+  const after = at();
+  pane.scrollTop = was;
+  const faults = [];
+  if (Math.abs(after[0] - before[0]) > 0.5) faults.push(`the header moved by ${(after[0] - before[0]).toFixed(1)} px`);
+  if (Math.abs(after[1] - before[1]) > 0.5) faults.push(`the diagram moved by ${(after[1] - before[1]).toFixed(1)} px`);
+  if (pane.scrollHeight > pane.clientHeight + 1 && Math.abs(after[2] - before[2]) < 0.5) faults.push('the form did not scroll');
+  return faults;
+}
+
 // ---- one run: a language, a size, a scheme ---------------------------------
 
 async function run(browser, base, locale, size, scheme, opts) {
@@ -583,7 +666,7 @@ async function run(browser, base, locale, size, scheme, opts) {
     page.setDefaultTimeout(TIMEOUT);
     page.on('pageerror', (e) => faults.push(`${where}: page error: ${e.message}`));
     page.on('console', (m) => { if (m.type() === 'error') faults.push(`${where}: console error: ${m.text()}`); });
-    await page.emulateMedia({ colorScheme: scheme });
+    await page.emulateMedia({ colorScheme: scheme, reducedMotion: 'reduce' });
     const live = (name) => page.locator(`.layer:not([inert]) [data-name="${name}"]`);
     const check = async (state) => {
       for (const f of await page.evaluate(inspect)) faults.push(`${state} | ${where} | ${f}`);
@@ -620,10 +703,15 @@ async function run(browser, base, locale, size, scheme, opts) {
         return faults;
       }
       await check(step.state);
+      if (step.reveal) {
+        for (const f of await page.evaluate(revealFaults, step.reveal)) faults.push(`${step.state} | ${where} | in view: ${f}`);
+        if (size.width > size.height)
+          for (const f of await page.evaluate(stillFaults)) faults.push(`${step.state} | ${where} | landscape: ${f}`);
+      }
       if (step.shot && opts.shots && SHOT_LOCALES.has(locale)) {
         fs.mkdirSync(opts.shots, { recursive: true });
         // From the top: clicks scrolled the layer to the pressed button.
-        await page.evaluate(() => document.querySelectorAll('.layer').forEach((l) => { l.scrollTop = 0; }));
+        await page.evaluate(() => document.querySelectorAll('.layer, .pane').forEach((l) => { l.scrollTop = 0; }));
         await page.screenshot({ path: path.join(opts.shots, `${locale}-${size.name}-${scheme}-${step.shot}.png`) });
       }
     }

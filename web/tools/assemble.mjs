@@ -5,7 +5,9 @@
 // and copies CORE_DIR/orvandel-core.{js,wasm,data} into OUT_DIR. The fonts
 // and the core get names with a hash of their content (orvandel-core.<hash>.wasm),
 // so that a server may let browsers keep them for good; the page, the core's
-// loader and the service worker are rewritten to those names. Then it stamps
+// loader and the service worker are rewritten to those names. The page's own
+// scripts and style sheet lose their comment lines on the way (they are for
+// the reader of the source, and a phone downloads them). Then it stamps
 // the worker's cache name with a hash of every file, so that a new build
 // replaces the cache of the old one, and writes a brotli (.br) and a gzip
 // (.gz) copy beside every file that compresses. Stops with a message, and
@@ -57,6 +59,20 @@ export function workerFiles(source) {
   if (!m) return null;
   const later = /const LATER = \[([\s\S]*?)\];/.exec(source);
   return [m[1], later ? later[1] : ''].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
+}
+
+// A script without its lines that hold only a // comment (a line inside a
+// multi-line template literal stays), or a style sheet without its /* */
+// comments; any other text as it is.
+export function withoutComments(text, ext) {
+  if (ext === '.css') return text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s*\n+/g, '\n');
+  if (ext !== '.js') return text;
+  let inTemplate = false;
+  return text.split('\n').filter((line) => {
+    const keep = inTemplate || !/^\s*\/\//.test(line);
+    if ((line.replace(/\\./g, '').match(/`/g) || []).length % 2) inTemplate = !inTemplate;
+    return keep;
+  }).join('\n');
 }
 
 export function stampVersion(source, version) {
@@ -127,7 +143,13 @@ function main(argv) {
 
   const copied = [];
   for (const rel of listFiles(SITE)) {
-    copyFile(path.join(SITE, rel), path.join(out, rel));
+    const ext = path.posix.extname(rel);
+    if (ext === '.js' || ext === '.css') {
+      fs.mkdirSync(path.dirname(path.join(out, rel)), { recursive: true });
+      fs.writeFileSync(path.join(out, rel), withoutComments(fs.readFileSync(path.join(SITE, rel), 'utf8'), ext));
+    } else {
+      copyFile(path.join(SITE, rel), path.join(out, rel));
+    }
     copied.push(rel);
   }
   writeFonts(path.join(out, 'fonts'));

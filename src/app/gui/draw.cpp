@@ -84,13 +84,19 @@ void Renderer::Draw(const Frame& f, InputMap& input, float mouseX, float mouseY,
         }
         dl->PushClipRect(V(v.x, v.y), V(v.x + v.w, v.y + v.h), true);
         const bool live = li == f.TopLayer();
-        for (const Box& b : f.boxes)
-            if (b.layer == li) DrawBox(f, b, live, input);
+        // What scrolls is cut at its pane's edges (below a landscape header).
+        const Rect& p = layer.pane;
+        for (const Box& b : f.boxes) {
+            if (b.layer != li) continue;
+            if (!b.fixed) dl->PushClipRect(V(p.x, p.y), V(p.x + p.w, p.y + p.h), true);
+            DrawBox(f, b, live, input);
+            if (!b.fixed) dl->PopClipRect();
+        }
         dl->PopClipRect();
-        if (layer.content > v.h + 1) {  // scroll indicator
-            const float track = v.h - 8 * m.scale, thumb = std::max(24 * m.scale, track * v.h / layer.content);
-            const float y = v.y + 4 * m.scale + (track - thumb) * layer.scroll / (layer.content - v.h);
-            dl->AddRectFilled(V(v.x + v.w - 5 * m.scale, y), V(v.x + v.w - 2 * m.scale, y + thumb), kScrollThumb,
+        if (layer.content > p.h + 1) {  // scroll indicator
+            const float track = p.h - 8 * m.scale, thumb = std::max(24 * m.scale, track * p.h / layer.content);
+            const float y = p.y + 4 * m.scale + (track - thumb) * layer.scroll / (layer.content - p.h);
+            dl->AddRectFilled(V(p.x + p.w - 5 * m.scale, y), V(p.x + p.w - 2 * m.scale, y + thumb), kScrollThumb,
                               2 * m.scale);
         }
         if (live && input.focusedObject()) anyLiveFocus = true;

@@ -134,7 +134,11 @@ void InputMap::PointerDown(float x, float y) {
 void InputMap::PointerMove(float x, float y) {
     if (!pointerDown_) return;
     const float threshold = 8 * frame_.metrics.scale;
-    if (!dragging_ && std::fabs(y - downY_) > threshold && std::fabs(y - downY_) > std::fabs(x - downX_))
+    // A drag scrolls the top layer's pane when it began there (not on a
+    // landscape header or diagram, which stay put).
+    const int top = frame_.TopLayer();
+    if (!dragging_ && std::fabs(y - downY_) > threshold && std::fabs(y - downY_) > std::fabs(x - downX_) && top >= 0 &&
+        frame_.layers[top].pane.Contains(downX_, downY_))
         dragging_ = true;
     if (dragging_ && frame_.TopLayer() >= 0) {
         layouter_.ScrollBy(frame_.layers.back().object, lastY_ - y);

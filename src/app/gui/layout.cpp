@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/gui/decor.h"
+#include "app/gui/reveal.h"
 #include "platform/ui.h"
 
 namespace orv::gui {
@@ -260,11 +261,17 @@ bool IsContainer(const GameObject& o) {
 
 bool IsOverlay(const GameObject& o) { return o.kind != "canvas" && Role(o) == "overlay"; }
 
+bool Frame::Shows(const Box& b, float x, float y) const {
+    if (b.layer < 0 || b.layer > TopLayer()) return false;
+    const Layer& l = layers[b.layer];
+    return l.viewport.Contains(x, y) && (b.fixed || l.pane.Contains(x, y));
+}
+
 GameObject* Frame::HitTest(float x, float y) const {
     const int top = TopLayer();
     if (top < 0 || !layers[top].viewport.Contains(x, y)) return nullptr;
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
-        if (it->layer != top || !it->rect.Contains(x, y)) continue;
+        if (it->layer != top || !it->rect.Contains(x, y) || !Shows(*it, x, y)) continue;
         GameObject* o = it->object;
         if (o->Get<Button>() || o->Get<InputField>() || o->Get<Dropdown>()) return o;
     }
@@ -477,8 +484,10 @@ void Layouter::Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& 
 }
 
 // A landscape screen with a diagram: the header across the top, the diagram
-// in the left column and the rest of the form in the right one.
-bool Layouter::PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f, float& content) {
+// in the left column and the rest of the form in the right one. The header
+// and the diagram stay put; the form scrolls in `pane`, below the header
+// and right of the middle of the gap between the columns.
+bool Layouter::PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f, float& content, Rect& pane) {
     std::vector<GameObject*> head, left, right;
     for (const auto& c : o.children()) {
         if (!Visible(*c)) continue;
@@ -521,56 +530,72 @@ bool Layouter::PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, 
         placed.push_back({k, Rect{in.x, ly, colW, hh}});
         ly += hh;
     }
-    content = std::max(ry - gap, ly) - r.y + pad;
-    f.boxes.push_back(Box{&o, Rect{r.x, r.y, r.w, std::max(content, r.h)}, layer});
-    for (auto& [k, rect] : placed) Place(*k, rect, m, layer, f);
+    const float paneTop = head.empty() ? r.y : y - gap;
+    const float paneX = in.x + colW + gap;
+    pane = Rect{paneX, paneTop, r.x + r.w - paneX, r.y + r.h - paneTop};
+    content = ry - gap + pad - paneTop;
+    Box canvas{&o, Rect{r.x, r.y, r.w, std::max({r.h, ry - gap + pad - r.y, ly + pad - r.y})}, layer};
+    canvas.fixed = true;
+    f.boxes.push_back(std::move(canvas));
+    for (auto& [k, rect] : placed) {
+        const size_t first = f.boxes.size();
+        Place(*k, rect, m, layer, f);
+        const bool fixed = std::find(right.begin(), right.end(), k) == right.end();
+        for (size_t i = first; i < f.boxes.size(); ++i) f.boxes[i].fixed = fixed;
+    }
     return true;
 }
 
 void Layouter::AddLayer(GameObject& o, bool modal, Frame& f) {
     const Metrics& m = f.metrics;
-    Layer l{&o, modal, {0, 0, f.width, f.height}};
+    Layer l{&o, modal, {0, 0, f.width, f.height}, {0, 0, f.width, f.height}};
     const int index = static_cast<int>(f.layers.size());
     const size_t first = f.boxes.size();
-    float& scroll = scroll_[&o];
+    bool placed = false;
     if (!modal && f.width > f.height) {
         // Two columns side by side when the screen lies on its side.
-        float content = 0;
         Frame probe;
         probe.width = f.width;
         probe.height = f.height;
         probe.metrics = m;
         const std::vector<GameObject*> pendingOverlays = overlays_;
-        if (PlaceColumns(o, Rect{0, 0, f.width, f.height}, m, index, probe, content)) {
-            l.content = content;
-            scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.viewport.h));
-            l.scroll = scroll;
-            f.layers.push_back(l);
-            for (Box& b : probe.boxes) {
-                b.rect.y -= scroll;
-                f.boxes.push_back(std::move(b));
-            }
-            ShareValueSizes(f, first);
-            return;
+        placed = PlaceColumns(o, Rect{0, 0, f.width, f.height}, m, index, probe, l.content, l.pane);
+        if (placed)
+            for (Box& b : probe.boxes) f.boxes.push_back(std::move(b));
+        else
+            overlays_ = pendingOverlays;
+    }
+    if (!placed) {
+        if (modal) {
+            const float margin = m.pad * 1.5f * m.scale;
+            const float w = std::min(f.width - 2 * margin, 520 * m.scale);
+            l.content = Height(o, w, m);
+            const float h = std::min(l.content, f.height - 2 * margin);
+            l.viewport = {(f.width - w) / 2, (f.height - h) / 2, w, h};
+        } else {
+            const float w = std::min(f.width, m.refWidth * 1.25f * m.scale);
+            l.viewport = {(f.width - w) / 2, 0, w, f.height};
+            l.content = Height(o, w, m);
         }
-        overlays_ = pendingOverlays;
+        l.pane = l.viewport;
+        Place(o, Rect{l.viewport.x, l.viewport.y, l.viewport.w, std::max(l.content, l.viewport.h)}, m, index, f);
     }
-    if (modal) {
-        const float margin = m.pad * 1.5f * m.scale;
-        const float w = std::min(f.width - 2 * margin, 520 * m.scale);
-        l.content = Height(o, w, m);
-        const float h = std::min(l.content, f.height - 2 * margin);
-        l.viewport = {(f.width - w) / 2, (f.height - h) / 2, w, h};
-    } else {
-        const float w = std::min(f.width, m.refWidth * 1.25f * m.scale);
-        l.viewport = {(f.width - w) / 2, 0, w, f.height};
-        l.content = Height(o, w, m);
+    // Laid out unscrolled; then what scrolls moves by the layer's scroll.
+    float& scroll = scroll_[&o];
+    if (reveal_ == &o) {
+        const Outcome shown = PressOutcome(f, first, index);
+        if (!shown.first.Empty()) {
+            scroll = RevealScroll(scroll, shown.first, shown.all, l.pane.y, l.pane.h, m.gap * m.scale);
+            ++reveals_;
+            revealed_ = &o;
+        }
     }
-    scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.viewport.h));
+    scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.pane.h));
     l.scroll = scroll;
+    if (revealed_ == &o) l.reveal = reveals_;
     f.layers.push_back(l);
-    const Rect r{l.viewport.x, l.viewport.y - scroll, l.viewport.w, std::max(l.content, l.viewport.h)};
-    Place(o, r, m, index, f);
+    for (size_t i = first; i < f.boxes.size(); ++i)
+        if (!f.boxes[i].fixed) f.boxes[i].rect.y -= scroll;
     ShareValueSizes(f, first);
 }
 
@@ -621,6 +646,7 @@ Frame Layouter::Compute(GameObject& copy, int screenWidth, int screenHeight) {
             for (GameObject* p : pending) AddLayer(*p, true, f);
         }
     }
+    reveal_ = nullptr;  // a layer not shown now is not revealed later
     return f;
 }
 

@@ -41,7 +41,8 @@ struct Box {
     GameObject* object;
     Rect rect;
     int layer;
-    float px = 0;  // font size of the text, pixels
+    bool fixed = false;  // stays put while its layer's pane scrolls (a landscape header, the diagram)
+    float px = 0;        // font size of the text, pixels
     bool bold = false;
     std::vector<std::string> lines;  // the text, broken at blanks only
 };
@@ -50,8 +51,10 @@ struct Layer {
     GameObject* object;
     bool modal;         // a card over what lies below, with the rest dimmed
     Rect viewport;      // full screen, or the card
-    float content = 0;  // height of everything in it, unscrolled
+    Rect pane;          // the part of the viewport that scrolls: all of it, or a landscape form column
+    float content = 0;  // height of what scrolls in the pane, unscrolled
     float scroll = 0;
+    int reveal = 0;  // the number of the newest reveal when it moved this layer (0: none)
 };
 
 struct Frame {
@@ -65,6 +68,9 @@ struct Frame {
     GameObject* HitTest(float x, float y) const;
     const Box* Find(const GameObject* o) const;
     int TopLayer() const { return static_cast<int>(layers.size()) - 1; }
+    // Whether a point of a box is shown: inside its layer's viewport, and
+    // for a box that scrolls inside its layer's pane.
+    bool Shows(const Box& b, float x, float y) const;
 };
 
 // Measures text: width and height of `text` at `fontPx`, wrapped at `wrap`
@@ -137,7 +143,11 @@ public:
 
     // Scroll offsets by layer object, kept between frames.
     void ScrollBy(GameObject* layer, float dy) { scroll_[layer] += dy; }
+    void ScrollTo(GameObject* layer, float y) { scroll_[layer] = y; }
     void ResetScroll(GameObject* layer) { scroll_.erase(layer); }
+    // The next Compute scrolls `layer` to bring what a press of Calculate
+    // showed into view (reveal.h), and numbers the move in its Layer::reveal.
+    void Reveal(GameObject* layer) { reveal_ = layer; }
 
     // The text an object shows laid out for a box `w` pixels wide (empty
     // lines for objects that show none).
@@ -149,12 +159,15 @@ private:
     std::vector<float> GridRows(const std::vector<GameObject*>& kids, float w, const Metrics& m);
     void Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f);
     void PlaceChildren(GameObject& o, Rect inner, const Metrics& m, int layer, Frame& f);
-    bool PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f, float& content);
+    bool PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f, float& content, Rect& pane);
     void AddLayer(GameObject& o, bool modal, Frame& f);
     void ShareValueSizes(Frame& f, size_t from);
 
     LineWidth width_;
     std::map<GameObject*, float> scroll_;
+    GameObject* reveal_ = nullptr;                                 // the layer the next Compute reveals in
+    int reveals_ = 0;                                              // reveals made so far
+    GameObject* revealed_ = nullptr;                               // the layer the newest moved
     std::vector<GameObject*> overlays_;                            // met while placing a layer
     std::map<std::pair<const GameObject*, float>, TextFit> fits_;  // this frame's text layouts
 };

@@ -95,7 +95,7 @@ GameObject* CopyTargetAt(const Frame& f, float x, float y) {
             r.x -= (least - r.w) / 2;
             r.w = least;
         }
-        if (r.Contains(x, y)) return it->object;
+        if (r.Contains(x, y) && f.Shows(*it, x, y)) return it->object;
     }
     return nullptr;
 }

@@ -6,12 +6,14 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,7 +35,10 @@ namespace orv::gui {
 namespace {
 
 constexpr Uint32 kToastDone = 1;
-constexpr Uint32 kWake = 2;  // platform callbacks wait for a frame
+constexpr Uint32 kWake = 2;   // platform callbacks wait for a frame
+constexpr Uint32 kGlide = 3;  // the next step of a reveal's scroll
+// How long a reveal's scroll takes, and the time between its steps.
+constexpr Uint32 kGlideMs = 220, kGlideStepMs = 16;
 
 // data1 carries the notice's serial: a timer of an older notice leaves a
 // newer one up.
@@ -51,6 +56,14 @@ void PushWake() {
     e.type = SDL_USEREVENT;
     e.user.code = kWake;
     SDL_PushEvent(&e);
+}
+
+Uint32 PushGlide(Uint32, void*) {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    e.user.code = kGlide;
+    SDL_PushEvent(&e);
+    return 0;
 }
 
 // The notice at the bottom of the window, up for its time.
@@ -174,7 +187,21 @@ public:
 
     void Refresh() {
         if (host_.engine().root()) copy_ = host_.ShownLayoutCopy();
+        // A press of Calculate (a script's too, before a picture) brings what
+        // it showed into view: at once, or while the window runs in a few
+        // eased steps from where the layer stood.
+        std::map<GameObject*, float> stood;
+        for (const Layer& l : input_.frame().layers) stood[l.object] = l.scroll;
+        if (GameObject* canvas = host_.CalculatedCanvas(pressesHeard_)) layouter_.Reveal(canvas);
         if (copy_) input_.Refresh(*copy_, options_.screenWidth, options_.screenHeight);
+        for (const Layer& l : input_.frame().layers) {
+            if (l.reveal <= revealSeen_) continue;
+            revealSeen_ = l.reveal;
+            const auto from = stood.find(l.object);
+            if (!glides_ || from == stood.end() || std::abs(from->second - l.scroll) < 1) continue;
+            glide_ = {l.object, from->second, l.scroll, SDL_GetTicks()};
+            Glide();
+        }
         // What the history's keeping has to tell, once a run.
         if (notices_ && host_.engine().root()) {
             const int language = *MultiLanguageManager::CurrentLanguage(host_.engine());
@@ -246,7 +273,21 @@ public:
         return true;
     }
 
+    // The next step of a reveal's scroll, eased out; the last reaches it.
+    void Glide() {
+        if (!glide_.layer) return;
+        const float t = std::min(1.0f, static_cast<float>(SDL_GetTicks() - glide_.start) / kGlideMs);
+        const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+        layouter_.ScrollTo(glide_.layer, glide_.from + (glide_.to - glide_.from) * eased);
+        if (copy_) input_.Refresh(*copy_, options_.screenWidth, options_.screenHeight);
+        if (t < 1)
+            SDL_AddTimer(kGlideStepMs, PushGlide, nullptr);
+        else
+            glide_ = {};
+    }
+
     void Loop() {
+        glides_ = true;
         Render();
         if (host_.CallbacksPending()) PushWake();
         bool running = true;
@@ -313,6 +354,7 @@ private:
                 return true;
             }
             case SDL_MOUSEBUTTONDOWN:
+                glide_ = {};  // the user's own scroll takes over
                 // The left button goes to ImGui only through the input map.
                 if (e.button.button != SDL_BUTTON_LEFT)
                     ImGui_ImplSDL2_ProcessEvent(&e);
@@ -332,10 +374,12 @@ private:
                 input_.PointerMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 return true;
             case SDL_MOUSEWHEEL:
+                glide_ = {};
                 input_.Wheel(-static_cast<float>(e.wheel.y) * 48 * input_.frame().metrics.scale);
                 return true;
             case SDL_USEREVENT:
                 if (e.user.code == kToastDone) notices_->Done(e.user.data1);
+                if (e.user.code == kGlide) Glide();
                 return true;
             default: ImGui_ImplSDL2_ProcessEvent(&e); return true;
         }
@@ -353,6 +397,14 @@ private:
     std::unique_ptr<Notices> notices_;
     std::unique_ptr<WindowClipboard> clipboard_;
     GameObject* copy_ = nullptr;
+    std::uint64_t pressesHeard_ = 0;
+    int revealSeen_ = 0;
+    bool glides_ = false;  // only a running window eases; a picture shows where a reveal ends
+    struct {
+        GameObject* layer = nullptr;
+        float from = 0, to = 0;
+        Uint32 start = 0;
+    } glide_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // SDL's own renderer on the CPU (screenshot mode, no GPU)

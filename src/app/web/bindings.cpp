@@ -52,6 +52,8 @@ public:
     bool press(const std::string& id) { return app_.Press(id); }
     bool select(const std::string& id, int index) { return app_.Select(id, index); }
     bool copy(const std::string& id) { return app_.Copy(id); }
+    // Of select's shape (an id and a whole number), so it costs the module no glue of its own.
+    bool scrolled(const std::string& layer, int y) { return app_.Scrolled(layer, static_cast<float>(y)); }
     std::string openLink(const std::string& query) { return app_.OpenLink(query); }
     std::string noticeView(const std::string& text) { return app_.NoticeView(text); }
     void frame() { app_.Frame(); }
@@ -80,6 +82,7 @@ EMSCRIPTEN_BINDINGS(orvandel) {
         .function("press", &BoundApp::press)
         .function("select", &BoundApp::select)
         .function("copy", &BoundApp::copy)
+        .function("scrolled", &BoundApp::scrolled)
         .function("openLink", &BoundApp::openLink)
         .function("noticeView", &BoundApp::noticeView)
         .function("frame", &BoundApp::frame)

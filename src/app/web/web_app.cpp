@@ -262,12 +262,15 @@ WebApp::WebApp(const std::string& configJson, Page& page)
 
 WebApp::~WebApp() = default;
 
-void WebApp::Relayout() {
+void WebApp::Relayout(bool reveal) {
     Engine& engine = host_->engine();
     if (engine.root() != lastRoot_) {
         lastRoot_ = engine.root();
         ++generation_;
     }
+    // Only a view reveals: the page scrolls to what it says.
+    if (reveal)
+        if (GameObject* canvas = host_->CalculatedCanvas(pressesHeard_)) layouter_.Reveal(canvas);
     GameObject* copy = host_->ShownLayoutCopy();
     copy_ = copy ? copy->name() : "";
     frame_ = copy ? layouter_.Compute(*copy, width_, height_) : gui::Frame{};
@@ -275,7 +278,7 @@ void WebApp::Relayout() {
 
 std::string WebApp::View() {
     palette::UseTheme(dark_ ? palette::Theme::Dark : palette::Theme::Light);
-    Relayout();
+    Relayout(true);
     json view;
     view["theme"] = dark_ ? "dark" : "light";
     json colours = json::object();
@@ -294,6 +297,15 @@ std::string WebApp::View() {
         j["modal"] = l.modal;
         PutRect(j, l.viewport);
         j["content"] = l.content;
+        // A pane that scrolls apart from the rest of the layer (a landscape form).
+        if (l.pane.x != l.viewport.x || l.pane.y != l.viewport.y || l.pane.w != l.viewport.w ||
+            l.pane.h != l.viewport.h) {
+            json pane;
+            PutRect(pane, l.pane);
+            j["pane"] = std::move(pane);
+        }
+        j["scroll"] = l.scroll;
+        if (l.reveal > 0) j["reveal"] = l.reveal;
         j["radius"] = gui::LayerRadius(l, frame_.metrics);
         layers.push_back(std::move(j));
     }
@@ -311,7 +323,11 @@ std::string WebApp::View() {
         j["kind"] = o.kind;
         j["name"] = o.name();
         j["role"] = gui::Role(o);
-        PutRect(j, b.rect);
+        // Unscrolled: the page's pane scrolls what scrolls.
+        const float scroll =
+            b.fixed || b.layer >= static_cast<int>(frame_.layers.size()) ? 0 : frame_.layers[b.layer].scroll;
+        PutRect(j, gui::Rect{b.rect.x, b.rect.y + scroll, b.rect.w, b.rect.h});
+        if (b.fixed) j["fixed"] = true;
         j["px"] = b.px > 0 ? b.px : gui::FontPx(o, frame_.metrics);
         // The shapes the window draws the box with.
         const gui::Decor decor = gui::DecorOf(b, frame_.metrics);
@@ -416,6 +432,15 @@ bool WebApp::Press(const std::string& id) {
         ++announcements_;
     }
     return true;
+}
+
+bool WebApp::Scrolled(const std::string& layer, float y) {
+    for (const gui::Layer& l : frame_.layers)
+        if (l.object->Path() == layer) {
+            layouter_.ScrollTo(l.object, y);
+            return true;
+        }
+    return false;
 }
 
 bool WebApp::Select(const std::string& id, int index) {

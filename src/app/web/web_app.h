@@ -5,6 +5,7 @@
 // Page interface, so the same code runs in the native tests.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ public:
 
     // What is shown now, laid out for the screen; after a press of Calculate
     // also "announcement": {text, count}, what it showed and the presses so far.
+    // The press also scrolls its layer to what it showed: the layer's
+    // "scroll" then comes with a new "reveal" number, once.
     std::string View();
 
     // The user's actions, by object id as View gave it. An id that is not a
@@ -64,6 +67,10 @@ public:
     bool Select(const std::string& id, int index);
     // Copies a result value (a box the view marks with "copy").
     bool Copy(const std::string& id);
+    // Where the page has scrolled a layer's pane to, in pixels down its
+    // content: a press of Calculate moves on from there. The view's boxes
+    // stand unscrolled; the page scrolls them. False for no such layer.
+    bool Scrolled(const std::string& layer, float y);
 
     // Opens the result link in a query string the page was started with
     // ("?f=right&a=3&b=4"); the notice naming what it left out, "" when
@@ -97,7 +104,7 @@ public:
 
 private:
     class Services;
-    void Relayout();
+    void Relayout(bool reveal = false);
     GameObject* Control(const std::string& id);
     int CurrentLanguage();
 
@@ -113,6 +120,7 @@ private:
     int width_ = 1080, height_ = 1920;
     bool dark_ = false;
     GameObject* lastRoot_ = nullptr;
+    std::uint64_t pressesHeard_ = 0;  // presses of Calculate brought into view
     int generation_ = 0;
     // What the last press of Calculate showed, and how many presses there
     // were: the page says it once per press.

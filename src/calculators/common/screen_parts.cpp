@@ -7,6 +7,14 @@
 
 namespace orv::calc {
 
+CalculatePresses& CalculatePressesOf(Engine& engine) { return engine.ClassState<CalculatePresses>(); }
+
+void NoteCalculate(Component& screen) {
+    CalculatePresses& presses = CalculatePressesOf(screen.engine());
+    ++presses.count;
+    presses.screen = screen.weak_from_this();
+}
+
 history::NamedTexts TypedInputs(Component& screen) { return history::ReadTyped(screen); }
 void KeepSolve(Component& screen, history::NamedTexts typed) {
     history::Keeper::Of(screen.engine()).Keep(screen, std::move(typed));

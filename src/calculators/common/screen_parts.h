@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -213,12 +215,25 @@ std::optional<int> SwitchUnit(C& screen, const AngleParts<C>& parts) {
     return converted;
 }
 
-// The start of a Calculate press: the error line and the missing-data text
-// cleared and the press counted for the rating. True when the screen is
+// The presses of a figure's Calculate in this run of the app (a result link
+// and a history entry press it too): how many, and on which screen the
+// newest. The front-ends bring what a press showed into view; nothing else
+// reads it.
+struct CalculatePresses {
+    explicit CalculatePresses(Engine&) {}
+    std::uint64_t count = 0;
+    std::weak_ptr<Component> screen;
+};
+CalculatePresses& CalculatePressesOf(Engine& engine);
+void NoteCalculate(Component& screen);
+
+// The start of a Calculate press: noted, the error line and the missing-data
+// text cleared and the press counted for the rating. True when the screen is
 // solved already: then the press does nothing more.
 // `notices` are the screen's other notices, hidden after the missing-data one.
 template <class C>
 bool StartCalculate(C& screen, std::initializer_list<Ref<GameObject> C::*> notices = {}) {
+    NoteCalculate(screen);
     screen.textError->SetText("");
     screen.textErrorFaltaDatos->SetActive(false);
     for (auto notice : notices) (screen.*notice)->SetActive(false);
