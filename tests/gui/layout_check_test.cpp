@@ -19,6 +19,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
 #include "app/gui/notice.h"
+#include "app/gui/result_copy.h"
 #include "app/script/player.h"
 #include "history/keeper.h"
 #include "history/open_link.h"
@@ -303,6 +304,25 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
         if (!first && std::abs(it->second - b.px) > 0.01f)
             out.push_back(b.object->Path() + ": value drawn at " + std::to_string(b.px) + " px beside others at " +
                           std::to_string(it->second));
+    }
+    // Every tap in the touch square around a tap target's middle lands on
+    // it: the square meets no other target of the top layer where that one
+    // takes taps (a control's box, a result value's touch rect).
+    const CopyTargets copyable(host.ShownLayoutCopy());
+    std::vector<std::pair<const Box*, Rect>> targets;
+    for (const Box& b : f.boxes)
+        if (b.layer == f.TopLayer() && (IsControl(*b.object) || copyable.Has(*b.object)))
+            targets.push_back({&b, IsControl(*b.object) ? b.rect : TouchRect(b.rect, m)});
+    const float side = kTouchDp * m.scale;
+    for (const auto& [a, _] : targets) {
+        const Rect sq{a->rect.x + (a->rect.w - side) / 2, a->rect.y + (a->rect.h - side) / 2, side, side};
+        for (const auto& [b, takes] : targets) {
+            const float w = std::min(sq.x + sq.w, takes.x + takes.w) - std::max(sq.x, takes.x);
+            const float h = std::min(sq.y + sq.h, takes.y + takes.h) - std::max(sq.y, takes.y);
+            if (b != a && w > 0.5f && h > 0.5f)
+                out.push_back(a->object->Path() + ": its touch square reaches " + b->object->Path() + " by " +
+                              std::to_string(std::min(w, h) / m.scale) + " dp");
+        }
     }
     // Edges of controls that sit on a surface of the same colour.
     for (const Box& b : f.boxes) {

@@ -536,6 +536,32 @@ function inspect() {
     }
   }
 
+  // Each tap target of the live layer takes every tap in the 44 px square
+  // around its middle: its middle and the square's edges half a pixel in,
+  // where the layer shows them, land on it and on nothing drawn over it.
+  if (top) {
+    // What the layer shows of itself, a pixel in (the browser rounds a point
+    // on the screen's last pixel past it).
+    const lr = top.getBoundingClientRect();
+    const seen = { left: Math.max(0, lr.left) + 1, top: Math.max(0, lr.top) + 1, right: Math.min(vw, lr.right) - 1,
+      bottom: Math.min(document.documentElement.clientHeight, lr.bottom) - 1 };
+    const reach = 22 - 0.5;
+    for (const el of top.querySelectorAll('button.box, input.box:not([readonly]), select.box, a[href]')) {
+      const r = el.getBoundingClientRect();
+      const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+      const probes = [[0, 0, 'on its middle'], [-reach, 0, '22 px left of its middle'], [reach, 0, '22 px right of its middle'],
+        [0, -reach, '22 px above its middle'], [0, reach, '22 px below its middle']];
+      for (const [dx, dy, where] of probes) {
+        const x = cx + dx, y = cy + dy;
+        if (x < seen.left || x >= seen.right || y < seen.top || y >= seen.bottom) continue;
+        const hit = document.elementFromPoint(x, y);
+        if (hit && el.contains(hit)) continue;
+        const other = hit && hit.closest('[data-id]');
+        fault(el.dataset.id, `a tap ${where} lands on ${other ? other.dataset.id : hit ? hit.tagName : 'nothing'}`);
+      }
+    }
+  }
+
   // The notice over the screen: on the screen, its lines in its band as
   // the core broke them, and standing out from the band over the page and
   // over the primary colour (it may lie on a button).
