@@ -5,8 +5,9 @@
 // screen sizes and in
 // landscape, laid out with the window's own fonts. Each text must fit its
 // box without a word broken, nothing may spill out of its container, every
-// control must be a full touch target and every text must stand out from
-// what lies under it.
+// control must be a full touch target clear of the others, every text must
+// stand out from what lies under it, and a notice must hide no value or
+// field.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -391,6 +392,25 @@ std::vector<std::string> NoticeFaults(const Frame& f, const std::string& text, c
         if (w > n.text.w + 0.75f) out.push_back(where + "\"" + line + "\" is wider than the band");
     }
     if (Words(joined) != Words(text)) out.push_back(where + "lines do not hold the words whole");
+    // It hides nothing the user reads or types in: no shown value or error
+    // line, field, dropdown or notice panel of the screen.
+    const int top = f.TopLayer();
+    for (const Box& b : f.boxes) {
+        const GameObject& o = *b.object;
+        const std::string& role = Role(o);
+        const bool shows = std::any_of(b.lines.begin(), b.lines.end(), [](const std::string& l) {
+            return l.find_first_not_of(' ') != std::string::npos;
+        });
+        const bool kept = o.kind == "input" || o.kind == "dropdown" || role == "notice" ||
+                          (o.kind == "text" && (role == "value" || role == "error") && shows);
+        if (b.layer != top || !kept) continue;
+        const Rect& v = f.layers[top].viewport;
+        const float w =
+            std::min({n.box.x + n.box.w, b.rect.x + b.rect.w, v.x + v.w}) - std::max({n.box.x, b.rect.x, v.x});
+        const float h =
+            std::min({n.box.y + n.box.h, b.rect.y + b.rect.h, v.y + v.h}) - std::max({n.box.y, b.rect.y, v.y});
+        if (w > 0.5f && h > 0.5f) out.push_back(where + "band over " + o.Path());
+    }
     if (n.px < f.metrics.small * f.metrics.scale * kTextFloor - 0.01f) out.push_back(where + "text shrunk too far");
     for (const palette::Color under : {palette::kBackground, palette::kCard, palette::kPrimary}) {
         const float c = Contrast(palette::Themed(palette::kToastText),
@@ -424,8 +444,21 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
                 LineWidth([&](const std::string& s, float px, bool bold) { return fonts.Width(s, px, bold); }));
             test::RunCmd(player, "call MultiLanguageManager.SetLanguage " + std::to_string(language));
             std::map<std::string, float> diagramHeights;  // by screen: one height in every state
-            auto check = [&](const std::string& state) {
+            // Each state, and the notices it may show over it: where a value can
+            // be copied, a copy's and a shared link's, and `notice`.
+            auto check = [&](const std::string& state, const std::string& notice = "") {
                 const Frame f = layouter.Compute(*copy, screen.width, screen.height);
+                std::vector<std::string> notices;
+                if (!notice.empty()) notices.push_back(notice);
+                const CopyTargets copyable(copy);
+                if (std::any_of(f.boxes.begin(), f.boxes.end(),
+                                [&](const Box& b) { return b.layer == f.TopLayer() && copyable.Has(*b.object); }))
+                    notices.insert(notices.end(), {CopyNotice(language), CopiedNotice(language)});
+                for (const std::string& text : notices)
+                    for (const std::string& fault : NoticeFaults(f, text, fonts))
+                        if (++failures <= 40)
+                            ADD_FAILURE() << state << ", notice shown, language " << language << ", " << screen.name
+                                          << ": " << fault;
                 for (const Box& b : f.boxes) {
                     if (b.object->kind != "shape" || b.object->name() != "Diagrama") continue;
                     auto [it, first] = diagramHeights.emplace(b.object->Path(), b.rect.h);
@@ -470,6 +503,15 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
             test::RunCmd(player, "press BotonConfirmarBorrarTodo");
             check("history, cleared");
             test::RunCmd(player, "call Historial.CerrarHistorial");
+            // A result link that leaves out the most its notice names: nine
+            // parts of the longest key, the notice shown over the solved screen.
+            {
+                std::string link = "?f=right&a=3&b=4";
+                for (char c : std::string("cdeghijkl")) link += "&" + std::string(24, c) + "=1";
+                const std::string notice = history::OpenLink(host.engine(), link, language).notice;
+                ASSERT_FALSE(notice.empty());
+                check("a result link", notice);
+            }
             // The notices over the screen: a copy, a share on the desktop and
             // the longest a result link may cause.
             {

@@ -9,10 +9,11 @@
 // each state it checks what
 // the browser drew: texts inside their boxes with whole words on each line,
 // whole input values, nothing past its card or the screen's sides, full touch
-// targets, text and field-edge contrast, diagram labels apart and inside
-// their diagram, and each box's corners and parts (its lines, a tile's icon,
-// the menu's bars, a list's arrow) where the core's view put them; and the
-// notice a copy or a result link shows, on the screen with its lines whole.
+// targets that take every tap around their middle, text and field-edge
+// contrast, diagram labels apart and inside their diagram, and each box's
+// corners and parts (its lines, a tile's icon, the menu's bars, a list's
+// arrow) where the core's view put them; and the notice a copy or a result
+// link shows, on the screen with its lines whole, over no value or field.
 // Prints each fault once, where it was first seen, with how often (the first
 // 60), and exits 1 on any.
 // --screenshots DIR keeps pictures of the solved right triangle, compact and
@@ -571,6 +572,19 @@ function inspect() {
     const vh = document.documentElement.clientHeight;
     if (band.left < -SLACK || band.right > vw + SLACK || band.top < -SLACK || band.bottom > vh + SLACK)
       fault('notice', `band at ${rectText(band)} is past the screen`);
+    // It hides nothing the user reads or types in: no shown value or error
+    // line, field, list or notice panel of the live layer, where the layer
+    // shows them.
+    if (top) {
+      const lr = top.getBoundingClientRect();
+      for (const el of top.querySelectorAll('.r-value, .r-error, input.box, select.box, .r-notice')) {
+        if (el.matches('.k-text') && el.textContent.trim() === '') continue;
+        const r = el.getBoundingClientRect();
+        const w = Math.min(band.right, r.right, lr.right) - Math.max(band.left, r.left, lr.left);
+        const h = Math.min(band.bottom, r.bottom, lr.bottom) - Math.max(band.top, r.top, lr.top);
+        if (w > 0.5 && h > 0.5) fault('notice', `band at ${rectText(band)} lies over ${el.dataset.id}`);
+      }
+    }
     const lines = toast.querySelector('.lines');
     if (!lines || lines.textContent.trim() === '') {
       fault('notice', 'shows no text');

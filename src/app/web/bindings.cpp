@@ -53,7 +53,9 @@ public:
     bool select(const std::string& id, int index) { return app_.Select(id, index); }
     bool copy(const std::string& id) { return app_.Copy(id); }
     std::string openLink(const std::string& query) { return app_.OpenLink(query); }
-    std::string noticeView(const std::string& text) { return app_.NoticeView(text); }
+    std::string noticeView(const std::string& text, const std::string& scrolls) {
+        return app_.NoticeView(text, scrolls);
+    }
     void frame() { app_.Frame(); }
     bool pending() { return app_.Pending(); }
     void resize(int w, int h) { app_.Resize(w, h); }

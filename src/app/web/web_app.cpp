@@ -438,9 +438,15 @@ std::string WebApp::OpenLink(const std::string& query) {
     return history::OpenLink(host_->engine(), query, CurrentLanguage()).notice;
 }
 
-std::string WebApp::NoticeView(const std::string& text) {
+std::string WebApp::NoticeView(const std::string& text, const std::string& scrolls) {
     Relayout();
-    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_);
+    // The page scrolls its layers itself: the boxes where it shows them.
+    gui::Frame shown = frame_;
+    const json by = json::parse(scrolls.empty() ? "[]" : scrolls, nullptr, false);
+    for (gui::Box& b : shown.boxes)
+        if (by.is_array() && b.layer < static_cast<int>(by.size()) && by[b.layer].is_number())
+            b.rect.y -= by[b.layer].get<float>();
+    const gui::NoticeBox n = gui::LayOutNotice(shown, text, lineWidth_);
     json j;
     PutRect(j, n.box);
     j["radius"] = n.radius;
