@@ -40,19 +40,20 @@ struct Kept {
     int keep;
 };
 
-// The boxes a notice should leave in sight, clipped to their layers: of the
-// top layer and, under a card, of the screens it lies over down to the
-// first full-screen one.
-std::vector<Kept> InSight(const Frame& f) {
+// The boxes a notice should leave in sight, where they are seen: clipped to
+// their layers, scrolled by `scrolled`; of the top layer and, under a card,
+// of the screens it lies over down to the first full-screen one.
+std::vector<Kept> InSight(const Frame& f, const std::vector<float>& scrolled) {
     std::vector<Kept> out;
     for (int l = f.TopLayer(); l >= 0; --l) {
         const Rect& v = f.layers[l].viewport;
+        const float dy = l < static_cast<int>(scrolled.size()) ? scrolled[l] : 0;
         for (const Box& b : f.boxes) {
             const int keep = b.layer == l ? Keep(b) : 0;
             if (keep == 0) continue;
-            const float x = std::max(b.rect.x, v.x), y = std::max(b.rect.y, v.y);
+            const float x = std::max(b.rect.x, v.x), y = std::max(b.rect.y - dy, v.y);
             const float w = std::min(b.rect.x + b.rect.w, v.x + v.w) - x;
-            const float h = std::min(b.rect.y + b.rect.h, v.y + v.h) - y;
+            const float h = std::min(b.rect.y - dy + b.rect.h, v.y + v.h) - y;
             if (w > 0 && h > 0) out.push_back({{x, y, w, h}, keep});
         }
         if (!f.layers[l].modal) break;
@@ -62,7 +63,8 @@ std::vector<Kept> InSight(const Frame& f) {
 
 }  // namespace
 
-NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width) {
+NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width,
+                       const std::vector<float>& scrolled) {
     const Metrics& m = f.metrics;
     NoticeBox n;
     const float padX = kPadX * m.scale, padY = kPadY * m.scale;
@@ -81,22 +83,21 @@ NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth&
     // user reads or types in, at the nearest place that hides nothing (or,
     // with no such place, the least): beside or above or below what it
     // would hide, within the screen's margins. Labels come second.
-    const std::vector<Kept> kept = InSight(f);
+    const std::vector<Kept> kept = InSight(f, scrolled);
     const float margin = kMargin * m.scale, clear = kClear * m.scale;
     const float x0 = (f.width - bw) / 2, y0 = f.height - bh - kBottom * m.scale;
     const float xLow = std::min(x0, margin), xHigh = std::max(x0, f.width - margin - bw);
     const float yLow = std::min(y0, margin);
     std::vector<float> xs{x0}, ys{y0, yLow};
+    auto add = [](std::vector<float>& v, float at) {
+        if (std::find(v.begin(), v.end(), at) == v.end()) v.push_back(at);
+    };
     for (const Kept& k : kept) {
         const Rect& r = k.rect;
-        xs.push_back(std::clamp(r.x - clear - bw, xLow, xHigh));
-        xs.push_back(std::clamp(r.x + r.w + clear, xLow, xHigh));
-        ys.push_back(std::clamp(r.y - clear - bh, yLow, y0));
-        ys.push_back(std::clamp(r.y + r.h + clear, yLow, y0));
-    }
-    for (std::vector<float>* v : {&xs, &ys}) {
-        std::sort(v->begin(), v->end());
-        v->erase(std::unique(v->begin(), v->end()), v->end());
+        add(xs, std::clamp(r.x - clear - bw, xLow, xHigh));
+        add(xs, std::clamp(r.x + r.w + clear, xLow, xHigh));
+        add(ys, std::clamp(r.y - clear - bh, yLow, y0));
+        add(ys, std::clamp(r.y + r.h + clear, yLow, y0));
     }
     // Hidden area of what must stay in sight, of labels, and the distance
     // moved: the least first.

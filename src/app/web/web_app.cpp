@@ -440,13 +440,12 @@ std::string WebApp::OpenLink(const std::string& query) {
 
 std::string WebApp::NoticeView(const std::string& text, const std::string& scrolls) {
     Relayout();
-    // The page scrolls its layers itself: the boxes where it shows them.
-    gui::Frame shown = frame_;
+    // The page scrolls its layers itself.
+    std::vector<float> scrolled;
     const json by = json::parse(scrolls.empty() ? "[]" : scrolls, nullptr, false);
-    for (gui::Box& b : shown.boxes)
-        if (by.is_array() && b.layer < static_cast<int>(by.size()) && by[b.layer].is_number())
-            b.rect.y -= by[b.layer].get<float>();
-    const gui::NoticeBox n = gui::LayOutNotice(shown, text, lineWidth_);
+    if (by.is_array())
+        for (const json& s : by) scrolled.push_back(s.is_number() ? s.get<float>() : 0.0f);
+    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_, scrolled);
     json j;
     PutRect(j, n.box);
     j["radius"] = n.radius;
