@@ -389,6 +389,31 @@ TEST_F(HomeScreen, ATapOnAResultValueCopiesIt) {
     EXPECT_TRUE(host_.recordedCopies().Take().empty());
 }
 
+// Every tap in the touch square around a result value's middle copies that
+// value: the short row below a field's row and the Share result button below
+// the results keep clear of it.
+TEST_F(HomeScreen, EveryTapInAValuesTouchSquareCopiesIt) {
+    Obj(std::string(kRows) + "FilaLadoA/ladoA")->Get<InputField>()->SetText("3");
+    Obj(std::string(kRows) + "FilaLadoB/ladoB")->Get<InputField>()->SetText("4");
+    Tap(kCalc);
+    input_.Wheel(1000);  // down to the results row
+    Refresh();
+    const float reach = kTouchDp / 2 * input_.frame().metrics.scale - 0.5f;
+    for (const std::string& path :
+         {std::string(kRows) + "FilaAnguloBeta/resultadoBeta", std::string(kRows) + "FilaGamma/resultadoGamma",
+          std::string("CanvasTrianguloRectangulo/FilaResultados/panelAreaDiam/Celdas/FilaArea/area")}) {
+        const Box* box = input_.frame().Find(Obj(path));
+        ASSERT_NE(box, nullptr) << path;
+        const std::string text = Obj(path)->Get<Text>()->text();
+        const float x = box->rect.x + box->rect.w / 2, y = box->rect.y + box->rect.h / 2;
+        for (const auto& [dx, dy] : {std::pair{0.0f, -reach}, {0.0f, reach}, {-reach, 0.0f}, {reach, 0.0f}}) {
+            TapAt(x + dx, y + dy);
+            EXPECT_EQ(host_.recordedCopies().Take(), std::vector<std::string>{text}) << path << " " << dx << "," << dy;
+        }
+    }
+    EXPECT_TRUE(host_.recordedShares().Take().empty()) << "Share result took a tap meant for a value";
+}
+
 struct CopyCase {
     int width, height;
     const char* copy;

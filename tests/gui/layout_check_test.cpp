@@ -5,10 +5,11 @@
 // screen sizes and in
 // landscape, laid out with the window's own fonts. Each text must fit its
 // box without a word broken, nothing may spill out of its container, every
-// control must be a full touch target and every text must stand out from
-// what lies under it. After a press of Calculate what it showed must be in
-// view, as the page's check asks too, and on a landscape screen the header
-// and the diagram must stay put while the form scrolls.
+// control must be a full touch target clear of the others, every text must
+// stand out from what lies under it, and a notice must hide no value or
+// field. After a press of Calculate what it showed must be in view, as the
+// page's check asks too, and on a landscape screen the header and the
+// diagram must stay put while the form scrolls.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -21,6 +22,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
 #include "app/gui/notice.h"
+#include "app/gui/result_copy.h"
 #include "app/script/player.h"
 #include "history/keeper.h"
 #include "history/open_link.h"
@@ -324,6 +326,37 @@ std::vector<std::string> Faults(Host& host, const Frame& f, const WindowFonts& f
             out.push_back(b.object->Path() + ": value drawn at " + std::to_string(b.px) + " px beside others at " +
                           std::to_string(it->second));
     }
+    // Every tap in the touch square around a tap target's middle lands on
+    // it: the square meets no other target of the top layer where that one
+    // takes taps (a control's box, a result value's touch rect).
+    // A box that scrolls takes taps only where its pane shows it (a
+    // landscape form scrolled under the fixed header takes none there).
+    const CopyTargets copyable(host.ShownLayoutCopy());
+    auto shown = [&](const Box& b, Rect r) {
+        const Layer& l = f.layers[b.layer];
+        for (const Rect& v : {l.viewport, b.fixed ? l.viewport : l.pane}) {
+            const float x0 = std::max(r.x, v.x), y0 = std::max(r.y, v.y);
+            r = Rect{x0, y0, std::max(0.0f, std::min(r.x + r.w, v.x + v.w) - x0),
+                     std::max(0.0f, std::min(r.y + r.h, v.y + v.h) - y0)};
+        }
+        return r;
+    };
+    std::vector<std::pair<const Box*, Rect>> targets;
+    for (const Box& b : f.boxes)
+        if (b.layer == f.TopLayer() && (IsControl(*b.object) || copyable.Has(*b.object)))
+            targets.push_back({&b, shown(b, IsControl(*b.object) ? b.rect : TouchRect(b.rect, m))});
+    const float side = kTouchDp * m.scale;
+    for (const auto& [a, _] : targets) {
+        const Rect sq =
+            shown(*a, Rect{a->rect.x + (a->rect.w - side) / 2, a->rect.y + (a->rect.h - side) / 2, side, side});
+        for (const auto& [b, takes] : targets) {
+            const float w = std::min(sq.x + sq.w, takes.x + takes.w) - std::max(sq.x, takes.x);
+            const float h = std::min(sq.y + sq.h, takes.y + takes.h) - std::max(sq.y, takes.y);
+            if (b != a && w > 0.5f && h > 0.5f)
+                out.push_back(a->object->Path() + ": its touch square reaches " + b->object->Path() + " by " +
+                              std::to_string(std::min(w, h) / m.scale) + " dp");
+        }
+    }
     // Edges of controls that sit on a surface of the same colour.
     for (const Box& b : f.boxes) {
         const GameObject& o = *b.object;
@@ -466,6 +499,25 @@ std::vector<std::string> NoticeFaults(const Frame& f, const std::string& text, c
         if (w > n.text.w + 0.75f) out.push_back(where + "\"" + line + "\" is wider than the band");
     }
     if (Words(joined) != Words(text)) out.push_back(where + "lines do not hold the words whole");
+    // It hides nothing the user reads or types in: no shown value or error
+    // line, field, dropdown or notice panel of the screen.
+    const int top = f.TopLayer();
+    for (const Box& b : f.boxes) {
+        const GameObject& o = *b.object;
+        const std::string& role = Role(o);
+        const bool shows = std::any_of(b.lines.begin(), b.lines.end(), [](const std::string& l) {
+            return l.find_first_not_of(' ') != std::string::npos;
+        });
+        const bool kept = o.kind == "input" || o.kind == "dropdown" || role == "notice" ||
+                          (o.kind == "text" && (role == "value" || role == "error") && shows);
+        if (b.layer != top || !kept) continue;
+        const Rect& v = f.layers[top].viewport;
+        const float w =
+            std::min({n.box.x + n.box.w, b.rect.x + b.rect.w, v.x + v.w}) - std::max({n.box.x, b.rect.x, v.x});
+        const float h =
+            std::min({n.box.y + n.box.h, b.rect.y + b.rect.h, v.y + v.h}) - std::max({n.box.y, b.rect.y, v.y});
+        if (w > 0.5f && h > 0.5f) out.push_back(where + "band over " + o.Path());
+    }
     if (n.px < f.metrics.small * f.metrics.scale * kTextFloor - 0.01f) out.push_back(where + "text shrunk too far");
     for (const palette::Color under : {palette::kBackground, palette::kCard, palette::kPrimary}) {
         const float c = Contrast(palette::Themed(palette::kToastText),
@@ -501,7 +553,9 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
             std::map<std::string, float> diagramHeights;  // by screen: one height in every state
             std::uint64_t presses = 0;
             GameObject* pressed = nullptr;  // the canvas of the newest press of Calculate
-            auto check = [&](const std::string& state, Shown shown = Shown::Nothing) {
+            // Each state, and the notices it may show over it: where a value can
+            // be copied, a copy's and a shared link's, and `notice`.
+            auto check = [&](const std::string& state, Shown shown = Shown::Nothing, const std::string& notice = "") {
                 // Laid out as the front-ends lay it out: a press brings what it showed into view.
                 if (GameObject* c = host.CalculatedCanvas(presses)) layouter.Reveal(pressed = c);
                 const Frame f = layouter.Compute(*copy, screen.width, screen.height);
@@ -516,6 +570,17 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
                     if (++failures <= 40)
                         ADD_FAILURE() << state << ", language " << language << ", " << screen.name
                                       << ": in view: " << fault;
+                std::vector<std::string> notices;
+                if (!notice.empty()) notices.push_back(notice);
+                const CopyTargets copyable(copy);
+                if (std::any_of(f.boxes.begin(), f.boxes.end(),
+                                [&](const Box& b) { return b.layer == f.TopLayer() && copyable.Has(*b.object); }))
+                    notices.insert(notices.end(), {CopyNotice(language), CopiedNotice(language)});
+                for (const std::string& text : notices)
+                    for (const std::string& fault : NoticeFaults(f, text, fonts))
+                        if (++failures <= 40)
+                            ADD_FAILURE() << state << ", notice shown, language " << language << ", " << screen.name
+                                          << ": " << fault;
                 for (const Box& b : f.boxes) {
                     if (b.object->kind != "shape" || b.object->name() != "Diagrama") continue;
                     auto [it, first] = diagramHeights.emplace(b.object->Path(), b.rect.h);
@@ -560,6 +625,15 @@ TEST_P(LayoutCheck, EveryScreenAndLayerFitsInEveryLanguage) {
             test::RunCmd(player, "press BotonConfirmarBorrarTodo");
             check("history, cleared");
             test::RunCmd(player, "call Historial.CerrarHistorial");
+            // A result link that leaves out the most its notice names: nine
+            // parts of the longest key, the notice shown over the solved screen.
+            {
+                std::string link = "?f=right&a=3&b=4";
+                for (char c : std::string("cdeghijkl")) link += "&" + std::string(24, c) + "=1";
+                const std::string notice = history::OpenLink(host.engine(), link, language).notice;
+                ASSERT_FALSE(notice.empty());
+                check("a result link", Shown::Nothing, notice);
+            }
             // The notices over the screen: a copy, a share on the desktop and
             // the longest a result link may cause.
             {

@@ -519,6 +519,32 @@ TEST(WebApp, APressOfCalculateSaysOnceWhereItsLayerScrollsTo) {
     }
 }
 
+// The page scrolls its layers itself and says how far: a notice stands clear
+// of a result value where the page shows it, also when the scroll has put the
+// value where the notice would stand.
+TEST(WebApp, ANoticeStaysClearOfValuesWhereThePageScrolledThem) {
+    FakePage page;
+    WebApp app(kPhone, page);
+    app.OpenLink("?f=right&a=3&b=4");
+    app.Frame();
+    const json v = View(app);
+    const json unscrolled = json::parse(app.NoticeView("Copied"));
+    for (const char* name : {"area", "perimetro"}) {
+        const json b = Box(v, name);
+        ASSERT_FALSE(b.is_null()) << name;
+        json scrolls = json::array();
+        for (int i = 0; i <= b["layer"].get<int>(); ++i) scrolls.push_back(0.0f);
+        const float scroll = b["y"].get<float>() - unscrolled["y"].get<float>();
+        scrolls.back() = scroll;
+        const json n = json::parse(app.NoticeView("Copied", scrolls.dump()));
+        const float top = b["y"].get<float>() - scroll, left = b["x"].get<float>();
+        const bool apart =
+            n["y"].get<float>() + n["h"].get<float>() <= top || n["y"].get<float>() >= top + b["h"].get<float>() ||
+            n["x"].get<float>() + n["w"].get<float>() <= left || n["x"].get<float>() >= left + b["w"].get<float>();
+        EXPECT_TRUE(apart) << name << " scrolled by " << scroll << " lies under " << n.dump();
+    }
+}
+
 TEST(WebApp, BadSettingsAreLoggedAndDefaultsUsed) {
     FakePage page;
     WebApp app("not json", page);

@@ -46,6 +46,7 @@ class Page {
     this.root = root;
     this.toastEl = toastEl;
     this.toastTimer = 0;
+    this.toastText = null;  // the notice up now
     this.pendingTimer = 0;
     this.metrics = new TextMetrics();
     this.renderer = new Renderer(root, this.metrics);
@@ -103,6 +104,7 @@ class Page {
     }
     this.returnFocus(before, opener);
     this.printLog();
+    this.placeToast();
   }
 
   layerIds() {
@@ -258,6 +260,15 @@ class Page {
       e.preventDefault();
       this.act(() => this.app.press(id));
     });
+    let toastQueued = false;
+    root.addEventListener('scroll', () => {
+      if (!this.toastText || toastQueued) return;
+      toastQueued = true;
+      requestAnimationFrame(() => {
+        toastQueued = false;
+        this.placeToast();
+      });
+    }, true);
     let resizeQueued = false;
     window.addEventListener('resize', () => {
       if (resizeQueued) return;
@@ -280,17 +291,33 @@ class Page {
     this.update();
   }
 
-  // A short notice at the bottom of the screen, laid out by the core as the
-  // window lays it out, up for as long as the core says.
+  // A short notice over the screen, up for as long as the core says.
   toast(text) {
+    this.toastText = String(text);
+    const n = this.placeToast();
+    clearTimeout(this.toastTimer);
+    if (!n) return;
+    this.toastTimer = setTimeout(() => {
+      this.toastText = null;
+      this.toastEl.hidden = true;
+    }, n.ms);
+  }
+
+  // The notice laid out by the core as the window lays it out, clear of the
+  // values and fields the layers show as they are scrolled now: again after
+  // each picture and scroll while it is up, as the window does each frame.
+  placeToast() {
+    if (!this.toastText) return null;
+    const dpr = window.devicePixelRatio || 1;
+    const layers = this.renderer.layers;
+    const scrolls = (this.view ? this.view.layers : []).map((l) => (layers.get(l.id)?.el.scrollTop || 0) * dpr);
     let n;
     try {
-      n = JSON.parse(this.app.noticeView(String(text)));
+      n = JSON.parse(this.app.noticeView(this.toastText, JSON.stringify(scrolls)));
     } catch {
-      return;
+      return null;
     }
     const el = this.toastEl;
-    const dpr = window.devicePixelRatio || 1;
     const css = (v) => `${v / dpr}px`;
     const lines = document.createElement('div');
     lines.className = 'lines';
@@ -305,8 +332,7 @@ class Page {
       left: css(n.x), top: css(n.y), width: css(n.w), height: css(n.h), borderRadius: css(n.radius),
     });
     el.hidden = false;
-    clearTimeout(this.toastTimer);
-    this.toastTimer = setTimeout(() => { el.hidden = true; }, n.ms);
+    return n;
   }
 }
 

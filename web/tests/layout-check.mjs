@@ -9,10 +9,11 @@
 // each state it checks what
 // the browser drew: texts inside their boxes with whole words on each line,
 // whole input values, nothing past its card or the screen's sides, full touch
-// targets, text and field-edge contrast, diagram labels apart and inside
-// their diagram, and each box's corners and parts (its lines, a tile's icon,
-// the menu's bars, a list's arrow) where the core's view put them; and the
-// notice a copy or a result link shows, on the screen with its lines whole.
+// targets that take every tap around their middle, text and field-edge
+// contrast, diagram labels apart and inside their diagram, and each box's
+// corners and parts (its lines, a tile's icon, the menu's bars, a list's
+// arrow) where the core's view put them; and the notice a copy or a result
+// link shows, on the screen with its lines whole, over no value or field.
 // After a press of Calculate (and a result link) it checks that what the
 // press showed is in view without scrolling: the first result card, and
 // the area card where both fit (a card taller than the view from its top),
@@ -553,6 +554,32 @@ function inspect() {
     }
   }
 
+  // Each tap target of the live layer takes every tap in the 44 px square
+  // around its middle: its middle and the square's edges half a pixel in,
+  // where the layer shows them, land on it and on nothing drawn over it.
+  if (top) {
+    // What the layer shows of itself, a pixel in (the browser rounds a point
+    // on the screen's last pixel past it).
+    const lr = top.getBoundingClientRect();
+    const seen = { left: Math.max(0, lr.left) + 1, top: Math.max(0, lr.top) + 1, right: Math.min(vw, lr.right) - 1,
+      bottom: Math.min(document.documentElement.clientHeight, lr.bottom) - 1 };
+    const reach = 22 - 0.5;
+    for (const el of top.querySelectorAll('button.box, input.box:not([readonly]), select.box, a[href]')) {
+      const r = el.getBoundingClientRect();
+      const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+      const probes = [[0, 0, 'on its middle'], [-reach, 0, '22 px left of its middle'], [reach, 0, '22 px right of its middle'],
+        [0, -reach, '22 px above its middle'], [0, reach, '22 px below its middle']];
+      for (const [dx, dy, where] of probes) {
+        const x = cx + dx, y = cy + dy;
+        if (x < seen.left || x >= seen.right || y < seen.top || y >= seen.bottom) continue;
+        const hit = document.elementFromPoint(x, y);
+        if (hit && el.contains(hit)) continue;
+        const other = hit && hit.closest('[data-id]');
+        fault(el.dataset.id, `a tap ${where} lands on ${other ? other.dataset.id : hit ? hit.tagName : 'nothing'}`);
+      }
+    }
+  }
+
   // The notice over the screen: on the screen, its lines in its band as
   // the core broke them, and standing out from the band over the page and
   // over the primary colour (it may lie on a button).
@@ -562,6 +589,19 @@ function inspect() {
     const vh = document.documentElement.clientHeight;
     if (band.left < -SLACK || band.right > vw + SLACK || band.top < -SLACK || band.bottom > vh + SLACK)
       fault('notice', `band at ${rectText(band)} is past the screen`);
+    // It hides nothing the user reads or types in: no shown value or error
+    // line, field, list or notice panel of the live layer, where the layer
+    // shows them.
+    if (top) {
+      const lr = top.getBoundingClientRect();
+      for (const el of top.querySelectorAll('.r-value, .r-error, input.box, select.box, .r-notice')) {
+        if (el.matches('.k-text') && el.textContent.trim() === '') continue;
+        const r = el.getBoundingClientRect();
+        const w = Math.min(band.right, r.right, lr.right) - Math.max(band.left, r.left, lr.left);
+        const h = Math.min(band.bottom, r.bottom, lr.bottom) - Math.max(band.top, r.top, lr.top);
+        if (w > 0.5 && h > 0.5) fault('notice', `band at ${rectText(band)} lies over ${el.dataset.id}`);
+      }
+    }
     const lines = toast.querySelector('.lines');
     if (!lines || lines.textContent.trim() === '') {
       fault('notice', 'shows no text');

@@ -267,6 +267,26 @@ bool Frame::Shows(const Box& b, float x, float y) const {
     return l.viewport.Contains(x, y) && (b.fixed || l.pane.Contains(x, y));
 }
 
+Rect TouchRect(const Rect& box, const Metrics& m) {
+    const float least = kTouchDp * m.scale;
+    Rect r = box;
+    if (r.h < least) {
+        r.y -= (least - r.h) / 2;
+        r.h = least;
+    }
+    if (r.w < least) {
+        r.x -= (least - r.w) / 2;
+        r.w = least;
+    }
+    return r;
+}
+
+bool IsTapTarget(const GameObject& o) {
+    if (o.kind == "button" || o.kind == "dropdown") return true;
+    if (o.kind == "input") return !StyleFlag(o, "readonly");
+    return o.kind == "text" && Role(o) == "value";
+}
+
 GameObject* Frame::HitTest(float x, float y) const {
     const int top = TopLayer();
     if (top < 0 || !layers[top].viewport.Contains(x, y)) return nullptr;
@@ -376,19 +396,61 @@ float Layouter::Height(GameObject& o, float w, const Metrics& m, bool all) {
         const std::vector<float> rows = GridRows(kids, inner, m);
         for (float r : rows) total += r;
         total += static_cast<float>(std::max<size_t>(1, rows.size()) - 1) * m.gap * m.scale;
+    } else if (layout == "row") {
+        const std::vector<float> widths = kids.empty() ? std::vector<float>{} : RowWidths(kids, inner, m);
+        for (size_t i = 0; i < kids.size(); ++i) total = std::max(total, Height(*kids[i], widths[i], m, all));
     } else {
-        const std::vector<float> widths =
-            layout == "row" && !kids.empty() ? RowWidths(kids, inner, m) : std::vector<float>(kids.size(), inner);
         for (size_t i = 0; i < kids.size(); ++i) {
-            const float h = Height(*kids[i], widths[i], m, all);
-            total = layout == "row" ? std::max(total, h) : total + h;
+            total += Height(*kids[i], inner, m, all);
+            if (i + 1 < kids.size()) total += Spacing(*kids[i], *kids[i + 1], inner, m, all);
         }
-        if (layout != "row" && kids.size() > 1) total += static_cast<float>(kids.size() - 1) * m.gap * m.scale;
     }
     total += 2 * pad;
     // A header band keeps its height, and grows when its title needs more lines.
     if (Role(o) == "header") return std::max(m.header * m.scale, total);
     return total;
+}
+
+Layouter::Reach Layouter::TouchReach(GameObject& o, float w, float h, const Metrics& m, bool all) {
+    if (IsTapTarget(o)) {
+        const float r = std::max(0.0f, (kTouchDp * m.scale - h) / 2);
+        return {r, r};
+    }
+    Reach out{kNoReach, kNoReach};
+    if (!IsContainer(o)) return out;
+    const std::vector<GameObject*> kids = Kids(o, all);
+    if (kids.empty()) return out;
+    const float pad = Padding(o, m), inner = w - 2 * pad;
+    auto take = [&out](Reach r, float top, float bottom) {
+        if (r.top > kNoReach / 2) out.top = std::max(out.top, r.top - top);
+        if (r.bottom > kNoReach / 2) out.bottom = std::max(out.bottom, r.bottom - bottom);
+    };
+    const std::string layout = LayoutOf(o);
+    if (layout == "grid") return {-pad, -pad};  // tiles, each a touch target and more
+    if (layout == "row") {
+        // Side by side, each as tall as the row.
+        const std::vector<float> widths = RowWidths(kids, inner, m);
+        for (size_t i = 0; i < kids.size(); ++i) take(TouchReach(*kids[i], widths[i], h - 2 * pad, m, all), pad, pad);
+        return out;
+    }
+    float y = pad;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const float hk = Height(*kids[i], inner, m, all);
+        take(TouchReach(*kids[i], inner, hk, m, all), y, h - y - hk);
+        if (i + 1 < kids.size()) y += hk + Spacing(*kids[i], *kids[i + 1], inner, m, all);
+    }
+    return out;
+}
+
+// The room between two boxes stacked in a column: the gap, or more where a
+// tap target's touch rect in one would reach one in the other.
+float Layouter::Spacing(GameObject& above, GameObject& below, float w, const Metrics& m, bool all) {
+    const float gap = m.gap * m.scale;
+    const Reach a = TouchReach(above, w, Height(above, w, m, all), m, all);
+    if (a.bottom <= kNoReach / 2) return gap;
+    const Reach b = TouchReach(below, w, Height(below, w, m, all), m, all);
+    if (b.top <= kNoReach / 2) return gap;
+    return std::max(gap, a.bottom + b.top);
 }
 
 void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer, Frame& f) {
@@ -424,12 +486,13 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
         }
         return;
     }
-    std::vector<float> heights;
-    float total = gap * (kids.size() - 1), grow = 0;
-    for (GameObject* k : kids) {
-        heights.push_back(Height(*k, in.w, m));
-        total += heights.back();
-        if (Grows(*k)) grow += 1;
+    std::vector<float> heights, spacings;
+    float total = 0, grow = 0;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        heights.push_back(Height(*kids[i], in.w, m));
+        spacings.push_back(i + 1 < kids.size() ? Spacing(*kids[i], *kids[i + 1], in.w, m, false) : 0);
+        total += heights.back() + spacings.back();
+        if (Grows(*kids[i])) grow += 1;
     }
     float most = total;
     if (grow > 0) {
@@ -438,7 +501,7 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
         // the second triangle's switch, a notice: one at a time) is shown.
         most = 0;
         float notices = 0;
-        int count = 0;
+        std::vector<GameObject*> counted;
         for (const auto& c : o.children()) {
             if (IsOverlay(*c)) continue;
             if (Grows(*c)) {
@@ -450,13 +513,10 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
             } else {
                 most += Height(*c, in.w, m, true);
             }
-            ++count;
+            if (!counted.empty()) most += Spacing(*counted.back(), *c, in.w, m, true);
+            counted.push_back(c.get());
         }
-        if (notices > 0) {
-            most += notices;
-            ++count;
-        }
-        most += gap * static_cast<float>(std::max(0, count - 1));
+        if (notices > 0) most += notices + (counted.empty() ? 0 : gap);
     }
     const float extra = std::max(0.0f, in.h - std::max(total, most));
     float y = in.y;
@@ -464,7 +524,7 @@ void Layouter::PlaceChildren(GameObject& o, Rect in, const Metrics& m, int layer
         float h = heights[i];
         if (grow > 0 && Grows(*kids[i])) h += extra / grow;
         Place(*kids[i], Rect{in.x, y, in.w, h}, m, layer, f);
-        y += h + gap;
+        y += h + spacings[i];
     }
 }
 
@@ -514,10 +574,10 @@ bool Layouter::PlaceColumns(GameObject& o, Rect r, const Metrics& m, int layer, 
     }
     const float colW = (in.w - 2 * gap) / 2;
     float ry = y;
-    for (GameObject* k : right) {
-        const float hh = Height(*k, colW, m);
-        placed.push_back({k, Rect{in.x + colW + 2 * gap, ry, colW, hh}});
-        ry += hh + gap;
+    for (size_t i = 0; i < right.size(); ++i) {
+        const float hh = Height(*right[i], colW, m);
+        placed.push_back({right[i], Rect{in.x + colW + 2 * gap, ry, colW, hh}});
+        ry += hh + (i + 1 < right.size() ? Spacing(*right[i], *right[i + 1], colW, m, false) : gap);
     }
     // The diagram fills the screen's height below the header, and stays put
     // while the form beside it grows or shrinks.

@@ -100,6 +100,13 @@ constexpr float kLabelFloor = 0.85f;
 constexpr float kLineHeight = 1.0f;
 constexpr float kTouchDp = 48;
 
+// Where a tap target takes taps: its box grown to at least a touch target
+// (kTouchDp) across and down, around its middle.
+Rect TouchRect(const Rect& box, const Metrics& m);
+// Whether an object is a tap target: a button, a field that is typed in, a
+// dropdown, or a value (a result value copies itself when tapped).
+bool IsTapTarget(const GameObject& o);
+
 // The font size in pixels for a text object, by its style role.
 float FontPx(const GameObject& o, const Metrics& m);
 const std::string& Role(const GameObject& o);
@@ -154,7 +161,17 @@ public:
     const TextFit& Fit(const GameObject& o, float w, const Metrics& m);
 
 private:
+    // How far past a box's top and bottom edges the touch rects of the tap
+    // targets in it reach, for a box `w` wide and `h` tall (negative: they
+    // stop inside it; kNoReach: it holds none).
+    struct Reach {
+        float top, bottom;
+    };
+    static constexpr float kNoReach = -1e6f;
+
     float Height(GameObject& o, float w, const Metrics& m, bool all = false);
+    Reach TouchReach(GameObject& o, float w, float h, const Metrics& m, bool all);
+    float Spacing(GameObject& above, GameObject& below, float w, const Metrics& m, bool all);
     float TileHeight(GameObject& o, float w, const Metrics& m);
     std::vector<float> GridRows(const std::vector<GameObject*>& kids, float w, const Metrics& m);
     void Place(GameObject& o, Rect r, const Metrics& m, int layer, Frame& f);

@@ -1,8 +1,10 @@
-// A short notice over the bottom of the screen ("Copied", what a result link
-// left out), laid out once for the window and the page like every other
-// text: broken at blanks only, in the small size, in a dark rounded band at
-// most the screen's width less its margins. It covers nothing that takes
-// input: it is no layer and no box of the frame.
+// A short notice over the screen ("Copied", what a result link left out),
+// laid out once for the window and the page like every other text: broken
+// at blanks only, in the small size, in a dark rounded band at most the
+// screen's width less its margins. It stands at the bottom unless that
+// hides a value, a field, an error line or a notice panel; then at the
+// nearest place that hides none (and, where it can, no field's label). It
+// takes no input: it is no layer and no box of the frame.
 #pragma once
 
 #include <string>
@@ -21,7 +23,10 @@ struct NoticeBox {
     bool fits = true;  // every line within the text rect
 };
 
-NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width);
+// `scrolled`: how far a front-end that scrolls the layers itself (the page)
+// has scrolled each one, by layer, in pixels.
+NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width,
+                       const std::vector<float>& scrolled = {});
 
 // How long a notice stays up: 2.5 s, longer for a longer text, 8 s at most.
 int NoticeMs(const std::string& text);

@@ -82,21 +82,11 @@ std::string ValueLabel(const GameObject& value) {
 GameObject* CopyTargetAt(const Frame& f, float x, float y) {
     const int top = f.TopLayer();
     if (top < 0 || !f.layers[top].viewport.Contains(x, y)) return nullptr;
-    const float least = kTouchDp * f.metrics.scale;
     const CopyTargets targets(&ScopeOf(*f.layers[top].object));
-    for (auto it = f.boxes.rbegin(); it != f.boxes.rend(); ++it) {
-        if (it->layer != top || !targets.Has(*it->object)) continue;
-        Rect r = it->rect;
-        if (r.h < least) {
-            r.y -= (least - r.h) / 2;
-            r.h = least;
-        }
-        if (r.w < least) {
-            r.x -= (least - r.w) / 2;
-            r.w = least;
-        }
-        if (r.Contains(x, y) && f.Shows(*it, x, y)) return it->object;
-    }
+    for (auto it = f.boxes.rbegin(); it != f.boxes.rend(); ++it)
+        if (it->layer == top && targets.Has(*it->object) && TouchRect(it->rect, f.metrics).Contains(x, y) &&
+            f.Shows(*it, x, y))
+            return it->object;
     return nullptr;
 }
 

@@ -55,7 +55,9 @@ public:
     // Of select's shape (an id and a whole number), so it costs the module no glue of its own.
     bool scrolled(const std::string& layer, int y) { return app_.Scrolled(layer, static_cast<float>(y)); }
     std::string openLink(const std::string& query) { return app_.OpenLink(query); }
-    std::string noticeView(const std::string& text) { return app_.NoticeView(text); }
+    std::string noticeView(const std::string& text, const std::string& scrolls) {
+        return app_.NoticeView(text, scrolls);
+    }
     void frame() { app_.Frame(); }
     bool pending() { return app_.Pending(); }
     void resize(int w, int h) { app_.Resize(w, h); }

@@ -463,9 +463,14 @@ std::string WebApp::OpenLink(const std::string& query) {
     return history::OpenLink(host_->engine(), query, CurrentLanguage()).notice;
 }
 
-std::string WebApp::NoticeView(const std::string& text) {
+std::string WebApp::NoticeView(const std::string& text, const std::string& scrolls) {
     Relayout();
-    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_);
+    // The page scrolls its layers itself.
+    std::vector<float> scrolled;
+    const json by = json::parse(scrolls.empty() ? "[]" : scrolls, nullptr, false);
+    if (by.is_array())
+        for (const json& s : by) scrolled.push_back(s.is_number() ? s.get<float>() : 0.0f);
+    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_, scrolled);
     json j;
     PutRect(j, n.box);
     j["radius"] = n.radius;

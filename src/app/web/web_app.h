@@ -78,8 +78,9 @@ public:
     std::string OpenLink(const std::string& query);
     // A notice laid out for the screen, as JSON: the band {x, y, w, h,
     // radius}, its lines, their size px and textRect, and how long it stays
-    // up (ms).
-    std::string NoticeView(const std::string& text);
+    // up (ms). `scrolls`: how far the page has scrolled each layer, in
+    // pixels, as a JSON array ("[0, 120]"); "" for none.
+    std::string NoticeView(const std::string& text, const std::string& scrolls = "");
 
     void Frame();
     // Platform answers wait for frames.
