@@ -310,7 +310,10 @@ class Page {
     if (!this.toastText) return null;
     const dpr = window.devicePixelRatio || 1;
     const layers = this.renderer.layers;
-    const scrolls = (this.view ? this.view.layers : []).map((l) => (layers.get(l.id)?.el.scrollTop || 0) * dpr);
+    const scrolls = (this.view ? this.view.layers : []).map((l) => {
+      const e = layers.get(l.id);
+      return (e ? (e.pane || e.el).scrollTop : 0) * dpr;
+    });
     let n;
     try {
       n = JSON.parse(this.app.noticeView(this.toastText, JSON.stringify(scrolls)));

@@ -569,9 +569,14 @@ function inspect() {
       const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
       const probes = [[0, 0, 'on its middle'], [-reach, 0, '22 px left of its middle'], [reach, 0, '22 px right of its middle'],
         [0, -reach, '22 px above its middle'], [0, reach, '22 px below its middle']];
+      // A landscape form shows only what its pane does.
+      const pane = el.closest('.pane');
+      const pr = pane ? pane.getBoundingClientRect() : null;
+      const shows = pr ? { left: Math.max(seen.left, pr.left), top: Math.max(seen.top, pr.top),
+        right: Math.min(seen.right, pr.right), bottom: Math.min(seen.bottom, pr.bottom) } : seen;
       for (const [dx, dy, where] of probes) {
         const x = cx + dx, y = cy + dy;
-        if (x < seen.left || x >= seen.right || y < seen.top || y >= seen.bottom) continue;
+        if (x < shows.left || x >= shows.right || y < shows.top || y >= shows.bottom) continue;
         const hit = document.elementFromPoint(x, y);
         if (hit && el.contains(hit)) continue;
         const other = hit && hit.closest('[data-id]');

@@ -41,19 +41,18 @@ struct Kept {
 };
 
 // The boxes a notice should leave in sight, where they are seen: clipped to
-// their layers, scrolled by `scrolled`; of the top layer and, under a card,
-// of the screens it lies over down to the first full-screen one.
-std::vector<Kept> InSight(const Frame& f, const std::vector<float>& scrolled) {
+// their layers (a landscape form to its pane); of the top layer and, under a
+// card, of the screens it lies over down to the first full-screen one.
+std::vector<Kept> InSight(const Frame& f) {
     std::vector<Kept> out;
     for (int l = f.TopLayer(); l >= 0; --l) {
-        const Rect& v = f.layers[l].viewport;
-        const float dy = l < static_cast<int>(scrolled.size()) ? scrolled[l] : 0;
         for (const Box& b : f.boxes) {
             const int keep = b.layer == l ? Keep(b) : 0;
             if (keep == 0) continue;
-            const float x = std::max(b.rect.x, v.x), y = std::max(b.rect.y - dy, v.y);
+            const Rect& v = b.fixed ? f.layers[l].viewport : f.layers[l].pane;
+            const float x = std::max(b.rect.x, v.x), y = std::max(b.rect.y, v.y);
             const float w = std::min(b.rect.x + b.rect.w, v.x + v.w) - x;
-            const float h = std::min(b.rect.y - dy + b.rect.h, v.y + v.h) - y;
+            const float h = std::min(b.rect.y + b.rect.h, v.y + v.h) - y;
             if (w > 0 && h > 0) out.push_back({{x, y, w, h}, keep});
         }
         if (!f.layers[l].modal) break;
@@ -63,8 +62,7 @@ std::vector<Kept> InSight(const Frame& f, const std::vector<float>& scrolled) {
 
 }  // namespace
 
-NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width,
-                       const std::vector<float>& scrolled) {
+NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width) {
     const Metrics& m = f.metrics;
     NoticeBox n;
     const float padX = kPadX * m.scale, padY = kPadY * m.scale;
@@ -83,7 +81,7 @@ NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth&
     // user reads or types in, at the nearest place that hides nothing (or,
     // with no such place, the least): beside or above or below what it
     // would hide, within the screen's margins. Labels come second.
-    const std::vector<Kept> kept = InSight(f, scrolled);
+    const std::vector<Kept> kept = InSight(f);
     const float margin = kMargin * m.scale, clear = kClear * m.scale;
     const float x0 = (f.width - bw) / 2, y0 = f.height - bh - kBottom * m.scale;
     const float xLow = std::min(x0, margin), xHigh = std::max(x0, f.width - margin - bw);

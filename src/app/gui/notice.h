@@ -23,10 +23,7 @@ struct NoticeBox {
     bool fits = true;  // every line within the text rect
 };
 
-// `scrolled`: how far a front-end that scrolls the layers itself (the page)
-// has scrolled each one, by layer, in pixels.
-NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width,
-                       const std::vector<float>& scrolled = {});
+NoticeBox LayOutNotice(const Frame& f, const std::string& text, const LineWidth& width);
 
 // How long a notice stays up: 2.5 s, longer for a longer text, 8 s at most.
 int NoticeMs(const std::string& text);

@@ -465,12 +465,15 @@ std::string WebApp::OpenLink(const std::string& query) {
 
 std::string WebApp::NoticeView(const std::string& text, const std::string& scrolls) {
     Relayout();
-    // The page scrolls its layers itself.
-    std::vector<float> scrolled;
+    // The page scrolls its layers itself: laid out where it has them, as
+    // the window lays the notice over what it shows.
     const json by = json::parse(scrolls.empty() ? "[]" : scrolls, nullptr, false);
-    if (by.is_array())
-        for (const json& s : by) scrolled.push_back(s.is_number() ? s.get<float>() : 0.0f);
-    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_, scrolled);
+    if (by.is_array() && !by.empty()) {
+        for (size_t i = 0; i < by.size() && i < frame_.layers.size(); ++i)
+            if (by[i].is_number()) layouter_.ScrollTo(frame_.layers[i].object, by[i].get<float>());
+        Relayout();
+    }
+    const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_);
     json j;
     PutRect(j, n.box);
     j["radius"] = n.radius;
