@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "app/gui/input_map.h"
 #include "app/host.h"
 #include "support/app_fixture.h"
@@ -171,6 +174,36 @@ TEST_F(RevealOnItsSide, TheFormScrollsUnderAHeaderAndBesideADiagramThatStayPut) 
     const float x = under->rect.x + under->rect.w / 2;
     EXPECT_EQ(frame_.HitTest(x, l.pane.y - 1), nullptr);
     EXPECT_EQ(frame_.HitTest(x, l.pane.y + 1), under->object);
+}
+
+// The menu's Options and About cards open below its list: each comes into
+// view as it opens, on a small phone, and again when it opens next time.
+TEST(RevealOnOpening, TheMenusCardsComeIntoViewAsTheyOpen) {
+    const int w = 540, h = 960;
+    Host host(test::MemoryOptions(w, h), Host::Kind::Headless);
+    Player player(host);
+    Layouter layouter(test::FakeMeasure);
+    for (const char* c : {"call CALCULAR.QuitarTutorialFinal", "call GestorCanvas.ActivarCanvasMenu"})
+        test::RunCmd(player, c);
+    auto layout = [&] { return layouter.Compute(*host.ShownLayoutCopy(), w, h); };
+    layout();
+    for (const auto& [open, close, card] : {std::tuple{"AbrirPanelOpciones", "CerrarPanelOpciones", "panelOpciones"},
+                                            std::tuple{"AbrirPanelInfoMenu", "CerrarPanelInfoMenu", "panelInfoMenu"}})
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(std::string(card) + (time ? ", opened again" : ""));
+            test::RunCmd(player, std::string("call GestorCanvas.") + open);
+            const Frame f = layout();
+            const Box* b = f.Find(host.ShownLayoutCopy()->Find(std::string("CanvasMenu/") + card));
+            ASSERT_NE(b, nullptr);
+            EXPECT_GE(b->rect.y, -0.5f);
+            EXPECT_LE(b->rect.y + b->rect.h, h + 0.5f) << "the card's end in view";
+            EXPECT_GT(f.layers.back().reveal, 0);
+            // The user scrolls back up; the card stays where the user put it.
+            layouter.ScrollTo(f.layers.back().object, 0);
+            EXPECT_FLOAT_EQ(layout().layers.back().scroll, 0);
+            test::RunCmd(player, std::string("call GestorCanvas.") + close);
+            layout();
+        }
 }
 
 }  // namespace

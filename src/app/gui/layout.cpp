@@ -650,6 +650,18 @@ void Layouter::AddLayer(GameObject& o, bool modal, Frame& f) {
             revealed_ = &o;
         }
     }
+    // A card that opens inside its screen ("reveal" in its style: the menu's
+    // Options and About) comes into view as it opens, as a press's results do.
+    for (size_t i = first; i < f.boxes.size(); ++i) {
+        const Box& b = f.boxes[i];
+        if (!StyleFlag(*b.object, "reveal")) continue;
+        if (opened_.insert(b.object).second) {
+            const Span card{b.rect.y, b.rect.y + b.rect.h};
+            scroll = RevealScroll(scroll, card, card, l.pane.y, l.pane.h, m.gap * m.scale);
+            ++reveals_;
+            revealed_ = &o;
+        }
+    }
     scroll = std::clamp(scroll, 0.0f, std::max(0.0f, l.content - l.pane.h));
     l.scroll = scroll;
     if (revealed_ == &o) l.reveal = reveals_;
@@ -707,6 +719,11 @@ Frame Layouter::Compute(GameObject& copy, int screenWidth, int screenHeight) {
         }
     }
     reveal_ = nullptr;  // a layer not shown now is not revealed later
+    // A card closed now comes into view again when it next opens.
+    for (auto it = opened_.begin(); it != opened_.end();)
+        it = std::any_of(f.boxes.begin(), f.boxes.end(), [&](const Box& b) { return b.object == *it; })
+                 ? std::next(it)
+                 : opened_.erase(it);
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,6 +186,7 @@ private:
     GameObject* reveal_ = nullptr;                                 // the layer the next Compute reveals in
     int reveals_ = 0;                                              // reveals made so far
     GameObject* revealed_ = nullptr;                               // the layer the newest moved
+    std::set<const GameObject*> opened_;                           // cards that show themselves, shown now
     std::vector<GameObject*> overlays_;                            // met while placing a layer
     std::map<std::pair<const GameObject*, float>, TextFit> fits_;  // this frame's text layouts
 };
