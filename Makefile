@@ -45,6 +45,7 @@ screenshots: build
 	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/ellipse.txt --screenshot docs/ellipse.png
 	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/ellipse-sheet.txt --screenshot docs/ellipse-sheet.png
 	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 1080x1920 --script docs/history.txt --screenshot docs/history.png
+	$(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 720x1280 --script docs/results.txt --screenshot docs/results.png
 	for l in en fr pt es; do $(SHOT_ENV) $(BUILD)/orvandel --prefs "" --system-language 10 --theme light --screen 720x1600 --script docs/error-$$l.txt --screenshot docs/error-$$l.png || exit 1; done
 
 test: build format-check
