@@ -258,6 +258,18 @@ public:
         return *this;
     }
 
+    // A field kept by name rather than as a member (one of the rows of a
+    // table the class reads at run time): `address` gives it in an instance.
+    template <class T>
+    ClassBuilder& FieldAt(std::string name, std::function<T*(C&)> address) {
+        FieldInfo f;
+        f.name = std::move(name);
+        detail::Describe<T>(f);
+        f.address = [address = std::move(address)](Component* c) -> void* { return address(*static_cast<C*>(c)); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class T>
     ClassBuilder& ClassField(std::string name, T* global) {
         FieldInfo f;
@@ -303,6 +315,14 @@ public:
     ClassBuilder& Handler(std::string name, void (*fn)(C&, A), A arg) {
         HandlerInfo h{std::move(name), false, {}, false, {}};
         h.invoke = [fn, arg](Component& c, const std::string&) { fn(static_cast<C&>(c), arg); };
+        info_.handlers.push_back(std::move(h));
+        return *this;
+    }
+
+    // A handler made at run time (one per row of a table the class reads).
+    ClassBuilder& HandlerAt(std::string name, std::function<void(C&)> fn) {
+        HandlerInfo h{std::move(name), false, {}, false, {}};
+        h.invoke = [fn = std::move(fn)](Component& c, const std::string&) { fn(static_cast<C&>(c)); };
         info_.handlers.push_back(std::move(h));
         return *this;
     }

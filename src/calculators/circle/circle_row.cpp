@@ -1,0 +1,34 @@
+// The circle's row of the figure table.
+#include "calculators/circle/circle_screen.h"
+#include "calculators/figure_table.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kCircle[] = {{"r", "ladoR"}, {"d", "ladoD"}, {"L", "ladoL"}};
+constexpr FigureResult kCircleResults[] = {
+    {"r", "resultadoR"}, {"d", "resultadoD"}, {"L", "resultadoL"}, {"A", "area"}};
+
+const FigureRegistration kRow{{
+    .id = "circle",
+    .keys = kCircle,
+    .hasUnit = false,
+    .reading = NumberReading::DecimalComma,
+    .results = kCircleResults,
+    .screen = {"CalcularCirculo", "CalculoCirculo", "Limpiar", "ActivarCanvasCirculo"},
+    .icon = "circle",
+    .second = nullptr,
+    .mainResult = "A",
+    .order = 80,
+    .canvas = "canvasCirculo",
+    .switchOrder = 5,
+    .buttons = {"BotonCalcularCirculo", "BotonLimpiarCirculo", "botonFormulasCirculo"},
+    .name = "Circle",
+    .scene = "ui-circulo",
+    .screenInfo = &CalcularCirculo::Class,
+}};
+
+}  // namespace
+
+}  // namespace orv::calc

@@ -1,0 +1,125 @@
+// The figure table: one row per figure, registered from the figure's own
+// folder. Everything that lists figures reads it: the screen switcher's
+// canvases and handlers, the class registry, the figure picker's tiles and the
+// main scene's figure screens, the history, result links and share texts, and
+// the player's `figures` command.
+// Each row names its parts by their scene and reflection names only, so
+// nothing here reaches into the drawing code.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace orv {
+struct ClassInfo;
+}
+
+namespace orv::calc {
+
+// A key of the figure's fields: the letter of its diagram, used as the input's
+// name in the history and as its key in result links. Read-only fields
+// (results written into input boxes) have none: a link or a stored solve only
+// ever fills what the user can type.
+struct FigureKey {
+    std::string_view key;    // "a", "alpha", "A" (keys are case-sensitive)
+    std::string_view field;  // the screen's input field: "ladoA", "anguloAlpha"
+};
+
+// How a screen reads the number texts of its fields.
+enum class NumberReading {
+    DecimalComma,  // every ',' made '.', then the invariant parse
+    Culture,       // the culture's parse (its decimal mark and groups)
+};
+
+// A main result and the scene text that shows it.
+struct FigureResult {
+    std::string_view key;   // a diagram letter, "A" for the area, "P" for the perimeter
+    std::string_view text;  // the screen's result text or field: "resultadoC", "area", "ladoD"
+};
+
+// Where the figure lives in the scene: the screen class, its calculate and
+// clear handlers, the screen switcher's handler that shows its canvas and the
+// buttons of its screen.
+struct FigureScreen {
+    std::string_view screenClass;  // "CALCULAR"
+    std::string_view calculate;    // "CalcularTriangulo"
+    std::string_view clear;        // "Limpiar"
+    std::string_view show;         // a GestorCanvas handler: "ActivarCanvasTrianguloRectangulo"
+};
+
+// The buttons of the figure's screen, by object name.
+struct FigureButtons {
+    std::string_view calculate;  // "BotonCalcular"
+    std::string_view clear;      // "BotonLimpiar"
+    std::string_view sheet;      // the formula sheet's: "botonFormulas"
+};
+
+// The second of two triangles that ambiguous data fit, which the screen can
+// show in place of the first: the screen's flag that it is shown, the
+// handler that shows it, and its results where the first's are shown.
+struct SecondView {
+    std::string_view shown;                 // a bool of the screen: "verSegundoTriangulo"
+    std::string_view show;                  // "VerSegundoTriangulo"
+    std::span<const FigureResult> results;  // by the keys of FigureInfo::results
+};
+
+struct FigureInfo {
+    std::string_view id;  // "right", "compact", ...
+    std::span<const FigureKey> keys;
+    bool hasUnit;  // degrees or radians apply to its angles
+    NumberReading reading;
+    std::span<const FigureResult> results;  // in the order they are shown and shared
+    FigureScreen screen;
+    std::string_view icon;     // the figure picker's icon shape: "right-triangle"
+    const SecondView* second;  // nullptr for a figure with one solution
+    // The key of the result a history row shows first; "" for the first
+    // result that was not typed. The circle's radius, diameter and
+    // circumference are one length told three ways, so it shows its area.
+    std::string_view mainResult;
+    // The figure's place in the figure menu (smaller first).
+    int order;
+    // The GestorCanvas field of its canvas: "canvasTrianguloRectangulo". The
+    // canvas object is named the same with a capital: "CanvasTrianguloRectangulo".
+    std::string_view canvas;
+    // Its place in the fixed order the screen switcher sets the canvases in
+    // (smaller first): that order is older than the menu's.
+    int switchOrder;
+    FigureButtons buttons;
+    // Its English name, the key of its translations: "Right triangle".
+    std::string_view name;
+    // The scene file of its screens ("ui-circulo"); "" when the main scene
+    // holds them itself.
+    std::string_view scene;
+    // The reflection table of its screen class.
+    const ClassInfo& (*screenInfo)();
+};
+
+// Adds a figure's row at start-up, from a file of the figure's folder:
+//   const calc::FigureRegistration kRow{{"circle", ...}};
+// Those files are linked whole, so every registration is kept. Throws
+// std::logic_error for a second row with the same id, canvas or screen class.
+struct FigureRegistration {
+    explicit FigureRegistration(const FigureInfo& row);
+};
+
+// Every figure, in the order of the figure menu. Rows are all registered
+// before main() starts, so the span holds for the program's run.
+std::span<const FigureInfo> Figures();
+
+// Every figure in the screen switcher's order.
+std::span<const FigureInfo* const> FiguresInSwitchOrder();
+
+// The figure with this id in `figures`, or nullptr.
+const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures = Figures());
+
+// The figure whose screen class is `screenClass`, or nullptr.
+const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const FigureInfo> figures = Figures());
+
+// Whether `key` is one of the figure's keys.
+bool HasKey(const FigureInfo& figure, std::string_view key);
+
+// Whether a value named `name` (an input or a result) is an angle: the
+// unit's mark goes after it when shown.
+bool IsAngleName(std::string_view name);
+
+}  // namespace orv::calc

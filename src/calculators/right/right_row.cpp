@@ -1,0 +1,38 @@
+// The right triangle's row of the figure table.
+#include "calculators/figure_table.h"
+#include "calculators/right/right_screen.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kRight[] = {
+    {"a", "ladoA"}, {"b", "ladoB"}, {"c", "ladoC"}, {"alpha", "anguloAlpha"}, {"beta", "anguloBeta"}};
+// The main results the screen shows, in its order: sides, height, angles,
+// then area and perimeter.
+constexpr FigureResult kRightResults[] = {
+    {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoC"}, {"alpha", "resultadoAlpha"},
+    {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
+
+const FigureRegistration kRow{{
+    .id = "right",
+    .keys = kRight,
+    .hasUnit = true,
+    .reading = NumberReading::DecimalComma,
+    .results = kRightResults,
+    .screen = {"CALCULAR", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloRectangulo"},
+    .icon = "right-triangle",
+    .second = nullptr,
+    .mainResult = "",
+    .order = 10,
+    .canvas = "canvasTrianguloRectangulo",
+    .switchOrder = 0,
+    .buttons = {"BotonCalcular", "BotonLimpiar", "botonFormulas"},
+    .name = "Right triangle",
+    .scene = "",
+    .screenInfo = &CALCULAR::Class,
+}};
+
+}  // namespace
+
+}  // namespace orv::calc

@@ -1,0 +1,33 @@
+// The square's row of the figure table.
+#include "calculators/figure_table.h"
+#include "calculators/square/square_screen.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kSquare[] = {{"a", "ladoA"}, {"d", "ladoD"}};
+constexpr FigureResult kSquareResults[] = {{"a", "resultadoA"}, {"d", "resultadoD"}, {"A", "area"}, {"P", "perimetro"}};
+
+const FigureRegistration kRow{{
+    .id = "square",
+    .keys = kSquare,
+    .hasUnit = true,
+    .reading = NumberReading::DecimalComma,
+    .results = kSquareResults,
+    .screen = {"Cuadrado", "CalcularCuadrado", "Limpiar", "ActivarCanvasCuadrado"},
+    .icon = "square",
+    .second = nullptr,
+    .mainResult = "",
+    .order = 70,
+    .canvas = "canvasCuadrado",
+    .switchOrder = 6,
+    .buttons = {"BotonCalcularCuadrado", "BotonLimpiarCuadrado", "botonFormulasCuadrado"},
+    .name = "Square",
+    .scene = "ui-cuadrado",
+    .screenInfo = &Cuadrado::Class,
+}};
+
+}  // namespace
+
+}  // namespace orv::calc
