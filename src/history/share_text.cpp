@@ -1,51 +1,15 @@
 #include "history/share_text.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "history/figures.h"
+#include "history/history_rows.h"
 
 namespace orv::history {
 
 namespace {
-
-constexpr FigureName kNames[] = {
-    {"right", kEnglish, "Right triangle"},
-    {"right", kFrench, "Triangle rectangle"},
-    {"right", kPortuguese, "Triângulo retângulo"},
-    {"right", kSpanish, "Triángulo rectángulo"},
-    {"compact", kEnglish, "Right triangle, legs only"},
-    {"compact", kFrench, "Triangle rectangle (côtés de l'angle droit)"},
-    {"compact", kPortuguese, "Triângulo retângulo (dois catetos)"},
-    {"compact", kSpanish, "Triángulo rectángulo (dos catetos)"},
-    {"equilateral", kEnglish, "Equilateral triangle"},
-    {"equilateral", kFrench, "Triangle équilatéral"},
-    {"equilateral", kPortuguese, "Triângulo equilátero"},
-    {"equilateral", kSpanish, "Triángulo equilátero"},
-    {"isosceles", kEnglish, "Isosceles triangle"},
-    {"isosceles", kFrench, "Triangle isocèle"},
-    {"isosceles", kPortuguese, "Triângulo isósceles"},
-    {"isosceles", kSpanish, "Triángulo isósceles"},
-    {"scalene", kEnglish, "Scalene triangle"},
-    {"scalene", kFrench, "Triangle scalène"},
-    {"scalene", kPortuguese, "Triângulo escaleno"},
-    {"scalene", kSpanish, "Triángulo escaleno"},
-    {"rectangle", kEnglish, "Rectangle"},
-    {"rectangle", kFrench, "Rectangle"},
-    {"rectangle", kPortuguese, "Retângulo"},
-    {"rectangle", kSpanish, "Rectángulo"},
-    {"square", kEnglish, "Square"},
-    {"square", kFrench, "Carré"},
-    {"square", kPortuguese, "Quadrado"},
-    {"square", kSpanish, "Cuadrado"},
-    {"circle", kEnglish, "Circle"},
-    {"circle", kFrench, "Cercle"},
-    {"circle", kPortuguese, "Círculo"},
-    {"circle", kSpanish, "Círculo"},
-    {"ellipse", kEnglish, "Ellipse"},
-    {"ellipse", kFrench, "Ellipse"},
-    {"ellipse", kPortuguese, "Elipse"},
-    {"ellipse", kSpanish, "Elipse"},
-};
 
 std::string_view Symbol(std::string_view name) {
     if (name == "alpha") return "α";
@@ -56,7 +20,22 @@ std::string_view Symbol(std::string_view name) {
 
 }  // namespace
 
-std::span<const FigureName> FigureNames() { return kNames; }
+std::span<const FigureName> FigureNames() {
+    // Each row's name in the four languages, from the history's texts.
+    static const auto names = [] {
+        struct Names {
+            std::deque<std::string> texts;  // owns what `names` views
+            std::vector<FigureName> names;
+        } n;
+        for (const FigureInfo& f : Figures())
+            for (int language : {kEnglish, kFrench, kPortuguese, kSpanish}) {
+                n.texts.push_back(HistoryText(f.name, language));
+                n.names.push_back({f.id, language, n.texts.back()});
+            }
+        return n;
+    }();
+    return names.names;
+}
 
 std::string_view FigureNameIn(std::string_view figure, int language, std::span<const FigureName> names) {
     const auto find = [&](int lang) {

@@ -20,7 +20,8 @@ struct FigureName {
     std::string_view name;
 };
 
-// The figure names as the figure menu shows them, in the four languages.
+// The figure names as the figure menu shows them, in the four languages: each
+// row's name key translated by the history's texts (assets/i18n/historial.json).
 std::span<const FigureName> FigureNames();
 
 // The name of `figure` in `language` from `names`: the English one when that
