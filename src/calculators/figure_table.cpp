@@ -55,6 +55,19 @@ const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const F
     return it == figures.end() ? nullptr : &*it;
 }
 
+std::string CanvasObjectOf(const FigureInfo& figure) {
+    std::string name(figure.canvas);
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+std::string TileOf(const FigureInfo& figure) {
+    constexpr std::string_view kCanvas = "canvas";
+    std::string_view rest = figure.canvas;
+    if (rest.substr(0, kCanvas.size()) == kCanvas) rest.remove_prefix(kCanvas.size());
+    return "BotonFigura" + std::string(rest);
+}
+
 bool HasKey(const FigureInfo& figure, std::string_view key) {
     return std::any_of(figure.keys.begin(), figure.keys.end(), [&](const FigureKey& k) { return k.key == key; });
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orv {
@@ -114,6 +115,12 @@ const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> fi
 
 // The figure whose screen class is `screenClass`, or nullptr.
 const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const FigureInfo> figures = Figures());
+
+// The object names the row's canvas field implies: its canvas,
+// "CanvasTrianguloRectangulo", and its tile in the figure picker,
+// "BotonFiguraTrianguloRectangulo".
+std::string CanvasObjectOf(const FigureInfo& figure);
+std::string TileOf(const FigureInfo& figure);
 
 // Whether `key` is one of the figure's keys.
 bool HasKey(const FigureInfo& figure, std::string_view key);

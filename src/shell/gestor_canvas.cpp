@@ -1,6 +1,5 @@
 #include "shell/gestor_canvas.h"
 
-#include <cctype>
 #include <string>
 
 #include "calculators/figure_table.h"
@@ -74,9 +73,8 @@ void GestorCanvas::Awake() {
     const auto switched = calc::FiguresInSwitchOrder();
     for (size_t i = 0; i < switched.size() && around; ++i) {
         if (figures_[i].isSet()) continue;
-        std::string name(switched[i]->canvas);
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        if (GameObject* found = around->Find(name)) RefAccess::Set(figures_[i], found, nullptr);
+        if (GameObject* found = around->Find(calc::CanvasObjectOf(*switched[i])))
+            RefAccess::Set(figures_[i], found, nullptr);
     }
 }
 
