@@ -31,18 +31,26 @@ FigureRegistration::FigureRegistration(const FigureInfo& row) {
             f.screen.show == row.screen.show)
             throw std::logic_error("figure \"" + std::string(row.id) + "\" shares a name with \"" + std::string(f.id) +
                                    "\"");
-    const auto at = std::upper_bound(t.rows.begin(), t.rows.end(), row.order,
-                                     [](int order, const FigureInfo& f) { return order < f.order; });
+    const auto at = std::upper_bound(t.rows.begin(), t.rows.end(), row.place.menu,
+                                     [](int menu, const FigureInfo& f) { return menu < f.place.menu; });
     t.rows.insert(at, row);
     t.switched.clear();
     for (const FigureInfo& f : t.rows) t.switched.push_back(&f);
     std::stable_sort(t.switched.begin(), t.switched.end(),
-                     [](const FigureInfo* a, const FigureInfo* b) { return a->switchOrder < b->switchOrder; });
+                     [](const FigureInfo* a, const FigureInfo* b) { return a->place.switcher < b->place.switcher; });
 }
 
 std::span<const FigureInfo> Figures() { return TheTable().rows; }
 
 std::span<const FigureInfo* const> FiguresInSwitchOrder() { return TheTable().switched; }
+
+std::vector<const FigureInfo*> FiguresInSceneOrder() {
+    std::vector<const FigureInfo*> out;
+    for (const FigureInfo& f : Figures()) out.push_back(&f);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const FigureInfo* a, const FigureInfo* b) { return a->place.scene < b->place.scene; });
+    return out;
+}
 
 const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures) {
     const auto it = std::find_if(figures.begin(), figures.end(), [&](const FigureInfo& f) { return f.id == id; });

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 struct ClassInfo;
@@ -64,6 +65,15 @@ struct SecondView {
     std::span<const FigureResult> results;  // by the keys of FigureInfo::results
 };
 
+// A figure's place in each of the three orders figures come in (smaller
+// first). Each order is older than the next figure: a new figure takes the
+// last place in all three.
+struct FigurePlaces {
+    int menu;      // the figure menu, the picker's tiles, the history and `figures`
+    int switcher;  // the fixed order the screen switcher sets the canvases in
+    int scene;     // where its screens stand among the main scene's objects
+};
+
 struct FigureInfo {
     std::string_view id;  // "right", "compact", ...
     std::span<const FigureKey> keys;
@@ -77,14 +87,10 @@ struct FigureInfo {
     // result that was not typed. The circle's radius, diameter and
     // circumference are one length told three ways, so it shows its area.
     std::string_view mainResult;
-    // The figure's place in the figure menu (smaller first).
-    int order;
+    FigurePlaces place;
     // The GestorCanvas field of its canvas: "canvasTrianguloRectangulo". The
     // canvas object is named the same with a capital: "CanvasTrianguloRectangulo".
     std::string_view canvas;
-    // Its place in the fixed order the screen switcher sets the canvases in
-    // (smaller first): that order is older than the menu's.
-    int switchOrder;
     FigureButtons buttons;
     // Its English name, the key of its translations: "Right triangle".
     std::string_view name;
@@ -109,6 +115,9 @@ std::span<const FigureInfo> Figures();
 
 // Every figure in the screen switcher's order.
 std::span<const FigureInfo* const> FiguresInSwitchOrder();
+
+// Every figure in the order its screens stand in the main scene.
+std::vector<const FigureInfo*> FiguresInSceneOrder();
 
 // The figure with this id in `figures`, or nullptr.
 const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures = Figures());

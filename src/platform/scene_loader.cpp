@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -106,6 +107,11 @@ struct SceneSource {
     json scene;
     std::map<std::string, json> included;  // parsed include files by name
 };
+
+std::map<std::string, MakeSceneFile, std::less<>>& MadeSceneFiles() {
+    static std::map<std::string, MakeSceneFile, std::less<>> files;
+    return files;
+}
 
 std::string SceneErrorText(const std::string& fileName, const std::string& where, const std::string& what) {
     return "Scene " + fileName + ": " + where + ": " + what;
@@ -246,6 +252,8 @@ private:
         const std::string file = engine_.scenesDir() + "/" + name + ".json";
         // Each layout copy includes the same files: read and parse each once.
         auto cached = included_.find(name);
+        if (const auto made = MadeSceneFiles().find(name); cached == included_.end() && made != MadeSceneFiles().end())
+            cached = included_.emplace(name, made->second()).first;
         if (cached == included_.end()) {
             std::string error;
             auto parsed = ReadSceneFile(file, error);
@@ -567,6 +575,11 @@ std::unique_ptr<GameObject> Build(Engine& engine, std::shared_ptr<SceneSource> s
 }
 
 }  // namespace
+
+SceneFileRegistration::SceneFileRegistration(const char* name, MakeSceneFile make) {
+    if (!MadeSceneFiles().emplace(name, make).second)
+        throw std::logic_error(std::string("scene file \"") + name + "\" made twice");
+}
 
 std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
                                        std::string& error) {

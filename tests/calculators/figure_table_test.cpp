@@ -50,7 +50,7 @@ TEST_F(FigureTable, FiguresPrintsEveryRowInMenuOrder) {
         EXPECT_EQ(row.contains("second"), figures[i].second != nullptr);
         ids.insert(row["id"].get<std::string>());
         if (i > 0) {
-            EXPECT_LE(figures[i - 1].order, figures[i].order);
+            EXPECT_LE(figures[i - 1].place.menu, figures[i].place.menu);
         }
     }
     EXPECT_EQ(ids.size(), figures.size());
