@@ -46,6 +46,9 @@ struct FieldInfo {
     std::function<Component*(GameObject&)> pick;
     bool refIsObject = false;
     std::string refType;  // "GameObject", "Text", "InputField", ...
+    // Ref fields: the object path the reference takes when the scene gives
+    // it no value ("" for none); left unset when nothing is there.
+    std::string defaultPath;
 };
 
 struct HandlerInfo {
@@ -260,10 +263,12 @@ public:
 
     // A field kept by name rather than as a member (one of the rows of a
     // table the class reads at run time): `address` gives it in an instance.
+    // A reference may name the path it takes when the scene leaves it out.
     template <class T>
-    ClassBuilder& FieldAt(std::string name, std::function<T*(C&)> address) {
+    ClassBuilder& FieldAt(std::string name, std::function<T*(C&)> address, std::string defaultPath = {}) {
         FieldInfo f;
         f.name = std::move(name);
+        f.defaultPath = std::move(defaultPath);
         detail::Describe<T>(f);
         f.address = [address = std::move(address)](Component* c) -> void* { return address(*static_cast<C*>(c)); };
         info_.fields.push_back(std::move(f));

@@ -470,7 +470,13 @@ private:
                 RefAccess::SetLabel(*static_cast<RefBase*>(addr), label);
             }
             const auto found = fields.find(f.name);
-            if (found == fields.end()) continue;
+            if (found == fields.end()) {
+                if (f.kind != FieldKind::Ref || f.defaultPath.empty()) continue;
+                GameObject* target = Resolve(root, p.component->gameObject(), f.defaultPath);
+                Component* c = target && !f.refIsObject ? f.pick(*target) : nullptr;
+                if (target && (f.refIsObject || c)) RefAccess::Set(*static_cast<RefBase*>(addr), target, c);
+                continue;
+            }
             const json& v = *found;
             if (f.kind != FieldKind::Ref) {
                 if (std::string why = f.write(addr, v); !why.empty()) throw SceneError{fw(), why};

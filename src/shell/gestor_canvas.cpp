@@ -40,7 +40,8 @@ ClassInfo Describe() {
     const auto switched = calc::FiguresInSwitchOrder();
     for (const calc::FigureInfo& f : calc::Figures()) {
         const std::string canvas(f.canvas);
-        b.FieldAt<Ref<GameObject>>(canvas, [canvas](G& g) { return g.FigureCanvas(canvas); });
+        b.FieldAt<Ref<GameObject>>(
+            canvas, [canvas](G& g) { return g.FigureCanvas(canvas); }, calc::CanvasObjectOf(f));
     }
     for (size_t i = 0; i < switched.size(); ++i)
         b.HandlerAt(std::string(switched[i]->screen.show), [i](G& g) { g.ShowFigure(i); });
@@ -65,18 +66,7 @@ Ref<GameObject>* GestorCanvas::FigureCanvas(std::string_view canvas) {
     return nullptr;
 }
 
-void GestorCanvas::Awake() {
-    ClaimSharedInstance(sharedInstance, this);
-    // A canvas the scene does not name is the object of the field's name with
-    // a capital, beside this one.
-    GameObject* around = gameObject().parent();
-    const auto switched = calc::FiguresInSwitchOrder();
-    for (size_t i = 0; i < switched.size() && around; ++i) {
-        if (figures_[i].isSet()) continue;
-        if (GameObject* found = around->Find(calc::CanvasObjectOf(*switched[i])))
-            RefAccess::Set(figures_[i], found, nullptr);
-    }
-}
+void GestorCanvas::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void GestorCanvas::ShowFigure(size_t index) {
     for (size_t i = 0; i < figures_.size(); ++i) figures_[i]->SetActive(i == index);
