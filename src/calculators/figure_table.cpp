@@ -1,9 +1,16 @@
 #include "calculators/figure_table.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "history/history_rows.h"
+#include "history/share_text.h"
+#include "platform/scene_loader.h"
 
 namespace orv::calc {
 
@@ -13,54 +20,125 @@ namespace {
 // static, so it exists before the first row is added whatever the order the
 // files start in.
 struct Table {
-    std::vector<FigureInfo> rows;             // menu order
-    std::vector<const FigureInfo*> switched;  // switcher order, rebuilt after each row
+    std::vector<const FigureInfo*> rows;      // menu order
+    std::vector<const FigureInfo*> switched;  // switcher order
 };
+
+// Moves the last of `rows` back before the rows of a later place; rows of
+// the same place keep the order they came in.
+void SettleLast(std::vector<const FigureInfo*>& rows, int FigurePlaces::*place) {
+    for (size_t i = rows.size(); i > 1 && rows[i - 2]->place.*place > rows[i - 1]->place.*place; --i)
+        std::swap(rows[i - 2], rows[i - 1]);
+}
+
+// The rows in the order of one of their places, rows of the same place in
+// the menu's order.
+std::vector<const FigureInfo*> InPlaces(FigureList rows, int FigurePlaces::*place) {
+    std::vector<const FigureInfo*> out;
+    for (const FigureInfo& f : rows) {
+        out.push_back(&f);
+        SettleLast(out, place);
+    }
+    return out;
+}
 
 Table& TheTable() {
     static Table table;
     return table;
 }
 
+// The scene files made from the table: the main scene includes
+// "figure-screens" where the figures' screens stand, the picker's grid
+// "figure-tiles" for its tiles. Written as text and read back as a scene file
+// is: the reader is there anyway, and far smaller than building the JSON.
+// A JSON string literal of `text` (the table's names are UTF-8).
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            const char* const hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xf];
+            out += hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) out += part;
+}
+
+// Every figure's scene file that the main scene does not hold itself, in
+// the order the screens stand.
+nlohmann::json FigureScreens() {
+    std::string objects;
+    for (const FigureInfo* f : FiguresInSceneOrder())
+        if (!f->scene.empty()) Append(objects, {objects.empty() ? "" : ",", "{\"include\":", Quoted(f->scene), "}"});
+    return nlohmann::json::parse("{\"objects\":[" + objects + "]}");
+}
+
+// One tile per figure, in the order of the menu: its icon, its name in the
+// four languages as the scene's translated texts hold them, and the
+// switcher's handler that shows it.
+nlohmann::json FigureTiles() {
+    std::string objects;
+    for (const FigureInfo& f : Figures()) {
+        const std::string name = Quoted(f.name);
+        std::string others;
+        for (int language : {history::kFrench, history::kPortuguese, history::kSpanish})
+            Append(others, {others.empty() ? "" : ",", "{\"language\":", std::to_string(language),
+                            ",\"text\":", Quoted(history::HistoryText(f.name, language)), "}"});
+        Append(objects,
+               {objects.empty() ? "" : ",", "{\"name\":", Quoted(TileOf(f)),
+                ",\"kind\":\"button\",\"onClick\":\"GestorCanvas.", f.screen.show,
+                "\",\"style\":{\"role\":\"tile\",\"icon\":", Quoted(f.icon),
+                "},\"children\":[{\"name\":\"Texto\",\"kind\":\"text\",\"text\":", name,
+                ",\"style\":{\"role\":\"caption\"},\"components\":[{\"class\":\"MultiLanguageText\","
+                "\"fields\":{\"currentTraduction\":{\"language\":",
+                std::to_string(history::kEnglish), ",\"text\":", name, "},\"otherTraductions\":[", others, "]}}]}]}"});
+    }
+    return nlohmann::json::parse("{\"objects\":[" + objects + "]}");
+}
+
+const SceneFileRegistration kScreens("figure-screens", &FigureScreens);
+const SceneFileRegistration kTiles("figure-tiles", &FigureTiles);
+
 }  // namespace
 
 FigureRegistration::FigureRegistration(const FigureInfo& row) {
     Table& t = TheTable();
-    for (const FigureInfo& f : t.rows)
-        if (f.id == row.id || f.canvas == row.canvas || f.screen.screenClass == row.screen.screenClass ||
-            f.screen.show == row.screen.show)
-            throw std::logic_error("figure \"" + std::string(row.id) + "\" shares a name with \"" + std::string(f.id) +
-                                   "\"");
-    const auto at = std::upper_bound(t.rows.begin(), t.rows.end(), row.place.menu,
-                                     [](int menu, const FigureInfo& f) { return menu < f.place.menu; });
-    t.rows.insert(at, row);
-    t.switched.clear();
-    for (const FigureInfo& f : t.rows) t.switched.push_back(&f);
-    std::stable_sort(t.switched.begin(), t.switched.end(),
-                     [](const FigureInfo* a, const FigureInfo* b) { return a->place.switcher < b->place.switcher; });
+    for (const FigureInfo* f : t.rows)
+        if (f->id == row.id || f->canvas == row.canvas || f->screen.screenClass == row.screen.screenClass ||
+            f->screen.show == row.screen.show)
+            throw std::logic_error("a figure's names are taken: " + std::string(row.id));
+    t.rows.push_back(&row);
+    SettleLast(t.rows, &FigurePlaces::menu);
+    t.switched.push_back(&row);
+    SettleLast(t.switched, &FigurePlaces::switcher);
 }
 
-std::span<const FigureInfo> Figures() { return TheTable().rows; }
+FigureList Figures() { return FigureList(TheTable().rows); }
 
 std::span<const FigureInfo* const> FiguresInSwitchOrder() { return TheTable().switched; }
 
-std::vector<const FigureInfo*> FiguresInSceneOrder() {
-    std::vector<const FigureInfo*> out;
-    for (const FigureInfo& f : Figures()) out.push_back(&f);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const FigureInfo* a, const FigureInfo* b) { return a->place.scene < b->place.scene; });
-    return out;
+std::vector<const FigureInfo*> FiguresInSceneOrder() { return InPlaces(Figures(), &FigurePlaces::scene); }
+
+const FigureInfo* FindFigure(std::string_view id, FigureList figures) {
+    for (const FigureInfo& f : figures)
+        if (f.id == id) return &f;
+    return nullptr;
 }
 
-const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures) {
-    const auto it = std::find_if(figures.begin(), figures.end(), [&](const FigureInfo& f) { return f.id == id; });
-    return it == figures.end() ? nullptr : &*it;
-}
-
-const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const FigureInfo> figures) {
-    const auto it = std::find_if(figures.begin(), figures.end(),
-                                 [&](const FigureInfo& f) { return f.screen.screenClass == screenClass; });
-    return it == figures.end() ? nullptr : &*it;
+const FigureInfo* FigureOfScreen(std::string_view screenClass, FigureList figures) {
+    for (const FigureInfo& f : figures)
+        if (f.screen.screenClass == screenClass) return &f;
+    return nullptr;
 }
 
 std::string CanvasObjectOf(const FigureInfo& figure) {

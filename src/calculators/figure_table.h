@@ -7,6 +7,7 @@
 // nothing here reaches into the drawing code.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,16 +103,51 @@ struct FigureInfo {
 };
 
 // Adds a figure's row at start-up, from a file of the figure's folder:
-//   const calc::FigureRegistration kRow{{"circle", ...}};
-// Those files are linked whole, so every registration is kept. Throws
-// std::logic_error for a second row with the same id, canvas or screen class.
+//   constexpr calc::FigureInfo kRow{.id = "circle", ...};
+//   const calc::FigureRegistration kRegistration(kRow);
+// The table keeps the row itself, which lives as long as the program. Those
+// files are linked whole, so every registration is kept. Throws
+// std::logic_error for a second row with the same id, canvas, screen class or
+// show handler.
 struct FigureRegistration {
     explicit FigureRegistration(const FigureInfo& row);
 };
 
+// Rows in an order, seen as the rows themselves: `for (const FigureInfo& f :
+// Figures())`.
+class FigureList {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const FigureInfo* const* at) : at_(at) {}
+        const FigureInfo& operator*() const { return **at_; }
+        const FigureInfo* operator->() const { return *at_; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const FigureInfo* const* at_;
+    };
+
+    explicit FigureList(std::span<const FigureInfo* const> rows) : rows_(rows) {}
+    Iterator begin() const { return Iterator(rows_.data()); }
+    Iterator end() const { return Iterator(rows_.data() + rows_.size()); }
+    size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const FigureInfo& operator[](size_t i) const { return *rows_[i]; }
+    const FigureInfo& front() const { return *rows_.front(); }
+    const FigureInfo& back() const { return *rows_.back(); }
+
+private:
+    std::span<const FigureInfo* const> rows_;
+};
+
 // Every figure, in the order of the figure menu. Rows are all registered
-// before main() starts, so the span holds for the program's run.
-std::span<const FigureInfo> Figures();
+// before main() starts, so the list holds for the program's run.
+FigureList Figures();
 
 // Every figure in the screen switcher's order.
 std::span<const FigureInfo* const> FiguresInSwitchOrder();
@@ -120,10 +156,10 @@ std::span<const FigureInfo* const> FiguresInSwitchOrder();
 std::vector<const FigureInfo*> FiguresInSceneOrder();
 
 // The figure with this id in `figures`, or nullptr.
-const FigureInfo* FindFigure(std::string_view id, std::span<const FigureInfo> figures = Figures());
+const FigureInfo* FindFigure(std::string_view id, FigureList figures = Figures());
 
 // The figure whose screen class is `screenClass`, or nullptr.
-const FigureInfo* FigureOfScreen(std::string_view screenClass, std::span<const FigureInfo> figures = Figures());
+const FigureInfo* FigureOfScreen(std::string_view screenClass, FigureList figures = Figures());
 
 // The object names the row's canvas field implies: its canvas,
 // "CanvasTrianguloRectangulo", and its tile in the figure picker,

@@ -8,6 +8,7 @@ namespace orv::history {
 
 using calc::FigureInfo;
 using calc::FigureKey;
+using calc::FigureList;
 using calc::FigureOfScreen;
 using calc::FigureResult;
 using calc::Figures;

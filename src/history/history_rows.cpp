@@ -127,7 +127,7 @@ RowTexts RowOf(const Entry& e, int language, const std::tm& local) {
     }
     if (const auto* main = MainResult(e)) row.result = NamedValueText(main->first, main->second, e.unit);
     row.time = TimeText(local, language);
-    row.figure = std::string(FigureNameIn(e.figure, language, FigureNames()));
+    row.figure = FigureNameIn(e.figure, language);
     row.name = FillIn(HistoryText("{figure}: {inputs} — {result} — {time}", language),
                       {{"figure", row.figure}, {"inputs", row.inputs}, {"result", row.result}, {"time", row.time}});
     if (row.result.empty()) {

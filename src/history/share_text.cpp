@@ -1,8 +1,6 @@
 #include "history/share_text.h"
 
 #include <algorithm>
-#include <deque>
-#include <vector>
 
 #include "history/figures.h"
 #include "history/history_rows.h"
@@ -20,37 +18,24 @@ std::string_view Symbol(std::string_view name) {
 
 }  // namespace
 
-std::span<const FigureName> FigureNames() {
-    // Each row's name in the four languages, from the history's texts.
-    static const auto names = [] {
-        struct Names {
-            std::deque<std::string> texts;  // owns what `names` views
-            std::vector<FigureName> names;
-        } n;
-        for (const FigureInfo& f : Figures())
-            for (int language : {kEnglish, kFrench, kPortuguese, kSpanish}) {
-                n.texts.push_back(HistoryText(f.name, language));
-                n.names.push_back({f.id, language, n.texts.back()});
-            }
-        return n;
-    }();
-    return names.names;
-}
-
-std::string_view FigureNameIn(std::string_view figure, int language, std::span<const FigureName> names) {
+std::string FigureNameIn(std::string_view figure, int language, std::span<const FigureName> names) {
+    if (names.empty()) {
+        const FigureInfo* row = FindFigure(figure);
+        return row ? HistoryText(row->name, language) : std::string(figure);
+    }
     const auto find = [&](int lang) {
         return std::find_if(names.begin(), names.end(),
                             [&](const FigureName& n) { return n.figure == figure && n.language == lang; });
     };
     auto it = find(language);
     if (it == names.end()) it = find(kEnglish);
-    return it == names.end() ? figure : it->name;
+    return std::string(it == names.end() ? figure : it->name);
 }
 
 std::string ShareText(const Entry& entry, int language, std::span<const FigureName> names) {
     if (language != kFrench && language != kPortuguese && language != kSpanish) language = kEnglish;
     const NamedTexts& values = entry.results.empty() ? entry.inputs : entry.results;
-    std::string out(FigureNameIn(entry.figure, language, names));
+    std::string out = FigureNameIn(entry.figure, language, names);
     out += language == kFrench ? "\u00A0: " : ": ";
     const std::string_view between = language == kEnglish ? ", " : "; ";
     bool first = true;

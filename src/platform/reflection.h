@@ -261,16 +261,16 @@ public:
         return *this;
     }
 
-    // A field kept by name rather than as a member (one of the rows of a
-    // table the class reads at run time): `address` gives it in an instance.
-    // A reference may name the path it takes when the scene leaves it out.
-    template <class T>
-    ClassBuilder& FieldAt(std::string name, std::function<T*(C&)> address, std::string defaultPath = {}) {
+    // A field kept at run time rather than as a member (one of the rows of a
+    // table the class reads): `address` gives it in an instance from `arg`. A
+    // reference may name the path it takes when the scene leaves it out.
+    template <class T, class A>
+    ClassBuilder& FieldAt(std::string name, T* (*address)(C&, A), A arg, std::string defaultPath = {}) {
         FieldInfo f;
         f.name = std::move(name);
         f.defaultPath = std::move(defaultPath);
         detail::Describe<T>(f);
-        f.address = [address = std::move(address)](Component* c) -> void* { return address(*static_cast<C*>(c)); };
+        f.address = [address, arg](Component* c) -> void* { return address(*static_cast<C*>(c), arg); };
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -320,14 +320,6 @@ public:
     ClassBuilder& Handler(std::string name, void (*fn)(C&, A), A arg) {
         HandlerInfo h{std::move(name), false, {}, false, {}};
         h.invoke = [fn, arg](Component& c, const std::string&) { fn(static_cast<C&>(c), arg); };
-        info_.handlers.push_back(std::move(h));
-        return *this;
-    }
-
-    // A handler made at run time (one per row of a table the class reads).
-    ClassBuilder& HandlerAt(std::string name, std::function<void(C&)> fn) {
-        HandlerInfo h{std::move(name), false, {}, false, {}};
-        h.invoke = [fn = std::move(fn)](Component& c, const std::string&) { fn(static_cast<C&>(c)); };
         info_.handlers.push_back(std::move(h));
         return *this;
     }

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/engine_error.h"
@@ -108,9 +110,16 @@ struct SceneSource {
     std::map<std::string, json> included;  // parsed include files by name
 };
 
-std::map<std::string, MakeSceneFile, std::less<>>& MadeSceneFiles() {
-    static std::map<std::string, MakeSceneFile, std::less<>> files;
-    return files;
+// The made scene files, newest first: each registration is a link.
+const SceneFileRegistration*& MadeSceneFiles() {
+    static const SceneFileRegistration* first = nullptr;
+    return first;
+}
+
+MakeSceneFile MadeSceneFile(std::string_view name) {
+    for (const SceneFileRegistration* r = MadeSceneFiles(); r; r = r->next)
+        if (r->name == name) return r->make;
+    return nullptr;
 }
 
 std::string SceneErrorText(const std::string& fileName, const std::string& where, const std::string& what) {
@@ -252,8 +261,8 @@ private:
         const std::string file = engine_.scenesDir() + "/" + name + ".json";
         // Each layout copy includes the same files: read and parse each once.
         auto cached = included_.find(name);
-        if (const auto made = MadeSceneFiles().find(name); cached == included_.end() && made != MadeSceneFiles().end())
-            cached = included_.emplace(name, made->second()).first;
+        if (const MakeSceneFile make = MadeSceneFile(name); cached == included_.end() && make)
+            cached = included_.emplace(name, make()).first;
         if (cached == included_.end()) {
             std::string error;
             auto parsed = ReadSceneFile(file, error);
@@ -582,9 +591,10 @@ std::unique_ptr<GameObject> Build(Engine& engine, std::shared_ptr<SceneSource> s
 
 }  // namespace
 
-SceneFileRegistration::SceneFileRegistration(const char* name, MakeSceneFile make) {
-    if (!MadeSceneFiles().emplace(name, make).second)
-        throw std::logic_error(std::string("scene file \"") + name + "\" made twice");
+SceneFileRegistration::SceneFileRegistration(const char* name_, MakeSceneFile make_)
+    : name(name_), make(make_), next(MadeSceneFiles()) {
+    if (MadeSceneFile(name)) throw std::logic_error(std::string("scene file \"") + name_ + "\" made twice");
+    MadeSceneFiles() = this;
 }
 
 std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,

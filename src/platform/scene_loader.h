@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/object.h"
 
@@ -26,6 +27,12 @@ using MakeSceneFile = nlohmann::json (*)();
 struct SceneFileRegistration {
     // Throws std::logic_error for a name given twice.
     SceneFileRegistration(const char* name, MakeSceneFile make);
+    SceneFileRegistration(const SceneFileRegistration&) = delete;
+    SceneFileRegistration& operator=(const SceneFileRegistration&) = delete;
+
+    std::string_view name;
+    MakeSceneFile make;
+    const SceneFileRegistration* next;  // the one registered before
 };
 
 // nullptr on failure, with `error` set.

@@ -30,6 +30,8 @@ const Overlay kOverlays[] = {
 // The menu stands after this canvas in the switcher's fixed order.
 constexpr std::string_view kMenuAfter = "canvasCirculo";
 
+Ref<GameObject>* CanvasAt(G& g, size_t index) { return g.FigureCanvas(index); }
+void ShowAt(G& g, size_t index) { g.ShowFigure(index); }
 void Open(G& g, Ref<GameObject> G::*panel) { g.Show(panel, true); }
 void Close(G& g, Ref<GameObject> G::*panel) { g.Show(panel, false); }
 
@@ -37,14 +39,15 @@ ClassInfo Describe() {
     ClassBuilder<G> b("GestorCanvas");
     b ORV_FIELDS(G, canvasFiguras, canvasCrossPromo, canvasMenu, canvasRating, panelOpciones, panelInfoMenu,
                  canvasHistorial);
+    // Each figure's canvas and the handler that shows it, by its place in the
+    // switcher's order.
     const auto switched = calc::FiguresInSwitchOrder();
     for (const calc::FigureInfo& f : calc::Figures()) {
-        const std::string canvas(f.canvas);
-        b.FieldAt<Ref<GameObject>>(
-            canvas, [canvas](G& g) { return g.FigureCanvas(canvas); }, calc::CanvasObjectOf(f));
+        size_t at = 0;
+        while (switched[at] != &f) ++at;
+        b.FieldAt(std::string(f.canvas), &CanvasAt, at, calc::CanvasObjectOf(f));
     }
-    for (size_t i = 0; i < switched.size(); ++i)
-        b.HandlerAt(std::string(switched[i]->screen.show), [i](G& g) { g.ShowFigure(i); });
+    for (size_t i = 0; i < switched.size(); ++i) b.Handler(std::string(switched[i]->screen.show), &ShowAt, i);
     b ORV_HANDLERS(G, ActivarCanvasMenu, CerrarCanvasMenu);
     for (const Overlay& o : kOverlays) b.Handler(o.open, &Open, o.panel).Handler(o.close, &Close, o.panel);
     return b.Shared(&G::sharedInstance).Build();
@@ -59,12 +62,7 @@ const ClassInfo& GestorCanvas::Class() {
 
 GestorCanvas::GestorCanvas() : figures_(calc::FiguresInSwitchOrder().size()) {}
 
-Ref<GameObject>* GestorCanvas::FigureCanvas(std::string_view canvas) {
-    const auto switched = calc::FiguresInSwitchOrder();
-    for (size_t i = 0; i < switched.size(); ++i)
-        if (switched[i]->canvas == canvas) return &figures_[i];
-    return nullptr;
-}
+Ref<GameObject>* GestorCanvas::FigureCanvas(size_t index) { return &figures_[index]; }
 
 void GestorCanvas::Awake() { ClaimSharedInstance(sharedInstance, this); }
 

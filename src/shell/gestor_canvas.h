@@ -5,8 +5,8 @@
 // field and `screen.show` handler.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/reflection.h"
@@ -26,8 +26,8 @@ public:
     // (calc::FiguresInSwitchOrder) and hides the others, then hides the
     // figure picker and the history list.
     void ShowFigure(size_t index);
-    // The figure canvas named by a row's `canvas` field; nullptr for none.
-    Ref<GameObject>* FigureCanvas(std::string_view canvas);
+    // The figure canvas at `index` of the switcher's order: a row's `canvas`.
+    Ref<GameObject>* FigureCanvas(size_t index);
 
     void ActivarCanvasMenu();
     void CerrarCanvasMenu();

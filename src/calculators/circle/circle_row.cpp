@@ -10,7 +10,7 @@ constexpr FigureKey kCircle[] = {{"r", "ladoR"}, {"d", "ladoD"}, {"L", "ladoL"}}
 constexpr FigureResult kCircleResults[] = {
     {"r", "resultadoR"}, {"d", "resultadoD"}, {"L", "resultadoL"}, {"A", "area"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "circle",
     .keys = kCircle,
     .hasUnit = false,
@@ -26,7 +26,8 @@ const FigureRegistration kRow{{
     .name = "Circle",
     .scene = "ui-circulo",
     .screenInfo = &CalcularCirculo::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr FigureResult kCompactResults[] = {
     {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoD"}, {"alpha", "resultadoAlpha"},
     {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "compact",
     .keys = kCompact,
     .hasUnit = true,
@@ -27,7 +27,8 @@ const FigureRegistration kRow{{
     .name = "Right triangle, legs only",
     .scene = "ui-compacto",
     .screenInfo = &CalcularRectangulo::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

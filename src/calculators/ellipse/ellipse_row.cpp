@@ -12,7 +12,7 @@ constexpr FigureKey kEllipse[] = {{"a", "semiejeA"},      {"b", "semiejeB"},   {
 constexpr FigureResult kEllipseResults[] = {{"a", "resultadoA"}, {"b", "resultadoB"},    {"c", "resultadoC"},
                                             {"e", "resultadoE"}, {"A", "resultadoArea"}, {"P", "resultadoP"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "ellipse",
     .keys = kEllipse,
     .hasUnit = false,
@@ -28,7 +28,8 @@ const FigureRegistration kRow{{
     .name = "Ellipse",
     .scene = "ui-elipse",
     .screenInfo = &CalcularElipse::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

@@ -10,7 +10,7 @@ constexpr FigureKey kEquilateral[] = {{"a", "ladoA"}, {"h", "ladoh"}};
 constexpr FigureResult kEquilateralResults[] = {
     {"a", "resultadoA"}, {"h", "resultadoh"}, {"A", "area"}, {"P", "perimetro"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "equilateral",
     .keys = kEquilateral,
     .hasUnit = true,
@@ -26,7 +26,8 @@ const FigureRegistration kRow{{
     .name = "Equilateral triangle",
     .scene = "ui-equilatero",
     .screenInfo = &CalcularTrianguloEquilatero::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

@@ -12,7 +12,7 @@ constexpr FigureResult kIsoscelesResults[] = {
     {"a", "resultadoA"},       {"b", "resultadoB"}, {"h", "resultadoh"}, {"alpha", "resultadoAlpha"},
     {"beta", "resultadoBeta"}, {"A", "area"},       {"P", "perimetro"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "isosceles",
     .keys = kIsosceles,
     .hasUnit = true,
@@ -28,7 +28,8 @@ const FigureRegistration kRow{{
     .name = "Isosceles triangle",
     .scene = "ui-isosceles",
     .screenInfo = &calcularIsosceles::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr FigureKey kRectangle[] = {{"a", "ladoA"}, {"b", "ladoB"}};
 constexpr FigureResult kRectangleResults[] = {
     {"a", "resultadoA"}, {"b", "resultadoB"}, {"d", "ladoD"}, {"A", "area"}, {"P", "perimetro"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "rectangle",
     .keys = kRectangle,
     .hasUnit = true,
@@ -27,7 +27,8 @@ const FigureRegistration kRow{{
     .name = "Rectangle",
     .scene = "ui-rectangulo",
     .screenInfo = &CalcularNoTrianRectangulo::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

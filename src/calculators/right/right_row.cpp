@@ -14,7 +14,7 @@ constexpr FigureResult kRightResults[] = {
     {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoC"}, {"alpha", "resultadoAlpha"},
     {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "right",
     .keys = kRight,
     .hasUnit = true,
@@ -30,7 +30,8 @@ const FigureRegistration kRow{{
     .name = "Right triangle",
     .scene = "",
     .screenInfo = &CALCULAR::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

@@ -20,7 +20,7 @@ constexpr FigureResult kScaleneSecondResults[] = {
     {"gamma", "resultadoSegundoGamma"}, {"A", "resultadoSegundoArea"},      {"P", "resultadoSegundoPerimetro"}};
 constexpr SecondView kScaleneSecond{"verSegundoTriangulo", "VerSegundoTriangulo", kScaleneSecondResults};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "scalene",
     .keys = kScalene,
     .hasUnit = true,
@@ -36,7 +36,8 @@ const FigureRegistration kRow{{
     .name = "Scalene triangle",
     .scene = "ui-escaleno",
     .screenInfo = &CalcularEscaleno::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 

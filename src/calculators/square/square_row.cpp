@@ -9,7 +9,7 @@ namespace {
 constexpr FigureKey kSquare[] = {{"a", "ladoA"}, {"d", "ladoD"}};
 constexpr FigureResult kSquareResults[] = {{"a", "resultadoA"}, {"d", "resultadoD"}, {"A", "area"}, {"P", "perimetro"}};
 
-const FigureRegistration kRow{{
+constexpr FigureInfo kRow{
     .id = "square",
     .keys = kSquare,
     .hasUnit = true,
@@ -25,7 +25,8 @@ const FigureRegistration kRow{{
     .name = "Square",
     .scene = "ui-cuadrado",
     .screenInfo = &Cuadrado::Class,
-}};
+};
+const FigureRegistration kRegistration(kRow);
 
 }  // namespace
 
