@@ -1,7 +1,6 @@
 #include "calculators/figure_table.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -49,61 +48,52 @@ Table& TheTable() {
 
 // The scene files made from the table: the main scene includes
 // "figure-screens" where the figures' screens stand, the picker's grid
-// "figure-tiles" for its tiles. Written as text and read back as a scene file
-// is: the reader is there anyway, and far smaller than building the JSON.
-// A JSON string literal of `text` (the table's names are UTF-8).
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            const char* const hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(c >> 4) & 0xf];
-            out += hex[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (std::string_view part : parts) out += part;
-}
+// "figure-tiles" for its tiles.
 
 // Every figure's scene file that the main scene does not hold itself, in
 // the order the screens stand.
 nlohmann::json FigureScreens() {
-    std::string objects;
-    for (const FigureInfo* f : FiguresInSceneOrder())
-        if (!f->scene.empty()) Append(objects, {objects.empty() ? "" : ",", "{\"include\":", Quoted(f->scene), "}"});
-    return nlohmann::json::parse("{\"objects\":[" + objects + "]}");
+    nlohmann::json objects = nlohmann::json::array();
+    for (const FigureInfo* f : FiguresInSceneOrder()) {
+        if (f->scene.empty()) continue;
+        nlohmann::json include;
+        include["include"] = std::string(f->scene);
+        objects.push_back(std::move(include));
+    }
+    nlohmann::json file;
+    file["objects"] = std::move(objects);
+    return file;
 }
 
-// One tile per figure, in the order of the menu: its icon, its name in the
-// four languages as the scene's translated texts hold them, and the
-// switcher's handler that shows it.
+// A tile of the figure picker: the figure's name under its icon, in the four
+// languages as the scene's translated texts hold them.
+constexpr const char* kTile =
+    R"({"kind": "button", "style": {"role": "tile"},
+        "children": [{"name": "Texto", "kind": "text", "style": {"role": "caption"},
+                      "components": [{"class": "MultiLanguageText", "fields": {
+                          "currentTraduction": {"language": 10},
+                          "otherTraductions": [{"language": 14}, {"language": 28}, {"language": 34}]}}]}]})";
+
+// One tile per figure, in the order of the menu, bound to the switcher's
+// handler that shows it.
 nlohmann::json FigureTiles() {
-    std::string objects;
+    nlohmann::json objects = nlohmann::json::array();
     for (const FigureInfo& f : Figures()) {
-        const std::string name = Quoted(f.name);
-        std::string others;
-        for (int language : {history::kFrench, history::kPortuguese, history::kSpanish})
-            Append(others, {others.empty() ? "" : ",", "{\"language\":", std::to_string(language),
-                            ",\"text\":", Quoted(history::HistoryText(f.name, language)), "}"});
-        Append(objects,
-               {objects.empty() ? "" : ",", "{\"name\":", Quoted(TileOf(f)),
-                ",\"kind\":\"button\",\"onClick\":\"GestorCanvas.", f.screen.show,
-                "\",\"style\":{\"role\":\"tile\",\"icon\":", Quoted(f.icon),
-                "},\"children\":[{\"name\":\"Texto\",\"kind\":\"text\",\"text\":", name,
-                ",\"style\":{\"role\":\"caption\"},\"components\":[{\"class\":\"MultiLanguageText\","
-                "\"fields\":{\"currentTraduction\":{\"language\":",
-                std::to_string(history::kEnglish), ",\"text\":", name, "},\"otherTraductions\":[", others, "]}}]}]}"});
+        nlohmann::json tile = nlohmann::json::parse(std::string(kTile));
+        tile["name"] = TileOf(f);
+        tile["onClick"] = "GestorCanvas." + std::string(f.screen.show);
+        tile["style"]["icon"] = std::string(f.icon);
+        nlohmann::json& caption = tile["children"][0];
+        caption["text"] = std::string(f.name);
+        nlohmann::json& fields = caption["components"][0]["fields"];
+        fields["currentTraduction"]["text"] = std::string(f.name);
+        for (nlohmann::json& other : fields["otherTraductions"])
+            other["text"] = history::HistoryText(f.name, other["language"].get<int>());
+        objects.push_back(std::move(tile));
     }
-    return nlohmann::json::parse("{\"objects\":[" + objects + "]}");
+    nlohmann::json file;
+    file["objects"] = std::move(objects);
+    return file;
 }
 
 const SceneFileRegistration kScreens("figure-screens", &FigureScreens);
