@@ -378,8 +378,6 @@ private:
     ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(__VA_ARGS__))))
 #define ORV_REFLECT_EXPAND0(...) __VA_ARGS__
 
-// Every component class the scene may name, by class name, and the checks
-// the app makes of each object's style when a scene loads.
 // What a reference field `name` of the instance `c` refers to, when the field
 // is a reference to a T; nullptr when it is not one or is unset.
 template <class T>
@@ -392,6 +390,8 @@ T* ReferencedBy(Component& c, const std::string& name) {
 // The bool field `name` of the instance `c`; nullptr when it has none.
 const bool* BoolFieldOf(Component& c, const std::string& name);
 
+// Every component class the scene may name, by class name, and the checks
+// the app makes of each object's style when a scene loads.
 class Registry {
 public:
     // Why a style does not fit the app (an unknown role, a diagram value the
