@@ -41,8 +41,7 @@ struct FigureResult {
 };
 
 // Where the figure lives in the scene: the screen class, its calculate and
-// clear handlers, the screen switcher's handler that shows its canvas and the
-// buttons of its screen.
+// clear handlers and the screen switcher's handler that shows its canvas.
 struct FigureScreen {
     std::string_view screenClass;  // "CALCULAR"
     std::string_view calculate;    // "CalcularTriangulo"
@@ -67,8 +66,8 @@ struct SecondView {
 };
 
 // A figure's place in each of the three orders figures come in (smaller
-// first). Each order is older than the next figure: a new figure takes the
-// last place in all three.
+// first). They differ only for the figures the app began with; a new figure
+// takes the last place in each.
 struct FigurePlaces {
     int menu;      // the figure menu, the picker's tiles, the history and `figures`
     int switcher;  // the fixed order the screen switcher sets the canvases in
@@ -93,7 +92,8 @@ struct FigureInfo {
     // canvas object is named the same with a capital: "CanvasTrianguloRectangulo".
     std::string_view canvas;
     FigureButtons buttons;
-    // Its English name, the key of its translations: "Right triangle".
+    // Its English name, the key of its translations in the history's texts
+    // (assets/i18n/historial.json): "Right triangle".
     std::string_view name;
     // The scene file of its screens ("ui-circulo"); "" when the main scene
     // holds them itself.
