@@ -28,16 +28,6 @@ const char* const kTexts[] = {"3",   "4",         "5",      "0",        "-1",   
                               "90",  "1.5707964", "0.0001", "12345678", "1,000.5", "  7  ",    "1e",        "--2",
                               "0.5", "30",        "60",     "179.9",    "1e20",    "2e-20"};
 
-const char* const kFigureFields[] = {"canvasTrianguloRectangulo",
-                                     "canvasTrianguloEquilatero",
-                                     "canvasTrianguloIsosceles",
-                                     "canvasTrianguloEscaleno",
-                                     "canvasRectangulo",
-                                     "canvasCirculo",
-                                     "canvasCuadrado",
-                                     "canvasElipse",
-                                     "canvasTrianguloRectanguloCompacto"};
-
 struct Controls {
     std::vector<GameObject*> buttons, inputs, dropdowns;
 };
@@ -145,9 +135,9 @@ private:
             return Fail(i, "Rating is " + rating + " after " + std::to_string(presses_) + " presses");
         if (lastWasFigure_) {
             int shown = 0;
-            for (const char* f : kFigureFields) {
+            for (const history::FigureInfo& f : history::Figures()) {
                 std::ostringstream out, err;
-                player_.Run(std::string("get GestorCanvas.") + f, out, err);
+                player_.Run("get GestorCanvas." + std::string(f.canvas), out, err);
                 if (out.str() == "true\n") ++shown;
             }
             if (shown != 1) return Fail(i, std::to_string(shown) + " figure canvases shown after a figure handler");

@@ -2,16 +2,8 @@
 
 #include "app/figures/values.h"
 #include "app/gui/layout.h"
-#include "calculators/circle/circle_screen.h"
 #include "calculators/common/explicacion_error.h"
-#include "calculators/compact/compact_screen.h"
-#include "calculators/ellipse/ellipse_screen.h"
-#include "calculators/equilateral/equilateral_screen.h"
-#include "calculators/isosceles/isosceles_screen.h"
-#include "calculators/rectangle/rectangle_screen.h"
-#include "calculators/right/right_screen.h"
-#include "calculators/scalene/scalene_screen.h"
-#include "calculators/square/square_screen.h"
+#include "calculators/figure_table.h"
 #include "consent/gdpr.h"
 #include "engagement/compartir.h"
 #include "history/historial.h"
@@ -33,15 +25,7 @@ const Registry& AppRegistry() {
         r.Add(ControladorCanvas::Class());
         r.Add(GestorCanvas::Class());
         r.Add(Elipse::Class());
-        r.Add(CALCULAR::Class());
-        r.Add(CalcularEscaleno::Class());
-        r.Add(CalcularCirculo::Class());
-        r.Add(CalcularElipse::Class());
-        r.Add(Cuadrado::Class());
-        r.Add(CalcularNoTrianRectangulo::Class());
-        r.Add(CalcularRectangulo::Class());
-        r.Add(calcularIsosceles::Class());
-        r.Add(CalcularTrianguloEquilatero::Class());
+        for (const calc::FigureInfo& f : calc::Figures()) r.Add(f.screenInfo());
         r.Add(ExplicacionError::Class());
         r.Add(MenuManager::Class());
         r.Add(MultiLanguageText::Class());

@@ -19,7 +19,8 @@ using Table = std::map<std::string, std::array<std::string, 3>, std::less<>>;
 const Table& Texts() {
     static const Table table = [] {
         Table t;
-        const nlohmann::json j = nlohmann::json::parse(kHistoryTexts, nullptr, false);
+        // As a std::string, as the app's other JSON texts are read: one reader.
+        const nlohmann::json j = nlohmann::json::parse(std::string(kHistoryTexts), nullptr, false);
         if (!j.is_object()) return t;
         for (const auto& [english, row] : j.items()) {
             std::array<std::string, 3> out;
@@ -127,7 +128,7 @@ RowTexts RowOf(const Entry& e, int language, const std::tm& local) {
     }
     if (const auto* main = MainResult(e)) row.result = NamedValueText(main->first, main->second, e.unit);
     row.time = TimeText(local, language);
-    row.figure = std::string(FigureNameIn(e.figure, language, FigureNames()));
+    row.figure = FigureNameIn(e.figure, language);
     row.name = FillIn(HistoryText("{figure}: {inputs} — {result} — {time}", language),
                       {{"figure", row.figure}, {"inputs", row.inputs}, {"result", row.result}, {"time", row.time}});
     if (row.result.empty()) {

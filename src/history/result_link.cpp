@@ -179,7 +179,7 @@ std::string_view DropReasonText(DropReason reason) {
     return "";
 }
 
-ParsedLink ParseLink(std::string_view query, std::span<const FigureInfo> figures) {
+ParsedLink ParseLink(std::string_view query, FigureList figures) {
     ParsedLink out;
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);
     if (query.size() > kMaxLinkBytes) {

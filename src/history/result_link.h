@@ -81,6 +81,6 @@ struct ParsedLink {
 
 // Reads a query string (a leading '?' is skipped). '+' is read as '+', so a
 // hand-written exponent such as 1e+5 survives.
-ParsedLink ParseLink(std::string_view query, std::span<const FigureInfo> figures = Figures());
+ParsedLink ParseLink(std::string_view query, FigureList figures = Figures());
 
 }  // namespace orv::history

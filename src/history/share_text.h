@@ -20,12 +20,12 @@ struct FigureName {
     std::string_view name;
 };
 
-// The figure names as the figure menu shows them, in the four languages.
-std::span<const FigureName> FigureNames();
-
-// The name of `figure` in `language` from `names`: the English one when that
-// language has none, the id when neither exists.
-std::string_view FigureNameIn(std::string_view figure, int language, std::span<const FigureName> names);
+// The name of `figure` in `language`. From `names` when given: the English
+// one when that language has none, the id when neither exists. Else the
+// figure's row names it: its name key translated by the history's texts
+// (assets/i18n/historial.json), the key itself in a language they lack, the
+// id for a figure with no row.
+std::string FigureNameIn(std::string_view figure, int language, std::span<const FigureName> names = {});
 
 // "<symbol> = <text>" for a value named `name` ("alpha" is shown α), with
 // the unit's mark after an angle: "°" in degrees, " rad" in radians.
@@ -37,6 +37,6 @@ std::string NamedValueText(std::string_view name, std::string_view text, AngleUn
 // puts a no-break space before the colon; French, Portuguese and Spanish
 // part the values with "; ", as their numbers may hold a decimal comma.
 // A language outside the four reads as English.
-std::string ShareText(const Entry& entry, int language, std::span<const FigureName> names = FigureNames());
+std::string ShareText(const Entry& entry, int language, std::span<const FigureName> names = {});
 
 }  // namespace orv::history

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 
 #include "platform/files.h"
@@ -151,9 +150,8 @@ Stored FileTextStore::ReadFile(const std::string& name, bool quiet) {
 
 Updated FileTextStore::Update(const std::string& name, const Merge& merge) {
     if (!IsStoreName(name)) return Failed(log_, name, "not a store name");
-    std::error_code ec;
-    std::filesystem::create_directories(directory_, ec);
-    if (ec) return Failed(log_, name, "cannot create " + directory_ + ": " + ec.message());
+    if (const std::string why = files::MakeFolders(directory_); !why.empty())
+        return Failed(log_, name, "cannot create " + directory_ + ": " + why);
 
     const std::string path = PathOf(name);
     mode_t mode = 0600;

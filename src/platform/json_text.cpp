@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -16,13 +15,12 @@ namespace orv {
 using nlohmann::json;
 
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t limit, std::string& error) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) {
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    if (!std::filesystem::is_regular_file(status)) {
+    if (!S_ISREG(found.st_mode)) {
         error = path + " is not a regular file";
         return std::nullopt;
     }

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -429,11 +428,10 @@ Prefs::SaveResult Prefs::Save() {
         return std::move(result);
     };
     const std::string target = ResolveLinks(path_);
-    const std::string parent = std::filesystem::path(target).parent_path().string();
+    const std::string parent = files::ParentPath(target);
     if (!parent.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(parent, ec);
-        if (ec) return fail("cannot create " + parent + ": " + ec.message());
+        if (const std::string why = files::MakeFolders(parent); !why.empty())
+            return fail("cannot create " + parent + ": " + why);
     }
 
     mode_t mode = 0600;

@@ -46,6 +46,9 @@ struct FieldInfo {
     std::function<Component*(GameObject&)> pick;
     bool refIsObject = false;
     std::string refType;  // "GameObject", "Text", "InputField", ...
+    // Ref fields: the object path the reference takes when the scene gives
+    // it no value ("" for none); left unset when nothing is there.
+    std::string defaultPath;
 };
 
 struct HandlerInfo {
@@ -258,6 +261,20 @@ public:
         return *this;
     }
 
+    // A field kept at run time rather than as a member (one of the rows of a
+    // table the class reads): `address` gives it in an instance from `arg`. A
+    // reference may name the path it takes when the scene leaves it out.
+    template <class T, class A>
+    ClassBuilder& FieldAt(std::string name, T* (*address)(C&, A), A arg, std::string defaultPath = {}) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.defaultPath = std::move(defaultPath);
+        detail::Describe<T>(f);
+        f.address = [address, arg](Component* c) -> void* { return address(*static_cast<C*>(c), arg); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class T>
     ClassBuilder& ClassField(std::string name, T* global) {
         FieldInfo f;
@@ -361,8 +378,6 @@ private:
     ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(ORV_REFLECT_EXPAND0(__VA_ARGS__))))
 #define ORV_REFLECT_EXPAND0(...) __VA_ARGS__
 
-// Every component class the scene may name, by class name, and the checks
-// the app makes of each object's style when a scene loads.
 // What a reference field `name` of the instance `c` refers to, when the field
 // is a reference to a T; nullptr when it is not one or is unset.
 template <class T>
@@ -375,6 +390,8 @@ T* ReferencedBy(Component& c, const std::string& name) {
 // The bool field `name` of the instance `c`; nullptr when it has none.
 const bool* BoolFieldOf(Component& c, const std::string& name);
 
+// Every component class the scene may name, by class name, and the checks
+// the app makes of each object's style when a scene loads.
 class Registry {
 public:
     // Why a style does not fit the app (an unknown role, a diagram value the

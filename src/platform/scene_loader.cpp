@@ -5,8 +5,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/engine_error.h"
@@ -106,6 +109,18 @@ struct SceneSource {
     json scene;
     std::map<std::string, json> included;  // parsed include files by name
 };
+
+// The made scene files, newest first: each registration is a link.
+const SceneFileRegistration*& MadeSceneFiles() {
+    static const SceneFileRegistration* first = nullptr;
+    return first;
+}
+
+MakeSceneFile MadeSceneFile(std::string_view name) {
+    for (const SceneFileRegistration* r = MadeSceneFiles(); r; r = r->next)
+        if (r->name == name) return r->make;
+    return nullptr;
+}
 
 std::string SceneErrorText(const std::string& fileName, const std::string& where, const std::string& what) {
     return "Scene " + fileName + ": " + where + ": " + what;
@@ -246,6 +261,8 @@ private:
         const std::string file = engine_.scenesDir() + "/" + name + ".json";
         // Each layout copy includes the same files: read and parse each once.
         auto cached = included_.find(name);
+        if (const MakeSceneFile make = MadeSceneFile(name); cached == included_.end() && make)
+            cached = included_.emplace(name, make()).first;
         if (cached == included_.end()) {
             std::string error;
             auto parsed = ReadSceneFile(file, error);
@@ -462,7 +479,13 @@ private:
                 RefAccess::SetLabel(*static_cast<RefBase*>(addr), label);
             }
             const auto found = fields.find(f.name);
-            if (found == fields.end()) continue;
+            if (found == fields.end()) {
+                if (f.kind != FieldKind::Ref || f.defaultPath.empty()) continue;
+                GameObject* target = Resolve(root, p.component->gameObject(), f.defaultPath);
+                Component* c = target && !f.refIsObject ? f.pick(*target) : nullptr;
+                if (target && (f.refIsObject || c)) RefAccess::Set(*static_cast<RefBase*>(addr), target, c);
+                continue;
+            }
             const json& v = *found;
             if (f.kind != FieldKind::Ref) {
                 if (std::string why = f.write(addr, v); !why.empty()) throw SceneError{fw(), why};
@@ -567,6 +590,12 @@ std::unique_ptr<GameObject> Build(Engine& engine, std::shared_ptr<SceneSource> s
 }
 
 }  // namespace
+
+SceneFileRegistration::SceneFileRegistration(const char* name_, MakeSceneFile make_)
+    : name(name_), make(make_), next(MadeSceneFiles()) {
+    if (MadeSceneFile(name)) throw std::logic_error(std::string("scene file \"") + name_ + "\" made twice");
+    MadeSceneFiles() = this;
+}
 
 std::unique_ptr<GameObject> BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& fileName,
                                        std::string& error) {

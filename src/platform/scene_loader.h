@@ -10,12 +10,30 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/object.h"
 
 namespace orv {
 
 class Engine;
+
+// A scene file the program makes rather than reads from the scenes' folder:
+// {"include": name} takes the objects of what `make` gives ({"objects":
+// [...]}), so a list the program holds (the figure table's screens and
+// picker tiles) is scene data with no copy kept by hand. Registered at
+// start-up by a static object: SceneFileRegistration r("name", &Make).
+using MakeSceneFile = nlohmann::json (*)();
+struct SceneFileRegistration {
+    // Throws std::logic_error for a name given twice.
+    SceneFileRegistration(const char* name, MakeSceneFile make);
+    SceneFileRegistration(const SceneFileRegistration&) = delete;
+    SceneFileRegistration& operator=(const SceneFileRegistration&) = delete;
+
+    std::string_view name;
+    MakeSceneFile make;
+    const SceneFileRegistration* next;  // the one registered before
+};
 
 // nullptr on failure, with `error` set.
 std::unique_ptr<GameObject> BuildSceneFromFile(Engine& engine, const std::string& path, std::string& error);

@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <charconv>
 #include <ctime>
-#include <filesystem>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -135,12 +135,43 @@ void PruneAside(const std::string& target) {
 
 }  // namespace
 
+std::string ParentPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    std::size_t end = slash;
+    while (end > 0 && path[end - 1] == '/') --end;
+    return end == 0 ? std::string("/") : path.substr(0, end);
+}
+
 std::string ParentOf(const std::string& path) {
-    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string parent = ParentPath(path);
     return parent.empty() ? std::string(".") : parent;
 }
 
-std::string BaseOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string BaseOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string MakeFolders(const std::string& path) {
+    const auto why = [](int e) { return std::generic_category().message(e); };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::string() : why(EEXIST);
+    if (errno != ENOENT) return why(errno);
+    const std::string parent = ParentPath(path);
+    if (!parent.empty() && parent != path) {
+        if (::stat(parent.c_str(), &st) != 0) {
+            if (errno != ENOENT) return why(errno);
+            if (std::string error = MakeFolders(parent); !error.empty()) return error;
+        } else if (!S_ISDIR(st.st_mode)) {
+            return why(ENOTDIR);
+        }
+    }
+    if (::mkdir(path.c_str(), 0777) == 0) return {};
+    const int e = errno;
+    if (e == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+    return why(e);
+}
 
 XfszBlocked::XfszBlocked() {
 #ifndef __EMSCRIPTEN__

@@ -16,8 +16,15 @@
 
 namespace orv::files {
 
+// A path's parts by its last '/': the folder ("" for a bare name, "/" for
+// one in the root, separators at its end left off) and the name after it.
+std::string ParentPath(const std::string& path);
 std::string ParentOf(const std::string& path);  // "." for a bare name
 std::string BaseOf(const std::string& path);
+
+// Makes the folder `path` and every missing folder above it; "" when they
+// are all there after, else why not (the system's words).
+std::string MakeFolders(const std::string& path);
 
 // Blocks SIGXFSZ on this thread while alive, so a write past the file-size
 // limit fails with EFBIG instead of killing the process; a SIGXFSZ raised

@@ -1,10 +1,13 @@
 // The screen switcher: one handler per navigation action, each showing and
 // hiding scene canvases and panels in a fixed order. Holds references only;
-// what each canvas contains is scene data.
+// what each canvas contains is scene data. Its figure canvases and the
+// handlers that show them come from the figure table: each row's `canvas`
+// field and `screen.show` handler.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "platform/reflection.h"
 
@@ -17,15 +20,15 @@ public:
 
     void Awake() override;
 
-    void ActivarCanvasTrianguloRectangulo();
-    void ActivarCanvasTrianguloEquilatero();
-    void ActivarCanvasTrianguloIsosceles();
-    void ActivarCanvasTrianguloEscaleno();
-    void ActivarCanvasRectangulo();
-    void ActivarCanvasCuadrado();
-    void ActivarCanvasElipse();
-    void ActivarCanvasCirculo();
-    void ActivarCanvasTrianguloRectanguloCompacto();
+    GestorCanvas();
+
+    // Shows the figure canvas at `index` of the switcher's order
+    // (calc::FiguresInSwitchOrder) and hides the others, then hides the
+    // figure picker and the history list.
+    void ShowFigure(size_t index);
+    // The figure canvas at `index` of the switcher's order: a row's `canvas`.
+    Ref<GameObject>* FigureCanvas(size_t index);
+
     void ActivarCanvasMenu();
     void CerrarCanvasMenu();
     // Shows or hides one of the panels that open over the screens. Each has
@@ -33,38 +36,25 @@ public:
     // CerrarCanvasRating, ...): the table in the class's description.
     void Show(Ref<GameObject> GestorCanvas::*panel, bool shown);
 
-    Ref<GameObject> canvasTrianguloRectangulo;
     Ref<GameObject> canvasFiguras;
-    Ref<GameObject> canvasTrianguloEquilatero;
-    Ref<GameObject> canvasTrianguloIsosceles;
-    Ref<GameObject> canvasTrianguloEscaleno;
     Ref<GameObject> canvasCrossPromo;
-    Ref<GameObject> canvasRectangulo;
-    Ref<GameObject> canvasCirculo;
-    Ref<GameObject> canvasCuadrado;
-    Ref<GameObject> canvasElipse;
     Ref<GameObject> canvasMenu;
     Ref<GameObject> canvasRating;
     Ref<GameObject> panelOpciones;
     Ref<GameObject> panelInfoMenu;
-    // The compact right-triangle canvas: a ninth figure canvas, set last in
-    // every fixed order so the order of the other eight stays as it was.
-    Ref<GameObject> canvasTrianguloRectanguloCompacto;
     // The history list. Optional: a scene without one switches as before.
     // Opening a figure or the menu hides it, after every other step.
     Ref<GameObject> canvasHistorial;
 
 private:
     void HideHistory();
-    // The nine figure canvases, in the fixed order every switch sets them in.
-    std::array<Ref<GameObject>*, 9> Figures();
-    // Shows `shown` among the nine figure canvases and hides the others, then
-    // hides the figure picker and the history list.
-    void ShowFigure(const Ref<GameObject>& shown);
-    // The menu's switch: `shown` (nullptr: none) among the figure canvases,
-    // the menu set to `menu` between the circle's canvas and the square's,
-    // then the history list hidden.
-    void SetMenu(const Ref<GameObject>* shown, bool menu);
+    // The menu's switch: the canvas at `shown` (none past the end) among the
+    // figure canvases, the menu set to `menu` just after the circle's canvas
+    // (where it has always stood in that order), then the history list hidden.
+    void SetMenu(size_t shown, bool menu);
+
+    // The figure canvases, in the switcher's order: each row's `canvas`.
+    std::vector<Ref<GameObject>> figures_;
 };
 
 }  // namespace orv

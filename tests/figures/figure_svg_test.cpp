@@ -17,6 +17,7 @@
 #include "app/figures/values.h"
 #include "app/host.h"
 #include "app/script/player.h"
+#include "calculators/figure_table.h"
 #include "support/app_fixture.h"
 
 namespace orv::figures {
@@ -169,7 +170,7 @@ TEST(FigureSvg, UnknownShapeGivesNothing) {
 }
 
 // Every "shape" of a shape object and every "icon" of a tile button in the
-// scene files.
+// scene files, and every figure's picker icon.
 std::set<std::string> SceneShapes() {
     std::set<std::string> names;
     auto walk = [&](auto& self, const nlohmann::json& j) -> void {
@@ -192,6 +193,7 @@ std::set<std::string> SceneShapes() {
         std::ifstream in(entry.path());
         walk(walk, nlohmann::json::parse(in));
     }
+    for (const calc::FigureInfo& f : calc::Figures()) names.insert(std::string(f.icon));
     return names;
 }
 

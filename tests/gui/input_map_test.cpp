@@ -130,23 +130,24 @@ TEST_F(HomeScreen, TabWalksTheControlsInOrderAndEnterCalculates) {
 // by, a tap neither focuses them nor keeps another field's editing.
 TEST_F(HomeScreen, ReadOnlyFieldsTakeNoFocusFromTabOrTap) {
     struct Case {
-        void (GestorCanvas::*show)();
+        const char* show;  // a GestorCanvas handler
         const char* canvas;
         std::vector<const char*> typed, readOnly;
     };
     const Case cases[] = {
-        {&GestorCanvas::ActivarCanvasRectangulo,
+        {"ActivarCanvasRectangulo",
          "CanvasRectangulo/Entradas/",
          {"FilaLadoA/ladoA", "FilaLadoB/ladoB"},
          {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha"}},
-        {&GestorCanvas::ActivarCanvasTrianguloRectanguloCompacto,
+        {"ActivarCanvasTrianguloRectanguloCompacto",
          "CanvasTrianguloRectanguloCompacto/Entradas/",
          {"FilaLadoA/ladoA", "FilaLadoB/ladoB"},
          {"FilaLadoD/ladoD", "FilaAnguloAlpha/anguloAlpha", "FilaAnguloBeta/anguloBeta"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.canvas);
-        ((*GestorCanvas::sharedInstance.lock()).*c.show)();
+        const auto screens = GestorCanvas::sharedInstance.lock();
+        screens->classInfo().Handler(c.show)->invoke(*screens, "");
         Refresh();
         const std::string rows = c.canvas;
         std::set<GameObject*> reached;

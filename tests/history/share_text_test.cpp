@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "history/figures.h"
+#include "support/app_fixture.h"
 
 namespace orv::history {
 namespace {
@@ -62,34 +60,31 @@ TEST(ShareText, AGivenNameTableAndItsFallbacks) {
 }
 
 // Every figure has a name in each language, and the names are the ones the
-// scene's figure menu and titles show.
+// running app shows on the figure's own screen and on its tile in the
+// figure menu.
 TEST(ShareText, FigureNamesAreTheScenesTranslations) {
-    std::map<std::string, std::map<int, std::string>> scene;  // English text -> language -> text
-    const auto walk = [&](const auto& self, const nlohmann::json& j) -> void {
-        if (j.is_object()) {
-            if (j.value("class", "") == "MultiLanguageText" && j.contains("fields")) {
-                const auto& f = j["fields"];
-                if (f.contains("currentTraduction") && f.contains("otherTraductions")) {
-                    auto& langs = scene[f["currentTraduction"].value("text", "")];
-                    for (const auto& t : f["otherTraductions"]) langs[t.value("language", 0)] = t.value("text", "");
-                }
-            }
-            for (const auto& [k, v] : j.items()) self(self, v);
-        } else if (j.is_array()) {
-            for (const auto& v : j) self(self, v);
+    Player player(test::MemoryOptions());
+    const auto shownText = [&](const std::string& path) -> std::string {
+        for (const auto& copy : player.engine().root()->children()) {
+            GameObject* o = copy->activeInHierarchy() ? copy->Find(path) : nullptr;
+            if (o && o->activeInHierarchy() && o->Get<Text>()) return o->Get<Text>()->text();
         }
+        return "(not shown: " + path + ")";
     };
-    for (const auto& file : std::filesystem::directory_iterator(ORV_SCENES_DIR)) {
-        if (file.path().extension() != ".json") continue;
-        std::ifstream in(file.path());
-        walk(walk, nlohmann::json::parse(in));
-    }
-    for (const FigureInfo& f : Figures()) {
-        const std::string english(FigureNameIn(f.id, kEnglish, FigureNames()));
-        ASSERT_NE(english, f.id) << f.id << " has no English name";
-        ASSERT_TRUE(scene.count(english)) << english << " is not shown by the scene";
-        for (int lang : {kFrench, kPortuguese, kSpanish})
-            EXPECT_EQ(FigureNameIn(f.id, lang, FigureNames()), scene[english][lang]) << f.id << " " << lang;
+    for (int lang : {kEnglish, kFrench, kPortuguese, kSpanish}) {
+        test::RunCmd(player, "call MultiLanguageManager.SetLanguage " + std::to_string(lang));
+        for (const FigureInfo& f : Figures()) {
+            SCOPED_TRACE(std::string(f.id) + " " + std::to_string(lang));
+            const std::string name = FigureNameIn(f.id, lang);
+            if (lang == kEnglish) {
+                EXPECT_EQ(name, f.name);
+            }
+            test::RunCmd(player, "call GestorCanvas." + std::string(f.screen.show));
+            EXPECT_EQ(shownText(calc::CanvasObjectOf(f) + "/Cabecera/Titulo"), name);
+            test::RunCmd(player, "call GestorCanvas.AbrirCanvasFiguras");
+            EXPECT_EQ(shownText("CanvasFiguras/Lista/" + calc::TileOf(f) + "/Texto"), name);
+            test::RunCmd(player, "call GestorCanvas.CerrarCanvasFiguras");
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "platform/scene_loader.h"
 #include "support/temp_dir.h"
 
 namespace orv {
@@ -317,6 +319,34 @@ TEST(SceneIncludes, IncludedFilesAddTheirObjectsInPlace) {
     for (const auto& c : engine.root()->children()) names += c->name();
     EXPECT_EQ(names, "ABCD");
     EXPECT_EQ(engine.Find("B")->Get<Text>()->text(), "from part");
+}
+
+nlohmann::json MadePart() {
+    return {{"objects", {{{"name", "M"}}, {{"include", "part"}}, {{"name", "N"}, {"kind", "text"}, {"text", "made"}}}}};
+}
+const SceneFileRegistration kMadePart("made-part", &MadePart);
+
+// A made scene file stands for a file of its name: it is included in place,
+// includes files itself, and a file of the same name in the folder is not read.
+TEST(SceneIncludes, AMadeFileIsIncludedAsAFileWouldBe) {
+    const test::TempDir tmp("orvandel-scenes");
+    const std::string& dir = tmp.path();
+    std::ofstream(dir + "/part.json") << R"({"objects": [{"name": "B"}]})";
+    std::ofstream(dir + "/made-part.json") << R"({"objects": [{"name": "X"}]})";
+    std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "made-part"}, {"name": "D"}]})";
+    Log log;
+    Prefs prefs("", log);
+    Services services;
+    services.log = &log;
+    services.prefs = &prefs;
+    Registry registry;
+    Engine engine(services, registry, dir);
+    ASSERT_TRUE(engine.LoadSceneNow("main"));
+    std::string names;
+    for (const auto& c : engine.root()->children()) names += c->name();
+    EXPECT_EQ(names, "AMBND");
+    EXPECT_EQ(engine.Find("N")->Get<Text>()->text(), "made");
+    EXPECT_THROW(SceneFileRegistration("made-part", &MadePart), std::logic_error);
 }
 
 TEST_F(EngineTest, MissingOrBrokenSceneFileIsLoggedNotThrown) {

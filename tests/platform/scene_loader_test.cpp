@@ -19,6 +19,7 @@
 #include "app/gui/layout.h"
 #include "app/options.h"
 #include "app/registry.h"
+#include "calculators/figure_table.h"
 #include "localization/traduction.h"
 #include "platform/engine.h"
 #include "support/temp_dir.h"
@@ -341,11 +342,13 @@ TEST_F(RealScenes, EveryLayoutCopyLoadsWithEveryNameResolved) {
     std::string error;
     auto root = BuildSceneFromFile(load.engine(), ScenesDir() + "/main.json", error);
     ASSERT_NE(root, nullptr) << error;
-    // References the scene leaves empty on purpose: the circle has no angles,
-    // and no code reads the layout selector's fields for per-device canvases.
-    const std::set<std::string> emptyOnPurpose = {"CalcularCirculo.gradosORadianes", "ControladorCanvas.canvasIpads",
-                                                  "ControladorCanvas.canvasIphones5to8",
-                                                  "ControladorCanvas.canvasIphonesNuevos"};
+    // References the scene leaves empty on purpose: a figure without angles may
+    // have no unit dropdown, and no code reads the layout selector's fields
+    // for per-device canvases.
+    std::set<std::string> emptyOnPurpose = {"ControladorCanvas.canvasIpads", "ControladorCanvas.canvasIphones5to8",
+                                            "ControladorCanvas.canvasIphonesNuevos"};
+    for (const calc::FigureInfo& f : calc::Figures())
+        if (!f.hasUnit) emptyOnPurpose.insert(std::string(f.screen.screenClass) + ".gradosORadianes");
     std::vector<std::string> unset, unbound;
     int copies = 0;
     // The copies after the first are built when first shown: build them all.

@@ -6,6 +6,7 @@
 #include "app/gui/layout.h"
 #include "app/gui/result_copy.h"
 #include "app/registry.h"
+#include "app/script/figure_list.h"
 #include "history/keeper.h"
 #include "history/open_link.h"
 #include "localization/multi_language_manager.h"
@@ -159,8 +160,8 @@ void Describe(GameObject& o, int depth, TextSink& out) {
 
 const char* Player::HelpText() {
     return "set C.f TEXT | select C.f N | call C.op [ARG] | press NAME | tap NAME | get C.f | pref KEY | log |\n"
-           "opened | shared | copied | link QUERY | frames N | screen | help | quit   (blank lines and lines\n"
-           "starting with # are skipped)\n";
+           "opened | shared | copied | link QUERY | frames N | screen | figures | help | quit   (blank lines\n"
+           "and lines starting with # are skipped)\n";
 }
 
 Player::Player(const Options& options) : options_(options) {}
@@ -289,7 +290,7 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
     Engine& e = host_->engine();
     // Commands of one word, or of one target, take nothing more.
     if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "copied" ||
-         cmd == "screen") &&
+         cmd == "screen" || cmd == "figures") &&
         !rest.empty())
         throw CommandError{cmd + " takes nothing after it, not \"" + Cut(rest) + "\""};
     if ((cmd == "get" || cmd == "press" || cmd == "tap" || cmd == "pref") &&
@@ -375,6 +376,8 @@ void Player::Dispatch(const std::string& line, TextSink& out) {
         for (int i = 0; i < n; ++i) e.Frame();
     } else if (cmd == "screen") {
         if (e.root()) Describe(*e.root(), 0, out);
+    } else if (cmd == "figures") {
+        out << FigureTableJson() << "\n";
     } else {
         throw CommandError{"unknown command \"" + Cut(cmd) + "\" (try help)"};
     }

@@ -18,7 +18,7 @@ namespace {
 bool IsSet(const bool* flag) { return flag && *flag; }
 
 std::string FigureName(const history::FigureInfo& figure, int language) {
-    return std::string(history::FigureNameIn(figure.id, language, history::FigureNames()));
+    return history::FigureNameIn(figure.id, language);
 }
 
 // The texts below `o` that are shown, blank-separated.

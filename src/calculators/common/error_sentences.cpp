@@ -112,7 +112,9 @@ namespace {
 class Tables {
 public:
     Tables() {
-        const nlohmann::json table = nlohmann::json::parse(kErrorRows);
+        // Read as a std::string, as every other JSON text of the app is: one
+        // reader compiled in, not a second one for character arrays.
+        const nlohmann::json table = nlohmann::json::parse(std::string(kErrorRows));
         for (const auto& [screen, rows] : table.items()) {
             if (screen == kShared || screen == kNames) continue;
             for (const nlohmann::json& row : rows) Add(screen, row);

@@ -136,8 +136,7 @@ TEST_P(EveryFigure, ShareResultSharesTheShownSolveOnce) {
     ASSERT_EQ(shared.size(), 1u);
     const history::FigureInfo* figure = history::FigureOfScreen(p.setup.cls);
     ASSERT_NE(figure, nullptr);
-    EXPECT_EQ(shared[0].rfind(std::string(history::FigureNameIn(figure->id, 10, history::FigureNames())) + ": ", 0), 0u)
-        << shared[0];
+    EXPECT_EQ(shared[0].rfind(history::FigureNameIn(figure->id, 10) + ": ", 0), 0u) << shared[0];
     EXPECT_NE(shared[0].find(" = " + s.Text(p.result)), std::string::npos) << shared[0];
 }
 

@@ -1,0 +1,36 @@
+// The ellipse's row of the figure table.
+#include "calculators/ellipse/ellipse_screen.h"
+#include "calculators/figure_table.h"
+
+namespace orv::calc {
+
+namespace {
+
+// Semi-axes a and b, focal distance c, eccentricity e, area A, perimeter P.
+constexpr FigureKey kEllipse[] = {{"a", "semiejeA"},      {"b", "semiejeB"},   {"c", "distanciaFocal"},
+                                  {"e", "excentricidad"}, {"A", "areaElipse"}, {"P", "perimetroElipse"}};
+constexpr FigureResult kEllipseResults[] = {{"a", "resultadoA"}, {"b", "resultadoB"},    {"c", "resultadoC"},
+                                            {"e", "resultadoE"}, {"A", "resultadoArea"}, {"P", "resultadoP"}};
+
+constexpr FigureInfo kRow{
+    .id = "ellipse",
+    .keys = kEllipse,
+    .hasUnit = false,
+    .reading = NumberReading::DecimalComma,
+    .results = kEllipseResults,
+    .screen = {"CalcularElipse", "CalculoElipse", "Limpiar", "ActivarCanvasElipse"},
+    .icon = "ellipse",
+    .second = nullptr,
+    .mainResult = "",
+    .place = {.menu = 8, .switcher = 7, .scene = 8},
+    .canvas = "canvasElipse",
+    .buttons = {"BotonCalcularElipse", "BotonLimpiarElipse", "botonFormulasElipse"},
+    .name = "Ellipse",
+    .scene = "ui-elipse",
+    .screenInfo = &CalcularElipse::Class,
+};
+const FigureRegistration kRegistration(kRow);
+
+}  // namespace
+
+}  // namespace orv::calc

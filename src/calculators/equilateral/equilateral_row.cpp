@@ -1,0 +1,34 @@
+// The equilateral triangle's row of the figure table.
+#include "calculators/equilateral/equilateral_screen.h"
+#include "calculators/figure_table.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kEquilateral[] = {{"a", "ladoA"}, {"h", "ladoh"}};
+constexpr FigureResult kEquilateralResults[] = {
+    {"a", "resultadoA"}, {"h", "resultadoh"}, {"A", "area"}, {"P", "perimetro"}};
+
+constexpr FigureInfo kRow{
+    .id = "equilateral",
+    .keys = kEquilateral,
+    .hasUnit = true,
+    .reading = NumberReading::DecimalComma,
+    .results = kEquilateralResults,
+    .screen = {"CalcularTrianguloEquilatero", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloEquilatero"},
+    .icon = "equilateral-triangle",
+    .second = nullptr,
+    .mainResult = "",
+    .place = {.menu = 2, .switcher = 1, .scene = 1},
+    .canvas = "canvasTrianguloEquilatero",
+    .buttons = {"BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero"},
+    .name = "Equilateral triangle",
+    .scene = "ui-equilatero",
+    .screenInfo = &CalcularTrianguloEquilatero::Class,
+};
+const FigureRegistration kRegistration(kRow);
+
+}  // namespace
+
+}  // namespace orv::calc

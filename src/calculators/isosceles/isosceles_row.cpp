@@ -1,0 +1,36 @@
+// The isosceles triangle's row of the figure table.
+#include "calculators/figure_table.h"
+#include "calculators/isosceles/isosceles_screen.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kIsosceles[] = {
+    {"a", "ladoA"}, {"b", "ladoB"}, {"h", "ladoh"}, {"alpha", "anguloAlpha"}, {"beta", "anguloBeta"}};
+constexpr FigureResult kIsoscelesResults[] = {
+    {"a", "resultadoA"},       {"b", "resultadoB"}, {"h", "resultadoh"}, {"alpha", "resultadoAlpha"},
+    {"beta", "resultadoBeta"}, {"A", "area"},       {"P", "perimetro"}};
+
+constexpr FigureInfo kRow{
+    .id = "isosceles",
+    .keys = kIsosceles,
+    .hasUnit = true,
+    .reading = NumberReading::DecimalComma,
+    .results = kIsoscelesResults,
+    .screen = {"calcularIsosceles", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloIsosceles"},
+    .icon = "isosceles-triangle",
+    .second = nullptr,
+    .mainResult = "",
+    .place = {.menu = 3, .switcher = 2, .scene = 2},
+    .canvas = "canvasTrianguloIsosceles",
+    .buttons = {"BotonCalcularIsosceles", "BotonLimpiarIsosceles", "BotonFormulasIsosceles"},
+    .name = "Isosceles triangle",
+    .scene = "ui-isosceles",
+    .screenInfo = &calcularIsosceles::Class,
+};
+const FigureRegistration kRegistration(kRow);
+
+}  // namespace
+
+}  // namespace orv::calc

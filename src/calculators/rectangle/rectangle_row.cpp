@@ -1,0 +1,35 @@
+// The rectangle's row of the figure table.
+#include "calculators/figure_table.h"
+#include "calculators/rectangle/rectangle_screen.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kRectangle[] = {{"a", "ladoA"}, {"b", "ladoB"}};
+// The rectangle's diagonal is solved into its field.
+constexpr FigureResult kRectangleResults[] = {
+    {"a", "resultadoA"}, {"b", "resultadoB"}, {"d", "ladoD"}, {"A", "area"}, {"P", "perimetro"}};
+
+constexpr FigureInfo kRow{
+    .id = "rectangle",
+    .keys = kRectangle,
+    .hasUnit = true,
+    .reading = NumberReading::Culture,
+    .results = kRectangleResults,
+    .screen = {"CalcularNoTrianRectangulo", "CalcularTriangulo", "Limpiar", "ActivarCanvasRectangulo"},
+    .icon = "rectangle",
+    .second = nullptr,
+    .mainResult = "",
+    .place = {.menu = 5, .switcher = 4, .scene = 4},
+    .canvas = "canvasRectangulo",
+    .buttons = {"BotonCalcularRectangulo", "BotonLimpiarRectangulo", "botonFormulasRectangulo"},
+    .name = "Rectangle",
+    .scene = "ui-rectangulo",
+    .screenInfo = &CalcularNoTrianRectangulo::Class,
+};
+const FigureRegistration kRegistration(kRow);
+
+}  // namespace
+
+}  // namespace orv::calc

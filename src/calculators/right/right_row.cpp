@@ -1,0 +1,38 @@
+// The right triangle's row of the figure table.
+#include "calculators/figure_table.h"
+#include "calculators/right/right_screen.h"
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kRight[] = {
+    {"a", "ladoA"}, {"b", "ladoB"}, {"c", "ladoC"}, {"alpha", "anguloAlpha"}, {"beta", "anguloBeta"}};
+// The main results the screen shows, in its order: sides, height, angles,
+// then area and perimeter.
+constexpr FigureResult kRightResults[] = {
+    {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoC"}, {"alpha", "resultadoAlpha"},
+    {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
+
+constexpr FigureInfo kRow{
+    .id = "right",
+    .keys = kRight,
+    .hasUnit = true,
+    .reading = NumberReading::DecimalComma,
+    .results = kRightResults,
+    .screen = {"CALCULAR", "CalcularTriangulo", "Limpiar", "ActivarCanvasTrianguloRectangulo"},
+    .icon = "right-triangle",
+    .second = nullptr,
+    .mainResult = "",
+    .place = {.menu = 0, .switcher = 0, .scene = 0},
+    .canvas = "canvasTrianguloRectangulo",
+    .buttons = {"BotonCalcular", "BotonLimpiar", "botonFormulas"},
+    .name = "Right triangle",
+    .scene = "",
+    .screenInfo = &CALCULAR::Class,
+};
+const FigureRegistration kRegistration(kRow);
+
+}  // namespace
+
+}  // namespace orv::calc

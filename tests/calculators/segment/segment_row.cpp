@@ -1,0 +1,45 @@
+// The segment's row of the figure table, and its screens' scene file, which
+// the tests' build holds compiled in (a figure of the app keeps its own in
+// assets/scenes).
+#include <nlohmann/json.hpp>
+
+#include "calculators/figure_table.h"
+#include "calculators/segment/segment_screen.h"
+#include "platform/scene_loader.h"
+
+namespace orv::segment {
+extern const char kSceneText[];
+}
+
+namespace orv::calc {
+
+namespace {
+
+constexpr FigureKey kKeys[] = {{"a", "ladoA"}};
+constexpr FigureResult kResults[] = {{"a", "resultadoA"}, {"m", "mitad"}};
+
+constexpr FigureInfo kRow{
+    .id = "segment",
+    .keys = kKeys,
+    .hasUnit = false,
+    .reading = NumberReading::DecimalComma,
+    .results = kResults,
+    .screen = {"CalcularSegmento", "CalculoSegmento", "Limpiar", "ActivarCanvasSegmento"},
+    .icon = "rectangle",
+    .second = nullptr,
+    .mainResult = "",
+    .place = {.menu = 100, .switcher = 100, .scene = 100},
+    .canvas = "canvasSegmento",
+    .buttons = {"BotonCalcularSegmento", "BotonLimpiarSegmento", "botonFormulasSegmento"},
+    .name = "Segment",
+    .scene = "ui-segmento",
+    .screenInfo = &CalcularSegmento::Class,
+};
+const FigureRegistration kRegistration(kRow);
+
+nlohmann::json Scene() { return nlohmann::json::parse(segment::kSceneText); }
+const SceneFileRegistration kScene("ui-segmento", &Scene);
+
+}  // namespace
+
+}  // namespace orv::calc
