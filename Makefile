@@ -80,7 +80,7 @@ web-deps:
 	fi
 
 web-core: deps web-deps
-	@[ -x web/node_modules/google-closure-compiler-linux/compiler ] || (cd web && npm ci --no-audit --no-fund)
+	@[ -x web/node_modules/google-closure-compiler-linux/compiler ] && [ -d web/node_modules/terser ] || (cd web && npm ci --no-audit --no-fund)
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DORV_WERROR=ON > /dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target orvandel-core orvandel-player
 

@@ -12,7 +12,7 @@ import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { withoutComments, workerFiles } from '../tools/assemble.mjs';
+import { minified, withoutComments, workerFiles } from '../tools/assemble.mjs';
 
 const tool = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tools', 'assemble.mjs');
 
@@ -141,4 +141,21 @@ test('a missing core file or an unrelated output folder stops it with a message'
   r = assemble(other, coreDir(root));
   assert.equal(r.status, 1);
   assert.ok(fs.existsSync(path.join(other, 'keep.txt')), 'a folder that was no site was emptied');
+});
+
+test('a page module comes out shorter, with its exports and what it does', async () => {
+  const source = [
+    '// how far apart',
+    'export const distanceBetween = (first, second) => {',
+    '  const horizontal = second.x - first.x, vertical = second.y - first.y;',
+    '  return Math.hypot(horizontal, vertical);',
+    '};',
+    '',
+  ].join('\n');
+  const out = await minified(source);
+  assert.ok(out.length < source.length / 2, out);
+  assert.doesNotMatch(out, /how far|horizontal/);
+  const url = `data:text/javascript,${encodeURIComponent(out)}`;
+  const { distanceBetween } = await import(url);
+  assert.equal(distanceBetween({ x: 0, y: 0 }, { x: 3, y: 4 }), 5);
 });

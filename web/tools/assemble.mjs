@@ -7,7 +7,8 @@
 // so that a server may let browsers keep them for good; the page, the core's
 // loader and the service worker are rewritten to those names. The page's own
 // scripts and style sheet lose their comment lines on the way (they are for
-// the reader of the source, and a phone downloads them). Then it stamps
+// the reader of the source, and a phone downloads them), and the page's
+// modules are minified (terser): names inside them shortened, blanks gone. Then it stamps
 // the worker's cache name with a hash of every file, so that a new build
 // replaces the cache of the old one, and writes a brotli (.br) and a gzip
 // (.gz) copy beside every file that compresses. Stops with a message, and
@@ -20,6 +21,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+
+import { minify } from 'terser';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const SITE = path.join(here, '..', 'site');
@@ -127,7 +130,15 @@ function writeFonts(dir) {
   }
 }
 
-function main(argv) {
+// A page module as a phone gets it: its exported names kept, the rest made
+// short. The worker is a classic script whose VERSION line is stamped later:
+// it keeps its text.
+export async function minified(text) {
+  const r = await minify(text, { module: true, compress: { passes: 2 }, mangle: true, format: { comments: false } });
+  return r.code;
+}
+
+async function main(argv) {
   if (argv.length !== 2) fail('usage: node tools/assemble.mjs OUT_DIR CORE_DIR');
   const out = path.resolve(argv[0]);
   const coreDir = path.resolve(argv[1]);
@@ -146,7 +157,9 @@ function main(argv) {
     const ext = path.posix.extname(rel);
     if (ext === '.js' || ext === '.css') {
       fs.mkdirSync(path.dirname(path.join(out, rel)), { recursive: true });
-      fs.writeFileSync(path.join(out, rel), withoutComments(fs.readFileSync(path.join(SITE, rel), 'utf8'), ext));
+      let text = withoutComments(fs.readFileSync(path.join(SITE, rel), 'utf8'), ext);
+      if (ext === '.js' && rel !== WORKER) text = await minified(text);
+      fs.writeFileSync(path.join(out, rel), text);
     } else {
       copyFile(path.join(SITE, rel), path.join(out, rel));
     }
@@ -218,4 +231,4 @@ function main(argv) {
   console.log(`assembled ${copied.length} files (${packed} compressed forms) in ${out} (cache orvandel-${version})`);
 }
 
-if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main(process.argv.slice(2));
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) await main(process.argv.slice(2));
