@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/script/player.h"
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "platform/ui.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "history/figures.h"
+#include "history/figure_rows.h"
 
 namespace orv::history {
 

@@ -18,7 +18,7 @@ enum class AngleUnit { None, Degrees, Radians };
 std::string_view UnitText(AngleUnit unit);
 std::optional<AngleUnit> UnitFromText(std::string_view text);
 
-// Ordered (name, text) pairs. Input names are the figure's keys (figures.h);
+// Ordered (name, text) pairs. Input names are the figure's keys (figure_rows.h);
 // result names are diagram letters too ("c", "alpha", "A" for the area, "P"
 // for the perimeter, "h" for the height).
 using NamedTexts = std::vector<std::pair<std::string, std::string>>;
@@ -28,14 +28,14 @@ struct Entry {
     // The entry's name in every copy of the app that keeps it (16 hex
     // digits): what merges and deletions go by. Empty until added.
     std::string uid;
-    std::string figure;  // a figure id of figures.h
+    std::string figure;  // a figure id of figure_rows.h
     NamedTexts inputs;
     AngleUnit unit = AngleUnit::None;
     NamedTexts results;
     std::int64_t timeMs = 0;  // UTC milliseconds since 1970
     // Which of the two triangles ambiguous data fit the results are of, and
     // is shown when the solve is opened again: 1, or 2 for a figure with a
-    // second view (figures.h). Like the results, not part of the solve.
+    // second view (figure_rows.h). Like the results, not part of the solve.
     int triangle = 1;
 };
 

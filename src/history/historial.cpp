@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "history/history_rows.h"
 #include "history/keeper.h"
 #include "history/screen_solve.h"

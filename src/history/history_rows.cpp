@@ -4,7 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "history/share_text.h"
 
 namespace orv::history {

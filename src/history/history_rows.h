@@ -30,7 +30,7 @@ std::tm LocalTime(std::int64_t timeMs);
 // "3 de jan. de 2027, 14:05", Spanish "3 ene. 2027, 14:05".
 std::string TimeText(const std::tm& local, int language);
 
-// The figure's own main result where it names one (figures.h) and the entry
+// The figure's own main result where it names one (figure_rows.h) and the entry
 // holds it; else the first result that is no input, else the area; nullptr
 // when the entry has none of them.
 const std::pair<std::string, std::string>* MainResult(const Entry& e);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "history/entry.h"
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "platform/culture.h"
 
 namespace orv::history {

@@ -1,5 +1,5 @@
 // A figure screen and a kept solve, one into the other, by the names of the
-// figure table (figures.h) through the screens' reflection: what a solved
+// figure table (figure_rows.h) through the screens' reflection: what a solved
 // screen shows becomes a history entry, and an entry (or a result link) is
 // typed back into its screen and solved.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "history/entry.h"
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "platform/scene_fwd.h"
 
 namespace orv::history {
@@ -19,7 +19,7 @@ namespace orv::history {
 NamedTexts ReadTyped(Component& screen);
 
 // Which triangle a figure screen shows: 2 while its second view is shown
-// (figures.h), else 1.
+// (figure_rows.h), else 1.
 int ShownTriangle(Component& screen);
 
 // The solve a figure screen shows: its figure, `typed` (ReadTyped as the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "history/history_rows.h"
 
 namespace orv::history {

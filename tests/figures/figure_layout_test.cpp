@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 #include "support/recording_sketch.h"
 
 namespace orv::figures {

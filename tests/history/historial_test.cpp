@@ -15,7 +15,7 @@
 
 #include "app/gui/layout.h"
 #include "app/gui/live_instance.h"
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "history/history_rows.h"
 #include "history/keeper.h"
 #include "history/share_text.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "support/app_fixture.h"
 
 namespace orv::history {

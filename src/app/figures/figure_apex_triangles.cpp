@@ -6,7 +6,7 @@
 //  - isosceles: base b along the bottom, the two equal sides a up to the
 //    apex; base angles α at both ends of the base, apex angle β. Values
 //    [a, b, h]; a follows from b and h.
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

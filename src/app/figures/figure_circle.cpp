@@ -1,7 +1,7 @@
 // The circle calculator's diagram: radius r from the centre, a vertical
 // diameter d and the circumference L; values [r]. A circle keeps its shape,
 // so only the labels matter.
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

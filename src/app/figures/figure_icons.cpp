@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

@@ -3,7 +3,7 @@
 // lower left; values [a, b], drawn to the solved proportions.
 #include <algorithm>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

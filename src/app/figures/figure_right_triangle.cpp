@@ -2,7 +2,7 @@
 // leg a upright, hypotenuse c; values [a, b].
 #include <algorithm>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

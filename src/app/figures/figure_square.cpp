@@ -3,7 +3,7 @@
 // right angle α at the lower right; values [a, d].
 #include <algorithm>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 namespace orv::figures {
 

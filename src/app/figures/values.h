@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/figures/figures.h"
-#include "history/figures.h"
+#include "app/figures/drawings.h"
+#include "history/figure_rows.h"
 #include "platform/json_text.h"
 #include "platform/reflection.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/gui/decor.h"
-#include "app/gui/figures.h"
 #include "app/gui/fonts.h"
+#include "app/gui/imgui_sketch.h"
 #include "app/gui/input_map.h"
 
 namespace orv {

@@ -5,7 +5,7 @@
 
 #include "app/gui/layout.h"
 #include "calculators/common/explicacion_error.h"
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "history/screen_solve.h"
 #include "history/share_text.h"
 #include "platform/reflection.h"

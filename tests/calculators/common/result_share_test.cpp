@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "history/figures.h"
+#include "history/figure_rows.h"
 #include "history/share_text.h"
 #include "platform/engine.h"
 #include "platform/reflection.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 #include "app/gui/fonts.h"
 #include "app/gui/layout.h"
 

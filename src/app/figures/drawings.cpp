@@ -1,4 +1,4 @@
-#include "app/figures/figures.h"
+#include "app/figures/drawings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/gui/figures.h"
+#include "app/gui/imgui_sketch.h"
 
 #include <cfloat>
 #include <vector>
