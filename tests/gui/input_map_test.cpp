@@ -10,16 +10,12 @@
 #include "app/host.h"
 #include "shell/gestor_canvas.h"
 #include "support/app_fixture.h"
+#include "support/screenshot.h"
 
 namespace orv::gui {
 namespace {
 
-// Text measured as 0.55 em per character, wrapped to whole lines.
-std::pair<float, float> FakeMeasure(const std::string& s, float px, float wrap) {
-    const float w = 0.55f * px * static_cast<float>(s.size());
-    const float lines = wrap > 0 ? std::max(1.0f, std::ceil(w / wrap)) : 1.0f;
-    return {std::min(w, wrap > 0 ? wrap : w), lines * px};
-}
+using test::FakeMeasure;  // 0.55 em per character, wrapped to whole lines
 
 class InputMapTest : public ::testing::Test {
 protected:

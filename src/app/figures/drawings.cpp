@@ -273,13 +273,15 @@ int Diagram::Collisions(const Label& l, size_t i, float k, const std::vector<Pla
         const Point at{k * e.at.x + e.offset.x, k * e.at.y + e.offset.y};
         n += Overlap(b, Box{at.x - e.hw, at.y - e.hh, 2 * e.hw, 2 * e.hh});
     }
+    // A label outside the figure must not stand in it; a place beside a line
+    // inside it (`within`, only ever an inside label's) must.
     if (!l.inside || l.candidates[i].within) {
         std::vector<Point> poly;
         for (Point p : outline_) poly.push_back(Mul(p, k));
-        if (!l.inside) n += InsideConvex(poly, c);
-        if (l.candidates[i].within && !poly.empty()) n += !InsideConvex(poly, c);
-        if (!l.inside)
-            for (const auto& [o, r] : circles_) n += std::hypot(c.x - o.x * k, c.y - o.y * k) < r * k;
+        const bool in = InsideConvex(poly, c);
+        if (l.inside) return n + !in;
+        n += in;
+        for (const auto& [o, r] : circles_) n += std::hypot(c.x - o.x * k, c.y - o.y * k) < r * k;
     }
     return n;
 }

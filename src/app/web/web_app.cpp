@@ -464,15 +464,14 @@ std::string WebApp::OpenLink(const std::string& query) {
 }
 
 std::string WebApp::NoticeView(const std::string& text, const std::string& scrolls) {
-    Relayout();
-    // The page scrolls its layers itself: laid out where it has them, as
-    // the window lays the notice over what it shows.
+    // The page scrolls its layers itself: laid out where it has them (the
+    // layers of the view it drew), as the window lays the notice over what
+    // it shows.
     const json by = json::parse(scrolls.empty() ? "[]" : scrolls, nullptr, false);
-    if (by.is_array() && !by.empty()) {
+    if (by.is_array())
         for (size_t i = 0; i < by.size() && i < frame_.layers.size(); ++i)
             if (by[i].is_number()) layouter_.ScrollTo(frame_.layers[i].object, by[i].get<float>());
-        Relayout();
-    }
+    Relayout();
     const gui::NoticeBox n = gui::LayOutNotice(frame_, text, lineWidth_);
     json j;
     PutRect(j, n.box);
