@@ -2,7 +2,7 @@
 // the rows of the figure table.
 #pragma once
 
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 
 namespace orv::history {
 

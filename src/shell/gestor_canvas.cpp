@@ -1,8 +1,12 @@
 #include "shell/gestor_canvas.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
+#include "history/history_rows.h"
+#include "platform/scene_loader.h"
 
 namespace orv {
 
@@ -34,6 +38,60 @@ Ref<GameObject>* CanvasAt(G& g, size_t index) { return g.FigureCanvas(index); }
 void ShowAt(G& g, size_t index) { g.ShowFigure(index); }
 void Open(G& g, Ref<GameObject> G::*panel) { g.Show(panel, true); }
 void Close(G& g, Ref<GameObject> G::*panel) { g.Show(panel, false); }
+
+// The scene files made from the figure table: the main scene includes
+// "figure-screens" where the figures' screens stand, the picker's grid
+// "figure-tiles" for its tiles, each bound to the handler here that shows
+// its figure.
+
+// Every figure's scene file that the main scene does not hold itself, in
+// the order the screens stand.
+nlohmann::json FigureScreens() {
+    nlohmann::json objects = nlohmann::json::array();
+    for (const calc::FigureInfo* f : calc::FiguresInSceneOrder()) {
+        if (f->scene.empty()) continue;
+        nlohmann::json include;
+        include["include"] = std::string(f->scene);
+        objects.push_back(std::move(include));
+    }
+    nlohmann::json file;
+    file["objects"] = std::move(objects);
+    return file;
+}
+
+// A tile of the figure picker: the figure's name under its icon, in the four
+// languages as the scene's translated texts hold them.
+constexpr const char* kTile =
+    R"({"kind": "button", "style": {"role": "tile"},
+        "children": [{"name": "Texto", "kind": "text", "style": {"role": "caption"},
+                      "components": [{"class": "MultiLanguageText", "fields": {
+                          "currentTraduction": {"language": 10},
+                          "otherTraductions": [{"language": 14}, {"language": 28}, {"language": 34}]}}]}]})";
+
+// One tile per figure, in the order of the menu, bound to the switcher's
+// handler that shows it.
+nlohmann::json FigureTiles() {
+    nlohmann::json objects = nlohmann::json::array();
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        nlohmann::json tile = nlohmann::json::parse(std::string(kTile));
+        tile["name"] = calc::TileOf(f);
+        tile["onClick"] = "GestorCanvas." + std::string(f.screen.show);
+        tile["style"]["icon"] = std::string(f.icon);
+        nlohmann::json& caption = tile["children"][0];
+        caption["text"] = std::string(f.name);
+        nlohmann::json& fields = caption["components"][0]["fields"];
+        fields["currentTraduction"]["text"] = std::string(f.name);
+        for (nlohmann::json& other : fields["otherTraductions"])
+            other["text"] = history::HistoryText(f.name, other["language"].get<int>());
+        objects.push_back(std::move(tile));
+    }
+    nlohmann::json file;
+    file["objects"] = std::move(objects);
+    return file;
+}
+
+const SceneFileRegistration kScreens("figure-screens", &FigureScreens);
+const SceneFileRegistration kTiles("figure-tiles", &FigureTiles);
 
 ClassInfo Describe() {
     ClassBuilder<G> b("GestorCanvas");

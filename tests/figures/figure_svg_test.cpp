@@ -17,7 +17,7 @@
 #include "app/figures/values.h"
 #include "app/host.h"
 #include "app/script/player.h"
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 #include "support/app_fixture.h"
 
 namespace orv::figures {

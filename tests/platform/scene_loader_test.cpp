@@ -19,7 +19,7 @@
 #include "app/gui/layout.h"
 #include "app/options.h"
 #include "app/registry.h"
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 #include "localization/traduction.h"
 #include "platform/engine.h"
 #include "support/temp_dir.h"

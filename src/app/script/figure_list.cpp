@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 // The right triangle, legs only's row of the figure table.
 #include "calculators/compact/compact_screen.h"
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 
 namespace orv::calc {
 

@@ -1,6 +1,6 @@
 // The ellipse's row of the figure table.
 #include "calculators/ellipse/ellipse_screen.h"
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 
 namespace orv::calc {
 

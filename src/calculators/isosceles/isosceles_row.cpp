@@ -1,6 +1,6 @@
 // The isosceles triangle's row of the figure table.
-#include "calculators/figure_table.h"
 #include "calculators/isosceles/isosceles_screen.h"
+#include "figure_table/figure_table.h"
 
 namespace orv::calc {
 

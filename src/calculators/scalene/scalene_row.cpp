@@ -1,6 +1,6 @@
 // The scalene triangle's row of the figure table.
-#include "calculators/figure_table.h"
 #include "calculators/scalene/scalene_screen.h"
+#include "figure_table/figure_table.h"
 
 namespace orv::calc {
 

@@ -3,8 +3,8 @@
 // assets/scenes).
 #include <nlohmann/json.hpp>
 
-#include "calculators/figure_table.h"
 #include "calculators/segment/segment_screen.h"
+#include "figure_table/figure_table.h"
 #include "platform/scene_loader.h"
 
 namespace orv::segment {

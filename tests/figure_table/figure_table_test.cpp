@@ -1,6 +1,6 @@
 // The figure table against the running app: the player's `figures` lists
 // every row, and each row's names are the scene's and the classes' own.
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,10 @@
-#include "calculators/figure_table.h"
+#include "figure_table/figure_table.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "history/history_rows.h"
-#include "history/share_text.h"
-#include "platform/scene_loader.h"
 
 namespace orv::calc {
 
@@ -45,59 +40,6 @@ Table& TheTable() {
     static Table table;
     return table;
 }
-
-// The scene files made from the table: the main scene includes
-// "figure-screens" where the figures' screens stand, the picker's grid
-// "figure-tiles" for its tiles.
-
-// Every figure's scene file that the main scene does not hold itself, in
-// the order the screens stand.
-nlohmann::json FigureScreens() {
-    nlohmann::json objects = nlohmann::json::array();
-    for (const FigureInfo* f : FiguresInSceneOrder()) {
-        if (f->scene.empty()) continue;
-        nlohmann::json include;
-        include["include"] = std::string(f->scene);
-        objects.push_back(std::move(include));
-    }
-    nlohmann::json file;
-    file["objects"] = std::move(objects);
-    return file;
-}
-
-// A tile of the figure picker: the figure's name under its icon, in the four
-// languages as the scene's translated texts hold them.
-constexpr const char* kTile =
-    R"({"kind": "button", "style": {"role": "tile"},
-        "children": [{"name": "Texto", "kind": "text", "style": {"role": "caption"},
-                      "components": [{"class": "MultiLanguageText", "fields": {
-                          "currentTraduction": {"language": 10},
-                          "otherTraductions": [{"language": 14}, {"language": 28}, {"language": 34}]}}]}]})";
-
-// One tile per figure, in the order of the menu, bound to the switcher's
-// handler that shows it.
-nlohmann::json FigureTiles() {
-    nlohmann::json objects = nlohmann::json::array();
-    for (const FigureInfo& f : Figures()) {
-        nlohmann::json tile = nlohmann::json::parse(std::string(kTile));
-        tile["name"] = TileOf(f);
-        tile["onClick"] = "GestorCanvas." + std::string(f.screen.show);
-        tile["style"]["icon"] = std::string(f.icon);
-        nlohmann::json& caption = tile["children"][0];
-        caption["text"] = std::string(f.name);
-        nlohmann::json& fields = caption["components"][0]["fields"];
-        fields["currentTraduction"]["text"] = std::string(f.name);
-        for (nlohmann::json& other : fields["otherTraductions"])
-            other["text"] = history::HistoryText(f.name, other["language"].get<int>());
-        objects.push_back(std::move(tile));
-    }
-    nlohmann::json file;
-    file["objects"] = std::move(objects);
-    return file;
-}
-
-const SceneFileRegistration kScreens("figure-screens", &FigureScreens);
-const SceneFileRegistration kTiles("figure-tiles", &FigureTiles);
 
 }  // namespace
 
