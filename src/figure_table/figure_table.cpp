@@ -49,6 +49,10 @@ FigureRegistration::FigureRegistration(const FigureInfo& row) {
         if (f->id == row.id || f->canvas == row.canvas || f->screen.screenClass == row.screen.screenClass ||
             f->screen.show == row.screen.show)
             throw std::logic_error("a figure's names are taken: " + std::string(row.id));
+    for (const std::span<const FigureEntry> entries : {row.example, row.refused})
+        for (const FigureEntry& e : entries)
+            if (!HasKey(row, e.key))
+                throw std::logic_error("a figure's example names no key of it: " + std::string(row.id));
     t.rows.push_back(&row);
     SettleLast(t.rows, &FigurePlaces::menu);
     t.switched.push_back(&row);

@@ -51,9 +51,16 @@ struct FigureScreen {
 
 // The buttons of the figure's screen, by object name.
 struct FigureButtons {
-    std::string_view calculate;  // "BotonCalcular"
-    std::string_view clear;      // "BotonLimpiar"
-    std::string_view sheet;      // the formula sheet's: "botonFormulas"
+    std::string_view calculate;   // "BotonCalcular"
+    std::string_view clear;       // "BotonLimpiar"
+    std::string_view sheet;       // opens the formula sheet: "botonFormulas"
+    std::string_view closeSheet;  // closes it: "BotonCerrarFormulas"
+};
+
+// A value typed into a field, by the field's key: {"a", "3"}.
+struct FigureEntry {
+    std::string_view key;
+    std::string_view text;
 };
 
 // The second of two triangles that ambiguous data fit, which the screen can
@@ -100,6 +107,10 @@ struct FigureInfo {
     std::string_view scene;
     // The reflection table of its screen class.
     const ClassInfo& (*screenInfo)();
+    // Values the screen solves, and values it refuses with an error line, by
+    // key: what checks over every figure type to reach those two states.
+    std::span<const FigureEntry> example;
+    std::span<const FigureEntry> refused;
 };
 
 // Adds a figure's row at start-up, from a file of the figure's folder:

@@ -11,6 +11,7 @@
 
 #include "platform/reflection.h"
 #include "support/app_fixture.h"
+#include "support/figure_cases.h"
 
 namespace orv {
 namespace {
@@ -23,6 +24,14 @@ protected:
     GameObject* Shown(const std::string& name) {
         for (const auto& copy : player_.engine().root()->children()) {
             GameObject* o = copy->activeInHierarchy() ? copy->Find(name) : nullptr;
+            if (o && o->activeInHierarchy()) return o;
+        }
+        return nullptr;
+    }
+    // The shown object named `name` anywhere in the shown layout copy.
+    GameObject* ShownNamed(std::string_view name) {
+        for (const auto& copy : player_.engine().root()->children()) {
+            GameObject* o = copy->activeInHierarchy() ? Inside(*copy, name) : nullptr;
             if (o && o->activeInHierarchy()) return o;
         }
         return nullptr;
@@ -47,6 +56,9 @@ TEST_F(FigureTable, FiguresPrintsEveryRowInMenuOrder) {
         EXPECT_EQ(row["show"], std::string(figures[i].screen.show));
         EXPECT_EQ(row["keys"].size(), figures[i].keys.size());
         EXPECT_EQ(row["results"].size(), figures[i].results.size());
+        EXPECT_EQ(row["example"].size(), figures[i].example.size());
+        EXPECT_EQ(row["refused"].size(), figures[i].refused.size());
+        EXPECT_EQ(row["buttons"]["closeSheet"], std::string(figures[i].buttons.closeSheet));
         EXPECT_EQ(row.contains("second"), figures[i].second != nullptr);
         ids.insert(row["id"].get<std::string>());
         if (i > 0) {
@@ -82,6 +94,30 @@ TEST_F(FigureTable, EveryRowNamesItsCanvasButtonsAndFields) {
     }
 }
 
+// The row's example solves its screen and its refused values write an error
+// line; its sheet button opens the sheet its close button closes.
+TEST_F(FigureTable, EveryRowsExampleSolvesAndItsRefusedValuesAreRefused) {
+    Call("CALCULAR.QuitarTutorialFinal");
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        SCOPED_TRACE(std::string(f.id));
+        const std::string cls(f.screen.screenClass);
+        Call("GestorCanvas." + std::string(f.screen.show));
+        for (const auto& [field, text] : test::Example(f)) Set(cls + "." + field, text);
+        Press(std::string(f.buttons.calculate));
+        EXPECT_EQ(Get(cls + ".calculado"), "true");
+        EXPECT_EQ(Get(cls + ".textError"), "\"\"");
+        Press(std::string(f.buttons.sheet));
+        ASSERT_NE(ShownNamed(f.buttons.closeSheet), nullptr) << f.buttons.closeSheet;
+        Press(std::string(f.buttons.closeSheet));
+        EXPECT_NE(Shown(calc::CanvasObjectOf(f)), nullptr) << "back on the screen";
+        Call(cls + "." + std::string(f.screen.clear));
+        for (const auto& [field, text] : test::Refused(f)) Set(cls + "." + field, text);
+        Press(std::string(f.buttons.calculate));
+        EXPECT_EQ(Get(cls + ".calculado"), "false");
+        EXPECT_NE(Get(cls + ".textError"), "\"\"");
+    }
+}
+
 TEST(FigureTableRows, ASecondRowWithTheSameNamesIsRefused) {
     const size_t rows = calc::Figures().size();
     calc::FigureInfo copy = calc::Figures().front();
@@ -93,6 +129,22 @@ TEST(FigureTableRows, ASecondRowWithTheSameNamesIsRefused) {
     copy.screen.show = "ActivarCanvasAnother";
     EXPECT_THROW(calc::FigureRegistration{copy}, std::logic_error) << "the same id";
     EXPECT_EQ(calc::Figures().size(), rows) << "a refused row is not added";
+}
+
+TEST(FigureTableRows, ARowWhoseExampleNamesNoKeyOfItIsRefused) {
+    const size_t rows = calc::Figures().size();
+    calc::FigureInfo copy = calc::Figures().front();
+    copy.id = "another";
+    copy.canvas = "canvasAnother";
+    copy.screen.screenClass = "Another";
+    copy.screen.show = "ActivarCanvasAnother";
+    const calc::FigureEntry unknown[] = {{"zz", "1"}};
+    for (auto entries : {&calc::FigureInfo::example, &calc::FigureInfo::refused}) {
+        calc::FigureInfo row = copy;
+        row.*entries = unknown;
+        EXPECT_THROW(calc::FigureRegistration{row}, std::logic_error);
+    }
+    EXPECT_EQ(calc::Figures().size(), rows);
 }
 
 }  // namespace

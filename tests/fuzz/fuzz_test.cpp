@@ -7,9 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/registry.h"
 #include "app/script/player.h"
+#include "figure_table/figure_table.h"
 #include "platform/numbers.h"
 #include "platform/scene_loader.h"
 #include "support/app_fixture.h"
@@ -91,27 +95,25 @@ TEST(Fuzz, RandomCommandsNeverCrashThePlayer) {
     Player player(test::MemoryOptions());
     std::mt19937 rng(4242);
     const char* verbs[] = {"set", "select", "call", "press", "get", "pref", "frames", "log", "screen"};
-    const char* targets[] = {"CALCULAR.ladoA",
-                             "CALCULAR.ladoB",
-                             "CALCULAR.ladoC",
-                             "CALCULAR.anguloAlpha",
-                             "CALCULAR.anguloBeta",
-                             "CALCULAR.gradosORadianes",
-                             "CALCULAR.CalcularTriangulo",
-                             "CALCULAR.Limpiar",
-                             "GestorCanvas.ActivarCanvasMenu",
-                             "GestorCanvas.CerrarCanvasMenu",
-                             "BotonCalcular",
-                             "BotonLimpiar",
-                             "botonFormulas",
-                             "BotonCerrarFormulas",
-                             "Rating"};
+    // Every figure's fields, unit, handlers and buttons, from its row.
+    std::vector<std::string> targets{"GestorCanvas.ActivarCanvasMenu", "GestorCanvas.CerrarCanvasMenu", "Rating"};
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        const std::string cls(f.screen.screenClass);
+        for (const calc::FigureKey& k : f.keys) targets.push_back(cls + "." + std::string(k.field));
+        for (std::string_view name : {std::string_view("gradosORadianes"), f.screen.calculate, f.screen.clear})
+            targets.push_back(cls + "." + std::string(name));
+        targets.push_back("GestorCanvas." + std::string(f.screen.show));
+        for (std::string_view b : {f.buttons.calculate, f.buttons.clear, f.buttons.sheet, f.buttons.closeSheet})
+            targets.emplace_back(b);
+    }
     const std::string values = "0123456789.,-eE \"";
     std::ostringstream out, err;
-    for (int i = 0; i < 3000; ++i) {
+    // As many lines for each figure as the test once gave the right triangle alone.
+    const size_t lines = 3000 * calc::Figures().size();
+    for (size_t i = 0; i < lines; ++i) {
         std::string line = verbs[rng() % 9];
         line += " ";
-        line += targets[rng() % 15];
+        line += targets[rng() % targets.size()];
         line += " " + RandomText(rng, values, 6);
         player.Run(line, out, err);
         out.str("");

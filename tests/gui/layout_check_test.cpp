@@ -27,6 +27,7 @@
 #include "history/keeper.h"
 #include "history/open_link.h"
 #include "support/app_fixture.h"
+#include "support/figure_cases.h"
 #include "support/recording_sketch.h"
 
 namespace orv {
@@ -80,59 +81,44 @@ std::vector<Step> CalculatorSteps(const std::string& cls, const std::string& sho
     return steps;
 }
 
+// "field text" lines for `set`.
+std::vector<std::string> SetLines(const test::FieldTexts& values) {
+    std::vector<std::string> lines;
+    for (const auto& [field, text] : values) lines.push_back(field + " " + text);
+    return lines;
+}
+
 std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
     std::vector<std::pair<std::string, std::vector<Step>>> w;
     w.push_back({"start", {{"tutorial", {}}}});
-    auto right =
-        CalculatorSteps("CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular", "BotonLimpiar",
-                        "botonFormulas", "BotonCerrarFormulas", {"ladoA 3", "ladoB 4"}, {"ladoA 5", "ladoC 3"});
-    right.insert(right.begin(), {"tutorial closed", {"press BotonCerrarTutorial"}});
-    w.push_back({"right triangle", right});
-    w.push_back({"compact right triangle",
-                 CalculatorSteps("CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto",
-                                 "BotonCalcularCompacto", "BotonLimpiarCompacto", "botonFormulasCompacto",
-                                 "BotonCerrarFormulasCompacto", {"ladoA 6.4", "ladoB 4.8"}, {"ladoA -1", "ladoB 2"})});
-    w.push_back(
-        {"equilateral", CalculatorSteps("CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero",
-                                        "BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero",
-                                        "BotonCerrarFormulasEquilatero", {"ladoA 7.5"}, {"ladoA -2"})});
-    w.push_back(
-        {"isosceles", CalculatorSteps("calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles",
-                                      "BotonLimpiarIsosceles", "BotonFormulasIsosceles", "BotonCerrarFormulasIsosceles",
-                                      {"ladoA 5", "ladoB 6"}, {"ladoA 2", "ladoB 5"})});
-    auto scalene = CalculatorSteps("CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno",
-                                   "BotonLimpiarEscaleno", "botonFormulas", "BotonCerrarFormulasEscaleno",
-                                   {"ladoA 7", "ladoB 5", "ladoC 9"}, {"ladoA 1", "ladoB 1", "ladoC 5"});
-    scalene.push_back({"two triangles",
-                       {"set CalcularEscaleno.ladoA 2", "set CalcularEscaleno.ladoB 1.5",
-                        "set CalcularEscaleno.anguloAlpha 30", "press BotonCalcularEscaleno"},
-                       Shown::Results});
-    scalene.push_back({"second triangle shown", {"press BotonVerSegundoTriangulo"}});
-    scalene.push_back({"in radians", {"select CalcularEscaleno.gradosORadianes 1"}});
-    scalene.push_back(
-        {"angles of 180° and more",
-         {"select CalcularEscaleno.gradosORadianes 0", "press BotonLimpiarEscaleno", "set CalcularEscaleno.ladoA 5",
-          "set CalcularEscaleno.anguloAlpha 100", "set CalcularEscaleno.anguloBeta 100", "press BotonCalcularEscaleno"},
-         Shown::Problem});
-    w.push_back({"scalene", scalene});
-    w.push_back({"rectangle",
-                 CalculatorSteps("CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo",
-                                 "BotonLimpiarRectangulo", "botonFormulasRectangulo", "BotonCerrarFormulasRectangulo",
-                                 {"ladoA 12", "ladoB 4.5"}, {"ladoA -3", "ladoB 4"})});
-    w.push_back({"square",
-                 CalculatorSteps("Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado", "BotonLimpiarCuadrado",
-                                 "botonFormulasCuadrado", "BotonCerrarFormulasCuadrado", {"ladoA 3.5"}, {"ladoA -1"})});
-    w.push_back({"circle", CalculatorSteps("CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo",
-                                           "BotonLimpiarCirculo", "botonFormulasCirculo", "BotonCerrarFormulasCirculo",
-                                           {"ladoR 2.75"}, {"ladoR -1"})});
-    auto ellipse = CalculatorSteps("CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse", "BotonLimpiarElipse",
-                                   "botonFormulasElipse", "BotonCerrarFormulasElipse", {"semiejeA 5", "semiejeB 3"},
-                                   {"semiejeA 3", "semiejeB 4"});
-    ellipse.push_back({"too much data",
-                       {"set CalcularElipse.semiejeA 5", "set CalcularElipse.semiejeB 3",
-                        "set CalcularElipse.distanciaFocal 4", "press BotonCalcularElipse"},
-                       Shown::Problem});
-    w.push_back({"ellipse", ellipse});
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        auto steps = CalculatorSteps(std::string(f.screen.screenClass), std::string(f.screen.show),
+                                     std::string(f.buttons.calculate), std::string(f.buttons.clear),
+                                     std::string(f.buttons.sheet), std::string(f.buttons.closeSheet),
+                                     SetLines(test::Example(f)), SetLines(test::Refused(f)));
+        // The first figure's screen is the one under the start's tutorial.
+        if (w.size() == 1) steps.insert(steps.begin(), {"tutorial closed", {"press BotonCerrarTutorial"}});
+        // States of a figure's own.
+        if (f.id == "scalene") {
+            steps.push_back({"two triangles",
+                             {"set CalcularEscaleno.ladoA 2", "set CalcularEscaleno.ladoB 1.5",
+                              "set CalcularEscaleno.anguloAlpha 30", "press BotonCalcularEscaleno"},
+                             Shown::Results});
+            steps.push_back({"second triangle shown", {"press BotonVerSegundoTriangulo"}});
+            steps.push_back({"in radians", {"select CalcularEscaleno.gradosORadianes 1"}});
+            steps.push_back({"angles of 180° and more",
+                             {"select CalcularEscaleno.gradosORadianes 0", "press BotonLimpiarEscaleno",
+                              "set CalcularEscaleno.ladoA 5", "set CalcularEscaleno.anguloAlpha 100",
+                              "set CalcularEscaleno.anguloBeta 100", "press BotonCalcularEscaleno"},
+                             Shown::Problem});
+        }
+        if (f.id == "ellipse")
+            steps.push_back({"too much data",
+                             {"set CalcularElipse.semiejeA 5", "set CalcularElipse.semiejeB 3",
+                              "set CalcularElipse.distanciaFocal 4", "press BotonCalcularElipse"},
+                             Shown::Problem});
+        w.push_back({std::string(f.name), std::move(steps)});
+    }
     w.push_back(
         {"menu",
          {{"open", {"call GestorCanvas.ActivarCanvasMenu"}},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "figure_table/figure_table.h"
 #include "localization/language_checks.h"
 
 namespace orv {
@@ -122,24 +123,14 @@ TEST(SceneTexts, CaptionsAndOptionTextsWithWordsAreTranslatable) {
 
 // Every canvas and panel the switcher opens, each checked in `language`.
 void ExpectEveryCanvasIn(Player& p, int language) {
-    const char* opens[] = {"AbrirCanvasFiguras",
-                           "ActivarCanvasTrianguloEquilatero",
-                           "ActivarCanvasTrianguloIsosceles",
-                           "ActivarCanvasTrianguloEscaleno",
-                           "ActivarCanvasRectangulo",
-                           "ActivarCanvasCuadrado",
-                           "ActivarCanvasCirculo",
-                           "ActivarCanvasElipse",
-                           "ActivarCanvasTrianguloRectanguloCompacto",
-                           "ActivarCanvasTrianguloRectangulo",
-                           "ActivarCanvasMenu",
-                           "AbrirPanelOpciones",
-                           "AbrirPanelInfoMenu",
-                           "ActivarCanvasCrossPromo",
-                           "AbrirCanvasRating"};
-    for (const char* op : opens) {
+    std::vector<std::string> opens{"AbrirCanvasFiguras"};
+    for (const calc::FigureInfo& f : calc::Figures()) opens.emplace_back(f.screen.show);
+    for (const char* op : {"ActivarCanvasMenu", "AbrirPanelOpciones", "AbrirPanelInfoMenu", "ActivarCanvasCrossPromo",
+                           "AbrirCanvasRating"})
+        opens.emplace_back(op);
+    for (const std::string& op : opens) {
         SCOPED_TRACE(op);
-        RunCmd(p, std::string("call GestorCanvas.") + op);
+        RunCmd(p, "call GestorCanvas." + op);
         ExpectEveryShownTextIn(p.engine(), language);
     }
     RunCmd(p, "call GestorCanvas.CerrarCanvasMenu");

@@ -1,6 +1,12 @@
 // Screen switching and layout selection, through the real scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figure_table/figure_table.h"
 #include "shell/controlador_canvas.h"
 #include "support/app_fixture.h"
 
@@ -49,41 +55,57 @@ TEST(LayoutSelection, BoundsBelongToTheLowerRange) {
 
 class ScreenSwitching : public AppFixture {
 protected:
-    // Own active flags of the figure canvases, in GestorCanvas order.
+    // Own active flags of the figure canvases, in the switcher's order.
     std::string Figures() {
         std::string s;
-        for (const char* f : {"canvasTrianguloRectangulo", "canvasTrianguloEquilatero", "canvasTrianguloIsosceles",
-                              "canvasTrianguloEscaleno", "canvasRectangulo", "canvasCirculo", "canvasCuadrado",
-                              "canvasElipse", "canvasTrianguloRectanguloCompacto"})
-            s += Get(std::string("GestorCanvas.") + f) == "true" ? '1' : '0';
+        for (const calc::FigureInfo* f : calc::FiguresInSwitchOrder())
+            s += Get("GestorCanvas." + std::string(f->canvas)) == "true" ? '1' : '0';
+        return s;
+    }
+    // The flags with only `canvas` shown ("" for none).
+    static std::string Only(std::string_view canvas) {
+        std::string s;
+        for (const calc::FigureInfo* f : calc::FiguresInSwitchOrder()) s += f->canvas == canvas ? '1' : '0';
         return s;
     }
     bool Shown(const char* field) { return Get(std::string("GestorCanvas.") + field) == "true"; }
 };
 
 TEST_F(ScreenSwitching, RightTriangleIsTheHomeScreen) {
-    EXPECT_EQ(Figures(), "100000000");
+    EXPECT_EQ(Figures(), Only("canvasTrianguloRectangulo"));
     EXPECT_FALSE(Shown("canvasMenu"));
     EXPECT_FALSE(Shown("canvasFiguras"));
 }
 
+// The fixed order the switcher sets the canvases of the app's first figures in.
+TEST_F(ScreenSwitching, TheSwitcherSetsTheFirstFiguresCanvasesInItsFixedOrder) {
+    const std::vector<std::string_view> first{"canvasTrianguloRectangulo",
+                                              "canvasTrianguloEquilatero",
+                                              "canvasTrianguloIsosceles",
+                                              "canvasTrianguloEscaleno",
+                                              "canvasRectangulo",
+                                              "canvasCirculo",
+                                              "canvasCuadrado",
+                                              "canvasElipse",
+                                              "canvasTrianguloRectanguloCompacto"};
+    std::vector<std::string_view> order;
+    for (const calc::FigureInfo* f : calc::FiguresInSwitchOrder()) order.push_back(f->canvas);
+    ASSERT_GE(order.size(), first.size());
+    order.resize(first.size());
+    EXPECT_EQ(order, first);
+}
+
 TEST_F(ScreenSwitching, EachFigureHandlerShowsOnlyItsCanvasAndClosesThePicker) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ActivarCanvasTrianguloEquilatero", "010000000"},
-        {"ActivarCanvasTrianguloIsosceles", "001000000"},
-        {"ActivarCanvasTrianguloEscaleno", "000100000"},
-        {"ActivarCanvasRectangulo", "000010000"},
-        {"ActivarCanvasCirculo", "000001000"},
-        {"ActivarCanvasCuadrado", "000000100"},
-        {"ActivarCanvasElipse", "000000010"},
-        {"ActivarCanvasTrianguloRectanguloCompacto", "000000001"},
-        {"ActivarCanvasTrianguloRectangulo", "100000000"},
-    };
     Call("GestorCanvas.ActivarCanvasMenu");
-    for (const auto& [handler, expected] : cases) {
+    // The home screen's figure last, from another's.
+    std::vector<const calc::FigureInfo*> figures;
+    for (const calc::FigureInfo& f : calc::Figures()) figures.push_back(&f);
+    std::rotate(figures.begin(), figures.begin() + 1, figures.end());
+    for (const calc::FigureInfo* f : figures) {
+        const std::string handler(f->screen.show);
         Call("GestorCanvas.AbrirCanvasFiguras");
-        Call(std::string("GestorCanvas.") + handler);
-        EXPECT_EQ(Figures(), expected) << handler;
+        Call("GestorCanvas." + handler);
+        EXPECT_EQ(Figures(), Only(f->canvas)) << handler;
         EXPECT_FALSE(Shown("canvasFiguras")) << handler;
         EXPECT_TRUE(Shown("canvasMenu")) << handler << " leaves the menu open";
     }
@@ -92,19 +114,19 @@ TEST_F(ScreenSwitching, EachFigureHandlerShowsOnlyItsCanvasAndClosesThePicker) {
 TEST_F(ScreenSwitching, MenuHidesFiguresAndClosingItReturnsHome) {
     Call("GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto");
     Press("BotonMenu");
-    EXPECT_EQ(Figures(), "000000000") << "the menu hides the compact canvas too";
+    EXPECT_EQ(Figures(), Only("")) << "the menu hides the compact canvas too";
     Press("BotonCerrarMenu");
-    EXPECT_EQ(Figures(), "100000000");
+    EXPECT_EQ(Figures(), Only("canvasTrianguloRectangulo"));
     Call("GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto");
     Call("GestorCanvas.ActivarCanvasCuadrado");
-    EXPECT_EQ(Figures(), "000000100") << "another figure hides the compact canvas";
+    EXPECT_EQ(Figures(), Only("canvasCuadrado")) << "another figure hides the compact canvas";
     Call("GestorCanvas.AbrirCanvasFiguras");
     Call("GestorCanvas.ActivarCanvasMenu");
-    EXPECT_EQ(Figures(), "000000000");
+    EXPECT_EQ(Figures(), Only(""));
     EXPECT_TRUE(Shown("canvasMenu"));
     EXPECT_TRUE(Shown("canvasFiguras")) << "the picker is left as it was";
     Press("BotonCerrarMenu");
-    EXPECT_EQ(Figures(), "100000000");
+    EXPECT_EQ(Figures(), Only("canvasTrianguloRectangulo"));
     EXPECT_FALSE(Shown("canvasMenu"));
     EXPECT_TRUE(Shown("canvasFiguras"));
 }
@@ -112,10 +134,10 @@ TEST_F(ScreenSwitching, MenuHidesFiguresAndClosingItReturnsHome) {
 // The menu's "Figures" entry closes the menu before the picker opens, so the
 // figure picked is the one seen and closing the picker unpicked lands home.
 TEST_F(ScreenSwitching, TheMenusFiguresEntryLeadsToThePickedFigure) {
-    const std::pair<const char*, const char*> picks[] = {
-        {"BotonFiguraRectangulo", "000010000"},
-        {"BotonFiguraTrianguloIsosceles", "001000000"},
-        {"BotonCerrarFiguras", "100000000"},
+    const std::pair<const char*, std::string> picks[] = {
+        {"BotonFiguraRectangulo", Only("canvasRectangulo")},
+        {"BotonFiguraTrianguloIsosceles", Only("canvasTrianguloIsosceles")},
+        {"BotonCerrarFiguras", Only("canvasTrianguloRectangulo")},
     };
     for (const auto& [pick, expected] : picks) {
         Call("GestorCanvas.ActivarCanvasCuadrado");
@@ -123,7 +145,7 @@ TEST_F(ScreenSwitching, TheMenusFiguresEntryLeadsToThePickedFigure) {
         Press("BotonMenuFiguras");
         EXPECT_FALSE(Shown("canvasMenu")) << pick;
         EXPECT_TRUE(Shown("canvasFiguras")) << pick;
-        EXPECT_EQ(Figures(), "100000000") << pick << ": the home screen under the picker";
+        EXPECT_EQ(Figures(), Only("canvasTrianguloRectangulo")) << pick << ": the home screen under the picker";
         Press(pick);
         EXPECT_EQ(Figures(), expected) << pick;
         EXPECT_FALSE(Shown("canvasFiguras")) << pick;
@@ -142,26 +164,22 @@ TEST_F(ScreenSwitching, OverlaysAndPanelsChangeNothingElse) {
     for (const auto& [open, close, field] : cases) {
         Call(std::string("GestorCanvas.") + open);
         EXPECT_TRUE(Shown(field)) << open;
-        EXPECT_EQ(Figures(), "100000000") << open;
+        EXPECT_EQ(Figures(), Only("canvasTrianguloRectangulo")) << open;
         EXPECT_FALSE(Shown("canvasMenu")) << open;
         Call(std::string("GestorCanvas.") + close);
         EXPECT_FALSE(Shown(field)) << close;
-        EXPECT_EQ(Figures(), "100000000") << close;
+        EXPECT_EQ(Figures(), Only("canvasTrianguloRectangulo")) << close;
     }
 }
 
 TEST_F(ScreenSwitching, FigurePickerButtonsAreBoundToTheirHandlers) {
-    Press("BotonFiguras");
-    EXPECT_TRUE(Shown("canvasFiguras"));
-    Press("BotonFiguraCirculo");
-    EXPECT_EQ(Figures(), "000001000");
-    Press("BotonFiguras");
-    Press("BotonFiguraTrianguloRectangulo");
-    EXPECT_EQ(Figures(), "100000000");
-    Press("BotonFiguras");
-    Press("BotonFiguraTrianguloRectanguloCompacto");
-    EXPECT_EQ(Figures(), "000000001");
-    EXPECT_FALSE(Shown("canvasFiguras"));
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        Press("BotonFiguras");
+        EXPECT_TRUE(Shown("canvasFiguras"));
+        Press(calc::TileOf(f));
+        EXPECT_EQ(Figures(), Only(f.canvas)) << f.id;
+        EXPECT_FALSE(Shown("canvasFiguras")) << f.id;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ ordered_json Results(std::span<const calc::FigureResult> results) {
     return out;
 }
 
+ordered_json Entries(std::span<const calc::FigureEntry> entries) {
+    ordered_json out = ordered_json::array();
+    for (const calc::FigureEntry& e : entries) out.push_back({{"key", e.key}, {"text", e.text}});
+    return out;
+}
+
 }  // namespace
 
 std::string FigureTableJson() {
@@ -34,7 +40,11 @@ std::string FigureTableJson() {
             {"show", f.screen.show},
             {"calculate", f.screen.calculate},
             {"clear", f.screen.clear},
-            {"buttons", {{"calculate", f.buttons.calculate}, {"clear", f.buttons.clear}, {"sheet", f.buttons.sheet}}},
+            {"buttons",
+             {{"calculate", f.buttons.calculate},
+              {"clear", f.buttons.clear},
+              {"sheet", f.buttons.sheet},
+              {"closeSheet", f.buttons.closeSheet}}},
             {"keys", std::move(keys)},
             {"results", Results(f.results)},
             {"mainResult", f.mainResult},
@@ -42,6 +52,8 @@ std::string FigureTableJson() {
             {"reading", f.reading == calc::NumberReading::Culture ? "culture" : "decimal-comma"},
             {"icon", f.icon},
             {"scene", f.scene},
+            {"example", Entries(f.example)},
+            {"refused", Entries(f.refused)},
         };
         if (f.second)
             row["second"] = {

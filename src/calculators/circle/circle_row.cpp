@@ -10,6 +10,9 @@ constexpr FigureKey kCircle[] = {{"r", "ladoR"}, {"d", "ladoD"}, {"L", "ladoL"}}
 constexpr FigureResult kCircleResults[] = {
     {"r", "resultadoR"}, {"d", "resultadoD"}, {"L", "resultadoL"}, {"A", "area"}};
 
+constexpr FigureEntry kExample[] = {{"r", "2.75"}};
+constexpr FigureEntry kRefused[] = {{"r", "-1"}};
+
 constexpr FigureInfo kRow{
     .id = "circle",
     .keys = kCircle,
@@ -22,10 +25,12 @@ constexpr FigureInfo kRow{
     .mainResult = "A",
     .place = {.menu = 7, .switcher = 5, .scene = 6},
     .canvas = "canvasCirculo",
-    .buttons = {"BotonCalcularCirculo", "BotonLimpiarCirculo", "botonFormulasCirculo"},
+    .buttons = {"BotonCalcularCirculo", "BotonLimpiarCirculo", "botonFormulasCirculo", "BotonCerrarFormulasCirculo"},
     .name = "Circle",
     .scene = "ui-circulo",
     .screenInfo = &CalcularCirculo::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

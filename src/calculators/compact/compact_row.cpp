@@ -11,6 +11,9 @@ constexpr FigureResult kCompactResults[] = {
     {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoD"}, {"alpha", "resultadoAlpha"},
     {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
 
+constexpr FigureEntry kExample[] = {{"a", "6.4"}, {"b", "4.8"}};
+constexpr FigureEntry kRefused[] = {{"a", "-1"}, {"b", "2"}};
+
 constexpr FigureInfo kRow{
     .id = "compact",
     .keys = kCompact,
@@ -23,10 +26,13 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 1, .switcher = 8, .scene = 7},
     .canvas = "canvasTrianguloRectanguloCompacto",
-    .buttons = {"BotonCalcularCompacto", "BotonLimpiarCompacto", "botonFormulasCompacto"},
+    .buttons = {"BotonCalcularCompacto", "BotonLimpiarCompacto", "botonFormulasCompacto",
+                "BotonCerrarFormulasCompacto"},
     .name = "Right triangle, legs only",
     .scene = "ui-compacto",
     .screenInfo = &CalcularRectangulo::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -12,6 +12,9 @@ constexpr FigureKey kEllipse[] = {{"a", "semiejeA"},      {"b", "semiejeB"},   {
 constexpr FigureResult kEllipseResults[] = {{"a", "resultadoA"}, {"b", "resultadoB"},    {"c", "resultadoC"},
                                             {"e", "resultadoE"}, {"A", "resultadoArea"}, {"P", "resultadoP"}};
 
+constexpr FigureEntry kExample[] = {{"a", "5"}, {"b", "3"}};
+constexpr FigureEntry kRefused[] = {{"a", "3"}, {"b", "4"}};
+
 constexpr FigureInfo kRow{
     .id = "ellipse",
     .keys = kEllipse,
@@ -24,10 +27,12 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 8, .switcher = 7, .scene = 8},
     .canvas = "canvasElipse",
-    .buttons = {"BotonCalcularElipse", "BotonLimpiarElipse", "botonFormulasElipse"},
+    .buttons = {"BotonCalcularElipse", "BotonLimpiarElipse", "botonFormulasElipse", "BotonCerrarFormulasElipse"},
     .name = "Ellipse",
     .scene = "ui-elipse",
     .screenInfo = &CalcularElipse::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

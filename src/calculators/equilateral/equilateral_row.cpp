@@ -10,6 +10,9 @@ constexpr FigureKey kEquilateral[] = {{"a", "ladoA"}, {"h", "ladoh"}};
 constexpr FigureResult kEquilateralResults[] = {
     {"a", "resultadoA"}, {"h", "resultadoh"}, {"A", "area"}, {"P", "perimetro"}};
 
+constexpr FigureEntry kExample[] = {{"a", "7.5"}};
+constexpr FigureEntry kRefused[] = {{"a", "-2"}};
+
 constexpr FigureInfo kRow{
     .id = "equilateral",
     .keys = kEquilateral,
@@ -22,10 +25,13 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 2, .switcher = 1, .scene = 1},
     .canvas = "canvasTrianguloEquilatero",
-    .buttons = {"BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero"},
+    .buttons = {"BotonCalcularEquilatero", "BotonLimpiarEquilatero", "BotonFormulasEquilatero",
+                "BotonCerrarFormulasEquilatero"},
     .name = "Equilateral triangle",
     .scene = "ui-equilatero",
     .screenInfo = &CalcularTrianguloEquilatero::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -12,6 +12,9 @@ constexpr FigureResult kIsoscelesResults[] = {
     {"a", "resultadoA"},       {"b", "resultadoB"}, {"h", "resultadoh"}, {"alpha", "resultadoAlpha"},
     {"beta", "resultadoBeta"}, {"A", "area"},       {"P", "perimetro"}};
 
+constexpr FigureEntry kExample[] = {{"a", "5"}, {"b", "6"}};
+constexpr FigureEntry kRefused[] = {{"a", "2"}, {"b", "5"}};
+
 constexpr FigureInfo kRow{
     .id = "isosceles",
     .keys = kIsosceles,
@@ -24,10 +27,13 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 3, .switcher = 2, .scene = 2},
     .canvas = "canvasTrianguloIsosceles",
-    .buttons = {"BotonCalcularIsosceles", "BotonLimpiarIsosceles", "BotonFormulasIsosceles"},
+    .buttons = {"BotonCalcularIsosceles", "BotonLimpiarIsosceles", "BotonFormulasIsosceles",
+                "BotonCerrarFormulasIsosceles"},
     .name = "Isosceles triangle",
     .scene = "ui-isosceles",
     .screenInfo = &calcularIsosceles::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -11,6 +11,9 @@ constexpr FigureKey kRectangle[] = {{"a", "ladoA"}, {"b", "ladoB"}};
 constexpr FigureResult kRectangleResults[] = {
     {"a", "resultadoA"}, {"b", "resultadoB"}, {"d", "ladoD"}, {"A", "area"}, {"P", "perimetro"}};
 
+constexpr FigureEntry kExample[] = {{"a", "12"}, {"b", "4.5"}};
+constexpr FigureEntry kRefused[] = {{"a", "-3"}, {"b", "4"}};
+
 constexpr FigureInfo kRow{
     .id = "rectangle",
     .keys = kRectangle,
@@ -23,10 +26,13 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 5, .switcher = 4, .scene = 4},
     .canvas = "canvasRectangulo",
-    .buttons = {"BotonCalcularRectangulo", "BotonLimpiarRectangulo", "botonFormulasRectangulo"},
+    .buttons = {"BotonCalcularRectangulo", "BotonLimpiarRectangulo", "botonFormulasRectangulo",
+                "BotonCerrarFormulasRectangulo"},
     .name = "Rectangle",
     .scene = "ui-rectangulo",
     .screenInfo = &CalcularNoTrianRectangulo::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -14,6 +14,9 @@ constexpr FigureResult kRightResults[] = {
     {"a", "resultadoA"},       {"b", "resultadoB"}, {"c", "resultadoC"}, {"alpha", "resultadoAlpha"},
     {"beta", "resultadoBeta"}, {"h", "altura"},     {"A", "area"},       {"P", "perimetro"}};
 
+constexpr FigureEntry kExample[] = {{"a", "3"}, {"b", "4"}};
+constexpr FigureEntry kRefused[] = {{"a", "5"}, {"c", "3"}};
+
 constexpr FigureInfo kRow{
     .id = "right",
     .keys = kRight,
@@ -26,10 +29,12 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 0, .switcher = 0, .scene = 0},
     .canvas = "canvasTrianguloRectangulo",
-    .buttons = {"BotonCalcular", "BotonLimpiar", "botonFormulas"},
+    .buttons = {"BotonCalcular", "BotonLimpiar", "botonFormulas", "BotonCerrarFormulas"},
     .name = "Right triangle",
     .scene = "",
     .screenInfo = &CALCULAR::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -20,6 +20,9 @@ constexpr FigureResult kScaleneSecondResults[] = {
     {"gamma", "resultadoSegundoGamma"}, {"A", "resultadoSegundoArea"},      {"P", "resultadoSegundoPerimetro"}};
 constexpr SecondView kScaleneSecond{"verSegundoTriangulo", "VerSegundoTriangulo", kScaleneSecondResults};
 
+constexpr FigureEntry kExample[] = {{"a", "7"}, {"b", "5"}, {"c", "9"}};
+constexpr FigureEntry kRefused[] = {{"a", "1"}, {"b", "1"}, {"c", "5"}};
+
 constexpr FigureInfo kRow{
     .id = "scalene",
     .keys = kScalene,
@@ -32,10 +35,12 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 4, .switcher = 3, .scene = 3},
     .canvas = "canvasTrianguloEscaleno",
-    .buttons = {"BotonCalcularEscaleno", "BotonLimpiarEscaleno", "botonFormulas"},
+    .buttons = {"BotonCalcularEscaleno", "BotonLimpiarEscaleno", "botonFormulas", "BotonCerrarFormulasEscaleno"},
     .name = "Scalene triangle",
     .scene = "ui-escaleno",
     .screenInfo = &CalcularEscaleno::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -9,6 +9,9 @@ namespace {
 constexpr FigureKey kSquare[] = {{"a", "ladoA"}, {"d", "ladoD"}};
 constexpr FigureResult kSquareResults[] = {{"a", "resultadoA"}, {"d", "resultadoD"}, {"A", "area"}, {"P", "perimetro"}};
 
+constexpr FigureEntry kExample[] = {{"a", "3.5"}};
+constexpr FigureEntry kRefused[] = {{"a", "-1"}};
+
 constexpr FigureInfo kRow{
     .id = "square",
     .keys = kSquare,
@@ -21,10 +24,13 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 6, .switcher = 6, .scene = 5},
     .canvas = "canvasCuadrado",
-    .buttons = {"BotonCalcularCuadrado", "BotonLimpiarCuadrado", "botonFormulasCuadrado"},
+    .buttons = {"BotonCalcularCuadrado", "BotonLimpiarCuadrado", "botonFormulasCuadrado",
+                "BotonCerrarFormulasCuadrado"},
     .name = "Square",
     .scene = "ui-cuadrado",
     .screenInfo = &Cuadrado::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -22,16 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "calculators/circle/circle_screen.h"
-#include "calculators/compact/compact_screen.h"
-#include "calculators/ellipse/ellipse_screen.h"
-#include "calculators/equilateral/equilateral_screen.h"
-#include "calculators/isosceles/isosceles_screen.h"
-#include "calculators/rectangle/rectangle_screen.h"
-#include "calculators/right/right_screen.h"
-#include "calculators/scalene/scalene_screen.h"
-#include "calculators/square/square_screen.h"
+#include "figure_table/figure_table.h"
 #include "platform/system.h"
+#include "support/figure_cases.h"
 #include "support/screen_driver.h"
 
 namespace orv {
@@ -40,65 +34,41 @@ namespace {
 using calc::ErrorSentence;
 
 struct Screen {
-    const char* name;
+    std::string name;
     const ClassInfo& (*info)();
     test::ScreenSetup setup;
-    const char* clear;
-    // The sources whose "ERR ..." literals the screen can write.
-    std::vector<const char*> sources;
+    std::string clear;
+    // The sources whose "ERR ..." literals the screen can write: its folder's.
+    std::vector<std::filesystem::path> sources;
 };
 
+// The folder of a figure: the app's, or the tests' own for a figure of the
+// tests alone.
+std::filesystem::path FolderOf(const calc::FigureInfo& f) {
+    const std::filesystem::path root = std::filesystem::path(ORV_SCENES_DIR) / ".." / "..";
+    const std::filesystem::path app = root / "src" / "calculators" / f.id;
+    return std::filesystem::is_directory(app) ? app : root / "tests" / "calculators" / f.id;
+}
+
+// Every figure whose error codes have sentences (the table of
+// assets/i18n/errors.json; a figure of the tests alone has none there).
 const std::vector<Screen>& Screens() {
-    static const std::vector<Screen> screens = {
-        {"right",
-         &CALCULAR::Class,
-         {"CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular"},
-         "BotonLimpiar",
-         {"right/right_screen.cpp", "right/right_solver.cpp"}},
-        // The compact screen takes the right triangle's checks of its legs-only
-        // case; the right triangle's other codes are not for it.
-        {"compact",
-         &CalcularRectangulo::Class,
-         {"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
-         "BotonLimpiarCompacto",
-         {"compact/compact_screen.cpp", "compact/compact_solver.cpp"}},
-        {"equilateral",
-         &CalcularTrianguloEquilatero::Class,
-         {"CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero", "BotonCalcularEquilatero", false},
-         "BotonLimpiarEquilatero",
-         {"equilateral/equilateral_screen.cpp", "equilateral/equilateral_solver.cpp"}},
-        {"isosceles",
-         &calcularIsosceles::Class,
-         {"calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles", false},
-         "BotonLimpiarIsosceles",
-         {"isosceles/isosceles_screen.cpp", "isosceles/isosceles_solver.cpp"}},
-        {"scalene",
-         &CalcularEscaleno::Class,
-         {"CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno"},
-         "BotonLimpiarEscaleno",
-         {"scalene/scalene_screen.cpp", "scalene/scalene_solver.cpp", "scalene/scalene_solver_height.cpp",
-          "scalene/scalene_solver_internal.h", "scalene/scalene_second.cpp"}},
-        {"rectangle",
-         &CalcularNoTrianRectangulo::Class,
-         {"CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo"},
-         "BotonLimpiarRectangulo",
-         {"rectangle/rectangle_screen.cpp", "rectangle/rectangle_solver.cpp"}},
-        {"square",
-         &Cuadrado::Class,
-         {"Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado"},
-         "BotonLimpiarCuadrado",
-         {"square/square_screen.cpp", "square/square_solver.cpp"}},
-        {"circle",
-         &CalcularCirculo::Class,
-         {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"},
-         "BotonLimpiarCirculo",
-         {"circle/circle_screen.cpp", "circle/circle_solver.cpp"}},
-        {"ellipse",
-         &CalcularElipse::Class,
-         {"CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse"},
-         "BotonLimpiarElipse",
-         {"ellipse/ellipse_screen.cpp", "ellipse/ellipse_solver.cpp"}},
-    };
+    static const std::vector<Screen> screens = [] {
+        std::vector<Screen> out;
+        for (const calc::FigureInfo& f : calc::Figures()) {
+            if (calc::SentencesFor(f.id).empty()) {
+                std::cout << "no error sentences for " << f.id << "\n";
+                continue;
+            }
+            std::vector<std::filesystem::path> sources;
+            for (const auto& file : std::filesystem::directory_iterator(FolderOf(f)))
+                if (file.path().extension() == ".cpp" || file.path().extension() == ".h") sources.push_back(file);
+            std::sort(sources.begin(), sources.end());
+            out.push_back(
+                {std::string(f.id), f.screenInfo, test::SetupOf(f), std::string(f.buttons.clear), std::move(sources)});
+        }
+        return out;
+    }();
     return screens;
 }
 
@@ -115,7 +85,7 @@ std::vector<std::string> Words(const std::string& s) {
     return out;
 }
 
-const ErrorSentence* RowOf(const char* screen, const std::string& code) {
+const ErrorSentence* RowOf(std::string_view screen, const std::string& code) {
     for (const ErrorSentence& row : calc::SentencesFor(screen))
         if (Trim(row.code) == code) return &row;
     return nullptr;
@@ -656,7 +626,7 @@ bool IsInputField(const ClassInfo& info, const std::string& name) {
 const int kLanguages[] = {lang::English, lang::French, lang::Portuguese, lang::Spanish};
 
 // The letter a field's name ends with ("a" of "le côté a").
-std::string Letter(const char* screen, const std::string& field) {
+std::string Letter(std::string_view screen, const std::string& field) {
     const std::string name = calc::FieldNameIn(screen, field, lang::English);
     return name.substr(name.rfind(' ') + 1);
 }
@@ -745,14 +715,14 @@ TEST(ErrorSentences, EveryRowIsReachedByALineTheScreenWrites) {
 }
 
 TEST(ErrorSentences, EveryCodeLiteralInAScreensSourcesHasARow) {
-    const std::filesystem::path dir = std::filesystem::path(ORV_SCENES_DIR) / ".." / ".." / "src" / "calculators";
     // A literal that starts a code; "ERR " alone starts one built from parts,
     // which the screens are driven to write instead.
     const std::regex literal("\"(ERR [^\"]+)\"");
     for (const Screen& screen : Screens()) {
-        for (const char* source : screen.sources) {
-            std::ifstream in(dir / source);
-            ASSERT_TRUE(in) << (dir / source);
+        ASSERT_FALSE(screen.sources.empty()) << screen.name;
+        for (const std::filesystem::path& source : screen.sources) {
+            std::ifstream in(source);
+            ASSERT_TRUE(in) << source;
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
                 const std::string code = Trim((*m)[1]);

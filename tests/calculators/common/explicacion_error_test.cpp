@@ -4,10 +4,13 @@
 // current language, the handlers' own error line untouched.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "app/script/player.h"
+#include "figure_table/figure_table.h"
 #include "support/app_fixture.h"
+#include "support/figure_cases.h"
 
 namespace orv {
 namespace {
@@ -124,48 +127,33 @@ TEST_F(Words, TheEllipsesZeroFocalDistanceAndEccentricityFixNoSize) {
 }
 
 TEST_F(Words, EveryScreenNamesAFieldThatIsNoNumber) {
-    struct Screen {
-        const char* show;
-        const char* canvas;
-        const char* set;  // a field and its path under the canvas
-        const char* path;
-        const char* calculate;
-    };
-    const Screen screens[] = {
-        {"ActivarCanvasTrianguloRectangulo", "CanvasTrianguloRectangulo", "CALCULAR.ladoB", "Entradas/FilaLadoB/ladoB",
-         "BotonCalcular"},
-        {"ActivarCanvasTrianguloRectanguloCompacto", "CanvasTrianguloRectanguloCompacto", "CalcularRectangulo.ladoA",
-         "Entradas/FilaLadoA/ladoA", "BotonCalcularCompacto"},
-        {"ActivarCanvasTrianguloEquilatero", "CanvasTrianguloEquilatero", "CalcularTrianguloEquilatero.ladoA",
-         "Entradas/FilaLadoA/ladoA", "BotonCalcularEquilatero"},
-        {"ActivarCanvasTrianguloIsosceles", "CanvasTrianguloIsosceles", "calcularIsosceles.ladoA",
-         "Entradas/FilaLadoA/ladoA", "BotonCalcularIsosceles"},
-        {"ActivarCanvasTrianguloEscaleno", "CanvasTrianguloEscaleno", "CalcularEscaleno.ladoA",
-         "Entradas/FilaLadoA/ladoA", "BotonCalcularEscaleno"},
-        {"ActivarCanvasRectangulo", "CanvasRectangulo", "CalcularNoTrianRectangulo.ladoA", "Entradas/FilaLadoA/ladoA",
-         "BotonCalcularRectangulo"},
-        {"ActivarCanvasCuadrado", "CanvasCuadrado", "Cuadrado.ladoA", "Entradas/FilaLadoA/ladoA",
-         "BotonCalcularCuadrado"},
-        {"ActivarCanvasCirculo", "CanvasCirculo", "CalcularCirculo.ladoR", "Entradas/FilaLadoR/ladoR",
-         "BotonCalcularCirculo"},
-    };
-    for (const Screen& s : screens) {
-        SCOPED_TRACE(s.canvas);
-        Cmd(std::string("call GestorCanvas.") + s.show);
-        // A second field where the screen needs two, so the parse is reached.
-        if (std::string(s.canvas) == "CanvasTrianguloRectangulo") Cmd("set CALCULAR.ladoA 3");
-        if (std::string(s.canvas) == "CanvasTrianguloRectanguloCompacto") Cmd("set CalcularRectangulo.ladoB 3");
-        if (std::string(s.canvas) == "CanvasTrianguloIsosceles") Cmd("set calcularIsosceles.ladoB 3");
-        if (std::string(s.canvas) == "CanvasTrianguloEscaleno") {
-            Cmd("set CalcularEscaleno.ladoB 3");
-            Cmd("set CalcularEscaleno.ladoC 4");
+    // The path under `o` of its descendant named `name`.
+    const std::function<std::string(GameObject&, const std::string&)> pathTo = [&](GameObject& o,
+                                                                                   const std::string& name) {
+        for (const auto& child : o.children()) {
+            if (child->name() == name) return name;
+            if (std::string below = pathTo(*child, name); !below.empty()) return child->name() + "/" + below;
         }
-        if (std::string(s.canvas) == "CanvasRectangulo") Cmd("set CalcularNoTrianRectangulo.ladoB 3");
-        Cmd(std::string("set ") + s.set + " abc");
-        Cmd(std::string("press ") + s.calculate);
-        const std::string sentence = Sentence(s.canvas);
+        return std::string();
+    };
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        const std::string canvas = calc::CanvasObjectOf(f);
+        SCOPED_TRACE(canvas);
+        const std::string cls(f.screen.screenClass);
+        Cmd("call GestorCanvas." + std::string(f.screen.show));
+        // The example's values, so the parse is reached, then one of them not a number.
+        const test::FieldTexts example = test::Example(f);
+        for (const auto& [field, text] : example) Cmd("set " + cls + "." + field + " " + text);
+        const std::string field = example.front().first;
+        Cmd("set " + cls + "." + field + " abc");
+        Cmd("press " + std::string(f.buttons.calculate));
+        const std::string sentence = Sentence(canvas);
         EXPECT_EQ(sentence.rfind("“abc”, typed for ", 0), 0u) << sentence;
-        EXPECT_TRUE(Outlined(std::string(s.canvas) + "/" + s.path));
+        GameObject* shown = Object(canvas);
+        ASSERT_NE(shown, nullptr);
+        const std::string path = pathTo(*shown, field);
+        ASSERT_FALSE(path.empty()) << field;
+        EXPECT_TRUE(Outlined(canvas + "/" + path));
     }
 }
 

@@ -1,6 +1,6 @@
-// Handing a solve on, over all nine figure screens through the real scene:
-// the Share result button is there exactly while the screen is solved and
-// shares what it shows, a tap copies a result as shown, and the formula
+// Handing a solve on, over every figure of the figure table through the real
+// scene: the Share result button is there exactly while the screen is solved
+// and shares what it shows, a tap copies a result as shown, and the formula
 // sheet's Copy button copies the whole sheet. Then the exact texts, in the
 // four languages and in radians.
 #include "calculators/common/result_share.h"
@@ -16,6 +16,7 @@
 #include "history/share_text.h"
 #include "platform/engine.h"
 #include "platform/reflection.h"
+#include "support/figure_cases.h"
 #include "support/screen_driver.h"
 
 namespace orv {
@@ -23,71 +24,28 @@ namespace {
 
 using nlohmann::json;
 
+// What the checks need of a screen, from its row of the figure table.
 struct Screen {
-    const char* name;
     test::ScreenSetup setup;
-    const char* clear;
-    const char* sheetButton;  // opens the formula sheet
-    std::vector<std::pair<const char*, const char*>> solve;
-    const char* result;  // a result text the solve writes
+    std::string clear;
+    std::string sheetButton;  // opens the formula sheet
+    test::FieldTexts solve;
+    std::string result;  // a result text the solve writes: the last, never typed
 };
 
-const Screen kScreens[] = {
-    {"right",
-     {"CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular"},
-     "BotonLimpiar",
-     "botonFormulas",
-     {{"ladoA", "3"}, {"ladoB", "4"}},
-     "resultadoC"},
-    {"compact",
-     {"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
-     "BotonLimpiarCompacto",
-     "botonFormulasCompacto",
-     {{"ladoA", "6.4"}, {"ladoB", "4.8"}},
-     "resultadoD"},
-    {"equilateral",
-     {"CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero", "BotonCalcularEquilatero"},
-     "BotonLimpiarEquilatero",
-     "BotonFormulasEquilatero",
-     {{"ladoA", "7.5"}},
-     "resultadoh"},
-    {"isosceles",
-     {"calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles"},
-     "BotonLimpiarIsosceles",
-     "BotonFormulasIsosceles",
-     {{"ladoA", "5"}, {"ladoB", "6"}},
-     "resultadoh"},
-    {"scalene",
-     {"CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno"},
-     "BotonLimpiarEscaleno",
-     "botonFormulas",
-     {{"ladoA", "7"}, {"ladoB", "5"}, {"ladoC", "9"}},
-     "resultadoGamma"},
-    {"rectangle",
-     {"CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo"},
-     "BotonLimpiarRectangulo",
-     "botonFormulasRectangulo",
-     {{"ladoA", "12"}, {"ladoB", "4.5"}},
-     "resultadoD"},
-    {"square",
-     {"Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado"},
-     "BotonLimpiarCuadrado",
-     "botonFormulasCuadrado",
-     {{"ladoA", "3.5"}},
-     "resultadoD"},
-    {"circle",
-     {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"},
-     "BotonLimpiarCirculo",
-     "botonFormulasCirculo",
-     {{"ladoR", "2.75"}},
-     "resultadoL"},
-    {"ellipse",
-     {"CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse"},
-     "BotonLimpiarElipse",
-     "botonFormulasElipse",
-     {{"semiejeA", "5"}, {"semiejeB", "3"}},
-     "resultadoP"},
-};
+Screen ScreenOf(const calc::FigureInfo& f) {
+    return {test::SetupOf(f), std::string(f.buttons.clear), std::string(f.buttons.sheet), test::Example(f),
+            std::string(f.results.back().text)};
+}
+
+const Screen& Right() {
+    static const Screen s = ScreenOf(*calc::FindFigure("right"));
+    return s;
+}
+const Screen& Compact() {
+    static const Screen s = ScreenOf(*calc::FindFigure("compact"));
+    return s;
+}
 
 // The JSON string lines a `shared` or `copied` command printed.
 std::vector<std::string> Lines(const std::string& out) {
@@ -100,17 +58,18 @@ std::vector<std::string> Lines(const std::string& out) {
     return lines;
 }
 
-class EveryFigure : public ::testing::TestWithParam<Screen> {
+class EveryFigure : public ::testing::TestWithParam<const calc::FigureInfo*> {
 protected:
+    static Screen Param() { return ScreenOf(*GetParam()); }
     static void Solve(test::ScreenDriver& s) {
-        for (const auto& [field, text] : GetParam().solve) s.Type(field, text);
+        for (const auto& [field, text] : Param().solve) s.Type(field, text);
         s.Calculate();
         ASSERT_TRUE(s.Flag("calculado"));
     }
 };
 
 TEST_P(EveryFigure, TheShareButtonIsShownExactlyWhileTheScreenIsSolved) {
-    const Screen& p = GetParam();
+    const Screen p = Param();
     test::ScreenDriver s(p.setup);
     EXPECT_FALSE(s.Flag("botonCompartirResultado"));
     s.Calculate();
@@ -126,7 +85,7 @@ TEST_P(EveryFigure, TheShareButtonIsShownExactlyWhileTheScreenIsSolved) {
 }
 
 TEST_P(EveryFigure, ShareResultSharesTheShownSolveOnce) {
-    const Screen& p = GetParam();
+    const Screen p = Param();
     test::ScreenDriver s(p.setup);
     s.Cmd("call " + p.setup.cls + ".CompartirResultado");
     EXPECT_EQ(s.Cmd("shared"), "") << "nothing solved, nothing shared";
@@ -141,10 +100,10 @@ TEST_P(EveryFigure, ShareResultSharesTheShownSolveOnce) {
 }
 
 TEST_P(EveryFigure, ATapCopiesAResultAsShownAndCopyTheWholeSheet) {
-    const Screen& p = GetParam();
+    const Screen p = Param();
     test::ScreenDriver s(p.setup);
     Solve(s);
-    s.Cmd(std::string("tap ") + p.result);
+    s.Cmd("tap " + p.result);
     EXPECT_EQ(Lines(s.Cmd("copied")), std::vector<std::string>{s.Text(p.result)});
 
     s.Press(p.sheetButton);
@@ -174,8 +133,7 @@ TEST_P(EveryFigure, ATapCopiesAResultAsShownAndCopyTheWholeSheet) {
     EXPECT_EQ(sheet.back() != '\n' && sheet.front() != '\n', true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryFigure, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFigure, ::testing::ValuesIn(test::EveryFigure()), test::IdOf);
 
 Options InLanguage(int language) {
     Options o = test::MemoryOptions();
@@ -201,12 +159,12 @@ TEST(ShareResult, TheTextIsInTheScreensLanguageWithTheUnitOfItsAngles) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.language);
-        test::ScreenDriver s(kScreens[0].setup, InLanguage(row.language));
+        test::ScreenDriver s(Right().setup, InLanguage(row.language));
         SolveRight(s);
         s.Press("BotonCompartirResultado");
         EXPECT_EQ(Lines(s.Cmd("shared")), std::vector<std::string>{row.text});
     }
-    test::ScreenDriver s(kScreens[0].setup);
+    test::ScreenDriver s(Right().setup);
     SolveRight(s);
     s.Unit(1);
     s.Press("BotonCompartirResultado");
@@ -222,7 +180,7 @@ TEST(ShareResult, TheTextIsInTheScreensLanguageWithTheUnitOfItsAngles) {
 }
 
 TEST(ShareResult, ValuesTypedWithTheCulturesCommaAreSharedAsTyped) {
-    test::ScreenDriver s(kScreens[1].setup, test::WithCulture("fr-FR"));
+    test::ScreenDriver s(Compact().setup, test::WithCulture("fr-FR"));
     s.Type("ladoA", "6,4");
     s.Type("ladoB", "4,8");
     s.Calculate();
@@ -233,7 +191,7 @@ TEST(ShareResult, ValuesTypedWithTheCulturesCommaAreSharedAsTyped) {
 }
 
 TEST(CopySheet, TheRightTrianglesSheetAsPlainText) {
-    test::ScreenDriver s(kScreens[0].setup);
+    test::ScreenDriver s(Right().setup);
     SolveRight(s);
     s.Press("botonFormulas");
     s.Press("BotonCopiarFormulas");

@@ -1,7 +1,7 @@
-// What every calculator screen does alike, run over all nine through the real
-// scene: clear, clear on edit, the unit switch, the rating counter, the
-// missing-data notice and the decimal comma rule; then one test for each place
-// where a screen does it its own way.
+// What every calculator screen does alike, run over every figure of the
+// figure table through the real scene: clear, clear on edit, the unit switch,
+// the rating counter, the missing-data notice and the decimal comma rule; then
+// one test for each place where a screen does it its own way.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,122 +13,87 @@
 #include "calculators/square/square_screen.h"
 #include "platform/engine.h"
 #include "platform/reflection.h"
+#include "support/figure_cases.h"
 #include "support/screen_driver.h"
 
 namespace orv {
 namespace {
 
+// What the checks need of a screen, from its row of the figure table and its
+// class.
 struct Screen {
-    const char* name;
+    std::string name;
     test::ScreenSetup setup;
-    const char* clear;  // its clear button
-    // A solvable input: field and text pairs.
-    std::vector<std::pair<const char*, const char*>> solvable;
-    const char* computed;  // a field the solve fills
-    const char* result;    // a result text the solve writes
-    const char* angle;     // an angle field the switch converts; "" when none
-    float angleDegrees;    // its value in degrees after the solve
-    bool culture;          // reads with the culture's number format
+    std::string clear;          // its clear button
+    test::FieldTexts solvable;  // the row's example
+    std::string computed;       // a field the solve fills
+    std::string result;         // a result text the solve writes
+    std::string angle;          // an angle field the unit switch converts; "" when none
+    bool culture;               // reads with the culture's number format
 };
 
-const Screen kScreens[] = {
-    {"right",
-     {"CALCULAR", "ActivarCanvasTrianguloRectangulo", "BotonCalcular"},
-     "BotonLimpiar",
-     {{"ladoA", "3"}, {"ladoB", "4"}},
-     "ladoC",
-     "resultadoC",
-     "anguloAlpha",
-     36.869896f,
-     false},
-    {"compact",
-     {"CalcularRectangulo", "ActivarCanvasTrianguloRectanguloCompacto", "BotonCalcularCompacto"},
-     "BotonLimpiarCompacto",
-     {{"ladoA", "3"}, {"ladoB", "4"}},
-     "ladoD",
-     "resultadoD",
-     "anguloAlpha",
-     36.869896f,
-     true},
-    {"equilateral",
-     {"CalcularTrianguloEquilatero", "ActivarCanvasTrianguloEquilatero", "BotonCalcularEquilatero"},
-     "BotonLimpiarEquilatero",
-     {{"ladoA", "2"}},
-     "ladoh",
-     "resultadoh",
-     "anguloGamma",
-     60,
-     false},
-    {"isosceles",
-     {"calcularIsosceles", "ActivarCanvasTrianguloIsosceles", "BotonCalcularIsosceles"},
-     "BotonLimpiarIsosceles",
-     {{"ladoA", "5"}, {"ladoB", "6"}},
-     "ladoh",
-     "resultadoh",
-     "anguloAlpha",
-     53.130104f,
-     false},
-    {"scalene",
-     {"CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno"},
-     "BotonLimpiarEscaleno",
-     {{"ladoA", "3"}, {"ladoB", "4"}, {"ladoC", "5"}},
-     "anguloGamma",
-     "resultadoGamma",
-     "anguloAlpha",
-     53.130104f,
-     false},
-    {"rectangle",
-     {"CalcularNoTrianRectangulo", "ActivarCanvasRectangulo", "BotonCalcularRectangulo"},
-     "BotonLimpiarRectangulo",
-     {{"ladoA", "3"}, {"ladoB", "4"}},
-     "area",
-     "resultadoAlpha",
-     "anguloAlpha",
-     90,
-     true},
-    {"square",
-     {"Cuadrado", "ActivarCanvasCuadrado", "BotonCalcularCuadrado"},
-     "BotonLimpiarCuadrado",
-     {{"ladoA", "2"}},
-     "ladoD",
-     "resultadoD",
-     "",
-     0,
-     false},
-    {"circle",
-     {"CalcularCirculo", "ActivarCanvasCirculo", "BotonCalcularCirculo"},
-     "BotonLimpiarCirculo",
-     {{"ladoR", "1"}},
-     "ladoD",
-     "resultadoD",
-     "",
-     0,
-     false},
-    {"ellipse",
-     {"CalcularElipse", "ActivarCanvasElipse", "BotonCalcularElipse"},
-     "BotonLimpiarElipse",
-     {{"semiejeA", "5"}, {"semiejeB", "3"}},
-     "distanciaFocal",
-     "resultadoC",
-     "",
-     0,
-     false},
-};
+bool Typed(const calc::FigureInfo& f, std::string_view key) {
+    for (const calc::FigureEntry& e : f.example)
+        if (e.key == key) return true;
+    return false;
+}
 
-class EveryScreen : public ::testing::TestWithParam<Screen> {
+Screen ScreenOf(const calc::FigureInfo& f) {
+    Screen s{std::string(f.id),
+             test::SetupOf(f),
+             std::string(f.buttons.clear),
+             test::Example(f),
+             "",
+             "",
+             "",
+             f.reading == calc::NumberReading::Culture};
+    // The last result (the area or the perimeter) is never typed.
+    s.result = f.results.back().text;
+    // The first field the example leaves to the solve, or that result when it
+    // types every field.
+    for (const calc::FigureKey& k : f.keys)
+        if (s.computed.empty() && !Typed(f, k.key)) s.computed = k.field;
+    if (s.computed.empty()) s.computed = s.result;
+    // An angle of the screen: a field "angulo..." with its float beside it.
+    if (f.hasUnit)
+        for (const FieldInfo& field : f.screenInfo().fields) {
+            const FieldInfo* value = f.screenInfo().Field(field.name + "Float");
+            if (field.kind == FieldKind::Ref && field.name.rfind("angulo", 0) == 0 && value &&
+                value->kind == FieldKind::Float) {
+                s.angle = field.name;
+                break;
+            }
+        }
+    return s;
+}
+
+// A text other than `text`: a typed text equal to the field's own changes nothing.
+std::string Other(const std::string& text) { return text + "1"; }
+
+const Screen& ByName(const std::string& name) {
+    static std::vector<Screen> screens;
+    for (const Screen& s : screens)
+        if (s.name == name) return s;
+    const calc::FigureInfo* f = calc::FindFigure(name);
+    if (!f) throw std::runtime_error(name);
+    return screens.emplace_back(ScreenOf(*f));
+}
+
+class EveryScreen : public ::testing::TestWithParam<const calc::FigureInfo*> {
 protected:
     test::ScreenDriver Open(const Options& options = test::MemoryOptions()) {
-        return test::ScreenDriver(GetParam().setup, options);
+        return test::ScreenDriver(Param().setup, options);
     }
+    static const Screen& Param() { return ByName(std::string(GetParam()->id)); }
     static void Solve(test::ScreenDriver& s) {
-        for (const auto& [field, text] : GetParam().solvable) s.Type(field, text);
+        for (const auto& [field, text] : Param().solvable) s.Type(field, text);
         s.Calculate();
         ASSERT_TRUE(s.Flag("calculado"));
     }
 };
 
 TEST_P(EveryScreen, ClearEmptiesFieldsResultsAndHidesTheSolve) {
-    const Screen& p = GetParam();
+    const Screen& p = Param();
     auto s = Open();
     Solve(s);
     ASSERT_NE(s.Text(p.computed), "");
@@ -145,12 +110,13 @@ TEST_P(EveryScreen, ClearEmptiesFieldsResultsAndHidesTheSolve) {
 }
 
 TEST_P(EveryScreen, AnEditOfASolvedScreenEmptiesTheOtherFieldsAndKeepsTheEdit) {
-    const Screen& p = GetParam();
+    const Screen& p = Param();
     auto s = Open();
     Solve(s);
-    const char* edited = p.solvable.front().first;
-    s.Type(edited, "7");
-    EXPECT_EQ(s.Text(edited), "7");
+    const auto& [edited, example] = p.solvable.front();
+    const std::string edit = Other(example);
+    s.Type(edited, edit);
+    EXPECT_EQ(s.Text(edited), edit);
     for (size_t i = 1; i < p.solvable.size(); ++i) EXPECT_EQ(s.Text(p.solvable[i].first), "");
     EXPECT_EQ(s.Text(p.computed), "");
     EXPECT_EQ(s.Text(p.result), "");
@@ -159,7 +125,7 @@ TEST_P(EveryScreen, AnEditOfASolvedScreenEmptiesTheOtherFieldsAndKeepsTheEdit) {
     EXPECT_FALSE(s.Flag("panelAreaDiam"));
     // Unsolved, edits change nothing else.
     for (size_t i = 1; i < p.solvable.size(); ++i) s.Type(p.solvable[i].first, p.solvable[i].second);
-    EXPECT_EQ(s.Text(edited), "7");
+    EXPECT_EQ(s.Text(edited), edit);
 }
 
 // The clear-on-edit handlers are also reached by name (the scene and the
@@ -167,7 +133,7 @@ TEST_P(EveryScreen, AnEditOfASolvedScreenEmptiesTheOtherFieldsAndKeepsTheEdit) {
 // has none), each clearing the solve as an edit of its own field does, which
 // keeps that field's text alone.
 TEST_P(EveryScreen, EachInputFieldHasAClearOnEditHandlerThatWorksByName) {
-    const Screen& p = GetParam();
+    const Screen& p = Param();
     std::vector<std::string> handlers;
     size_t inputs = 0;
     {
@@ -181,7 +147,7 @@ TEST_P(EveryScreen, EachInputFieldHasAClearOnEditHandlerThatWorksByName) {
     EXPECT_FALSE(handlers.empty());
     EXPECT_LE(handlers.size(), inputs);
 
-    const char* typed = p.solvable.front().first;
+    const std::string typed = p.solvable.front().first;
     int keepers = 0;
     for (const std::string& h : handlers) {
         auto s = Open();
@@ -195,18 +161,20 @@ TEST_P(EveryScreen, EachInputFieldHasAClearOnEditHandlerThatWorksByName) {
 }
 
 TEST_P(EveryScreen, TheUnitSwitchConvertsTheSolvedAngleAndBack) {
-    const Screen& p = GetParam();
-    if (std::string(p.angle).empty()) GTEST_SKIP() << "no converted angle";
+    const Screen& p = Param();
+    if (p.angle.empty()) GTEST_SKIP() << "no converted angle";
     auto s = Open();
     Solve(s);
+    const float degrees = s.Float(p.angle + "Float");
+    ASSERT_GT(degrees, 0.0f) << "the solve gives the angle";
     s.Unit(1);
     EXPECT_FALSE(s.Flag("formatoGrados"));
-    EXPECT_NEAR(s.Float(std::string(p.angle) + "Float"), p.angleDegrees * 0.017453292f, 1e-4f);
+    EXPECT_NEAR(s.Float(p.angle + "Float"), degrees * 0.017453292f, 1e-4f);
     EXPECT_TRUE(s.Flag("calculado")) << "the switch's own writes keep the solve";
     EXPECT_NE(s.Text(p.angle), "");
     s.Unit(0);
     EXPECT_TRUE(s.Flag("formatoGrados"));
-    EXPECT_NEAR(s.Float(std::string(p.angle) + "Float"), p.angleDegrees, 1e-3f);
+    EXPECT_NEAR(s.Float(p.angle + "Float"), degrees, 1e-3f);
 }
 
 TEST_P(EveryScreen, EveryCalculatePressCountsAndThe19thShowsTheRatingCanvas) {
@@ -228,7 +196,7 @@ TEST_P(EveryScreen, OnceRatedThePressesCountButTheCanvasStaysHidden) {
 }
 
 TEST_P(EveryScreen, CalculateWithNothingTypedShowsTheMissingDataNoticeOnly) {
-    const Screen& p = GetParam();
+    const Screen& p = Param();
     auto s = Open();
     s.Calculate();
     EXPECT_TRUE(s.Flag("textErrorFaltaDatos"));
@@ -241,18 +209,23 @@ TEST_P(EveryScreen, CalculateWithNothingTypedShowsTheMissingDataNoticeOnly) {
 }
 
 TEST_P(EveryScreen, ADecimalCommaReadsAsAPointInTheScreensOwnWay) {
-    const Screen& p = GetParam();
+    const Screen& p = Param();
     // Invariant screens turn the comma into a point in the field; culture
     // screens read the comma of a comma culture and leave the text alone.
     auto s = Open(p.culture ? test::WithCulture("fr-FR") : test::MemoryOptions());
-    const char* field = p.solvable.front().first;
+    const auto& [field, example] = p.solvable.front();
+    // The example's value with a decimal comma: its own, or ",5" put after it.
+    std::string withComma = example, withPoint = example;
+    if (const size_t point = example.find('.'); point != std::string::npos)
+        withComma[point] = ',';
+    else
+        withComma += ",5", withPoint += ".5";
     for (const auto& [f, text] : p.solvable) s.Type(f, text);
-    s.Type(field, std::string(p.solvable.front().second) + ",5");
+    s.Type(field, withComma);
     s.Calculate();
     ASSERT_TRUE(s.Flag("calculado"));
-    EXPECT_EQ(s.Text(field), p.culture ? std::string(p.solvable.front().second) + ",5"
-                                       : std::string(p.solvable.front().second) + ".5");
-    EXPECT_FLOAT_EQ(s.Float(std::string(field) + "Float"), std::stof(p.solvable.front().second) + 0.5f);
+    EXPECT_EQ(s.Text(field), p.culture ? withComma : withPoint);
+    EXPECT_FLOAT_EQ(s.Float(field + "Float"), std::stof(withPoint));
 }
 
 // Records the order in which the objects it sits on are hidden.
@@ -280,25 +253,18 @@ void Probe(const std::vector<std::pair<Ref<GameObject> C::*, const char*>>& obje
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
-
-const Screen& ByName(const std::string& name) {
-    for (const Screen& s : kScreens)
-        if (name == s.name) return s;
-    throw std::runtime_error(name);
-}
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(test::EveryFigure()), test::IdOf);
 
 // The order an edit hides the formulas button and the area panel in.
 template <class C>
-std::vector<std::string> EditHides(const char* screen, const char* edited) {
+std::vector<std::string> EditHides(const char* screen, const std::string& edited) {
     const Screen& p = ByName(screen);
     test::ScreenDriver s(p.setup);
     std::vector<std::string> hidden;
     Probe<C>({{&C::botonFormulas, "button"}, {&C::panelAreaDiam, "panel"}}, hidden);
     for (const auto& [field, text] : p.solvable) s.Type(field, text);
     s.Calculate();
-    s.Type(edited, "7");
+    s.Type(edited, Other(s.Text(edited)));
     return hidden;
 }
 
@@ -332,7 +298,7 @@ TEST(ScreenDepartures, EditsOfCircleEllipseEquilateralAndIsoscelesResetTheFloats
         s.Calculate();
         const float solved = s.Float(row.floatName);
         ASSERT_NE(solved, 0.0f);
-        s.Type(p.solvable.front().first, "7");
+        s.Type(p.solvable.front().first, Other(p.solvable.front().second));
         EXPECT_EQ(s.Float(row.floatName), row.reset ? 0.0f : solved);
     }
 }
@@ -349,7 +315,7 @@ TEST(ScreenDepartures, ClearLeavesTheRightAnglesResultAndAnEditEmptiesIt) {
         EXPECT_EQ(s.Text(result), "90");
         for (const auto& [field, text] : p.solvable) s.Type(field, text);
         s.Calculate();
-        s.Type(p.solvable.front().first, "7");
+        s.Type(p.solvable.front().first, Other(p.solvable.front().second));
         EXPECT_EQ(s.Text(result), "");
     }
 }

@@ -18,6 +18,9 @@ namespace {
 constexpr FigureKey kKeys[] = {{"a", "ladoA"}};
 constexpr FigureResult kResults[] = {{"a", "resultadoA"}, {"m", "mitad"}};
 
+constexpr FigureEntry kExample[] = {{"a", "3"}};
+constexpr FigureEntry kRefused[] = {{"a", "-1"}};
+
 constexpr FigureInfo kRow{
     .id = "segment",
     .keys = kKeys,
@@ -30,10 +33,13 @@ constexpr FigureInfo kRow{
     .mainResult = "",
     .place = {.menu = 100, .switcher = 100, .scene = 100},
     .canvas = "canvasSegmento",
-    .buttons = {"BotonCalcularSegmento", "BotonLimpiarSegmento", "botonFormulasSegmento"},
+    .buttons = {"BotonCalcularSegmento", "BotonLimpiarSegmento", "botonFormulasSegmento",
+                "BotonCerrarFormulasSegmento"},
     .name = "Segment",
     .scene = "ui-segmento",
     .screenInfo = &CalcularSegmento::Class,
+    .example = kExample,
+    .refused = kRefused,
 };
 const FigureRegistration kRegistration(kRow);
 
