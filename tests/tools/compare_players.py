@@ -11,8 +11,11 @@ compare two builds on exactly the same input.
 
     tests/tools/compare_players.py BASE_PLAYER NEW_PLAYER [--scripts N] [--seed S]
 
-The fields read are taken from the screens' headers under src/calculators, so
-a screen's new field is read without a change here.
+The screens are the figures both players list in `figures` (the figure
+table), each screen's buttons and values from its row and its sheet's
+operations from its scene file. The fields read are taken from the screens'
+headers under src/calculators, so a new figure or a screen's new field is
+covered without a change here.
 
 Before the random scripts it runs the project's own scripts the same way:
 every case of tests/web/parity/cases.txt (with its options) and every
@@ -32,38 +35,74 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# class, header, canvas handler, calculate button, clear button, sheet open/close
-# handlers, extra operations of the screen.
-SCREENS = [
-    ("CALCULAR", "right/right_screen.h", "ActivarCanvasTrianguloRectangulo", "BotonCalcular", "BotonLimpiar",
-     "MostrarFormulasTrianguloRectangulo", "CerrarFormulasTrianguloRectangulo", []),
-    ("CalcularRectangulo", "compact/compact_screen.h", "ActivarCanvasTrianguloRectanguloCompacto",
-     "BotonCalcularCompacto", "BotonLimpiarCompacto", "MostrarFormulasTrianguloRectangulo",
-     "CerrarFormulasTrianguloRectangulo", []),
-    ("CalcularTrianguloEquilatero", "equilateral/equilateral_screen.h", "ActivarCanvasTrianguloEquilatero",
-     "BotonCalcularEquilatero", "BotonLimpiarEquilatero", "MostrarFormulasTrianguloEquilatero",
-     "CerrarFormulasTrianguloEquilatero", []),
-    ("calcularIsosceles", "isosceles/isosceles_screen.h", "ActivarCanvasTrianguloIsosceles",
-     "BotonCalcularIsosceles", "BotonLimpiarIsosceles", "MostrarFormulasTrianguloIsosceles",
-     "CerrarFormulasTrianguloIsosceles", []),
-    ("CalcularEscaleno", "scalene/scalene_screen.h", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno",
-     "BotonLimpiarEscaleno", "MostrarFormulasTrianguloEscaleno", "CerrarFormulasTrianguloEscaleno",
-     ["VerSegundoTriangulo", "VerPrimerTriangulo", "AlternarSegundoTriangulo"]),
-    ("CalcularNoTrianRectangulo", "rectangle/rectangle_screen.h", "ActivarCanvasRectangulo",
-     "BotonCalcularRectangulo", "BotonLimpiarRectangulo", "MostrarFormulasRectangulo", "CerrarFormulasRectangulo",
-     []),
-    ("Cuadrado", "square/square_screen.h", "ActivarCanvasCuadrado", "BotonCalcularCuadrado", "BotonLimpiarCuadrado",
-     "MostrarFormulasCuadrado", "CerrarFormulasCuadrado", []),
-    ("CalcularCirculo", "circle/circle_screen.h", "ActivarCanvasCirculo", "BotonCalcularCirculo",
-     "BotonLimpiarCirculo", "MostrarFormulasCirculo", "CerrarFormulasCirculo", []),
-    ("CalcularElipse", "ellipse/ellipse_screen.h", "ActivarCanvasElipse", "BotonCalcularElipse", "BotonLimpiarElipse",
-     "MostrarFormulasElipse", "CerrarFormulasElipse", []),
-]
+SCENES = os.path.join(ROOT, "assets", "scenes")
 
-# How many given values each screen solves from.
-NEEDS = {"CALCULAR": 2, "CalcularRectangulo": 2, "CalcularTrianguloEquilatero": 1, "calcularIsosceles": 2,
-         "CalcularEscaleno": 3, "CalcularNoTrianRectangulo": 2, "Cuadrado": 1, "CalcularCirculo": 1,
-         "CalcularElipse": 2}
+
+def figure_rows(player):
+    """The figure table as the player's `figures` prints it."""
+    p = subprocess.run([player, "--prefs", ""], input=b"figures\n", capture_output=True, timeout=60)
+    if p.returncode != 0:
+        sys.exit("compare_players: %s answers no `figures`" % player)
+    return json.loads(p.stdout.decode("utf-8").splitlines()[0])
+
+
+def objects_named(node, name):
+    """Every object named `name` anywhere in a scene file (its templates too)."""
+    if isinstance(node, dict):
+        if node.get("name") == name:
+            yield node
+        node = list(node.values())
+    if isinstance(node, list):
+        for child in node:
+            yield from objects_named(child, name)
+
+
+def button_handler(scene, cls, name):
+    """The operation of `cls` that a button `name` of the scene file calls."""
+    with open(os.path.join(SCENES, (scene or "main") + ".json"), encoding="utf-8") as f:
+        scene_file = json.load(f)
+    for button in objects_named(scene_file, name):
+        target = button.get("onClick", "")
+        if target.startswith(cls + "."):
+            return target[len(cls) + 1:]
+    sys.exit("compare_players: no button %s calls an operation of %s" % (name, cls))
+
+
+def public_handlers(header):
+    """The operations without arguments a screen header declares public."""
+    names, public = [], False
+    with open(os.path.join(ROOT, "src", "calculators", header), encoding="utf-8") as f:
+        for line in f:
+            stripped = line.strip()
+            if stripped in ("public:", "private:", "protected:"):
+                public = stripped == "public:"
+            m = re.match(r"void (\w+)\(\);", stripped)
+            if public and m:
+                names.append(m.group(1))
+    return names
+
+
+def screens_of(base, new):
+    """One screen for each figure both players know, from the newer player's
+    rows: class, header, canvas handler, calculate and clear buttons, the
+    sheet's open and close operations, its other operations, the fields a user
+    types, and how many given values it solves from (its example's)."""
+    known = {row["id"] for row in figure_rows(base)}
+    screens = []
+    for row in figure_rows(new):
+        if row["id"] not in known:
+            continue
+        cls, buttons = row["screenClass"], row["buttons"]
+        header = "%s/%s_screen.h" % (row["id"], row["id"])
+        sheet_open = button_handler(row["scene"], cls, buttons["sheet"])
+        sheet_close = button_handler(row["scene"], cls, buttons["closeSheet"])
+        shared = {row["calculate"], row["clear"], sheet_open, sheet_close}
+        extra = [h for h in public_handlers(header) if h not in shared]
+        screens.append({"cls": cls, "header": header, "show": row["show"], "calc": buttons["calculate"],
+                        "clear": buttons["clear"], "sheet_open": sheet_open, "sheet_close": sheet_close,
+                        "extra": extra, "keys": [k["field"] for k in row["keys"]], "needs": len(row["example"])})
+    return screens
+
 
 CULTURES = ["invariant", "en-US", "fr-FR", "es-ES", "pt-BR", "de-DE"]
 LANGUAGES = [10, 14, 28, 34]
@@ -109,13 +148,16 @@ def random_text(rng):
 
 def readable_fields(player, screen):
     """The header's fields that the player can read (a header also declares
-    members that are not reflected)."""
-    cls, header = screen[0], screen[1]
-    inputs, names = screen_fields(header)
-    script = "".join("get %s.%s\n" % (cls, n) for n in names)
+    members that are not reflected), and whether its unit dropdown is set in
+    its scene."""
+    cls = screen["cls"]
+    inputs, names = screen_fields(screen["header"])
+    script = "".join("get %s.%s\n" % (cls, n) for n in names + ["gradosORadianes"])
     p = subprocess.run([player, "--prefs", ""], input=script.encode(), capture_output=True, timeout=60)
-    missing = set(re.findall(r"error: no field %s\.(\w+)" % cls, p.stderr.decode("utf-8", "replace")))
-    return [n for n in inputs if n not in missing], [n for n in names if n not in missing]
+    errors = p.stderr.decode("utf-8", "replace")
+    missing = set(re.findall(r"error: no field %s\.(\w+)" % cls, errors))
+    unit = "%s.gradosORadianes" % cls not in errors
+    return [n for n in inputs if n not in missing], [n for n in names if n not in missing], unit
 
 
 def plausible_text(rng, field):
@@ -129,8 +171,8 @@ def plausible_text(rng, field):
 
 
 def make_script(rng, screen, fields):
-    cls, header, show, calc, clear, sheet_open, sheet_close, extra = screen
-    inputs, readable = fields
+    cls, show, calc, clear, extra = screen["cls"], screen["show"], screen["calc"], screen["clear"], screen["extra"]
+    inputs, readable, unit = fields
     lines = []
     if rng.random() < 0.8:
         lines.append("call CALCULAR.QuitarTutorialFinal")
@@ -149,10 +191,9 @@ def make_script(rng, screen, fields):
             # A fresh set of as many given values as the screen solves from
             # (now and then one more or one less), mostly plausible ones.
             lines.append("press " + clear)
-            count = NEEDS[cls] + rng.choice([0, 0, 0, 0, 1, -1])
-            pool = inputs
-            if cls == "CalcularRectangulo" and rng.random() < 0.8:
-                pool = ["ladoA", "ladoB"]  # the only pair the compact screen takes
+            count = screen["needs"] + rng.choice([0, 0, 0, 0, 1, -1])
+            # Mostly the fields a user types; now and then the read-only ones too.
+            pool = screen["keys"] if rng.random() < 0.8 else inputs
             for field in rng.sample(pool, max(1, min(len(pool), count))):
                 text = plausible_text(rng, field) if rng.random() < 0.8 else random_text(rng)
                 lines.append("set %s.%s %s" % (cls, field, json.dumps(text, ensure_ascii=False)))
@@ -162,7 +203,7 @@ def make_script(rng, screen, fields):
         elif r < 0.5:
             field = rng.choice(inputs)
             lines.append("set %s.%s %s" % (cls, field, json.dumps(random_text(rng), ensure_ascii=False)))
-        elif r < 0.62 and cls != "CalcularCirculo":  # the circle's dropdown is not in its scene
+        elif r < 0.62 and unit:
             lines.append("select %s.gradosORadianes %d" % (cls, rng.randint(0, 1)))
             if rng.random() < 0.5:
                 dump()
@@ -174,8 +215,8 @@ def make_script(rng, screen, fields):
             if rng.random() < 0.5:
                 dump()
         elif r < 0.92:
-            lines.append("call %s.%s" % (cls, sheet_open))
-            lines.append("call %s.%s" % (cls, sheet_close))
+            lines.append("call %s.%s" % (cls, screen["sheet_open"]))
+            lines.append("call %s.%s" % (cls, screen["sheet_close"]))
         elif r < 0.95:
             lines.append("call MultiLanguageManager.SetLanguage %d" % rng.choice(LANGUAGES))
             if rng.random() < 0.5:
@@ -272,20 +313,21 @@ def main():
             print("DIFFER %s" % case[0])
     print("%d of the project's own scripts, %d differ" % (len(fixed), fixed_differ))
 
-    fields = {s[0]: readable_fields(args.base, s) for s in SCREENS}
+    screens = screens_of(base, new)
+    fields = {s["cls"]: readable_fields(args.base, s) for s in screens}
     rng = random.Random(args.seed)
     work = []
     for i in range(args.scripts):
-        screen = SCREENS[i % len(SCREENS)]
+        screen = screens[i % len(screens)]
         culture = rng.choice(CULTURES)
-        work.append((i, args.base, args.new, make_script(rng, screen, fields[screen[0]]), culture))
+        work.append((i, args.base, args.new, make_script(rng, screen, fields[screen["cls"]]), culture))
 
-    differ, commands, per_screen = [], 0, {s[0]: [0, 0] for s in SCREENS}
+    differ, commands, per_screen = [], 0, {s["cls"]: [0, 0] for s in screens}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for index, same, a, b in pool.map(compare, work):
             script, culture = work[index][3], work[index][4]
             commands += script.count("\n")
-            cls = SCREENS[index % len(SCREENS)][0]
+            cls = screens[index % len(screens)]["cls"]
             per_screen[cls][0] += 1
             if not same:
                 per_screen[cls][1] += 1

@@ -27,6 +27,7 @@
 // and Spanish; --report FILE writes every fault; --only
 // TEXT keeps the runs whose name ("fr-FR 390x844 dark") holds TEXT.
 
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -101,90 +102,97 @@ function calculator(screen, c) {
   ];
 }
 
-const WALK = [
-  { state: 'start, tutorial', actions: [], until: [shown('BotonCerrarTutorial')] },
-  { state: 'right triangle, tutorial closed', actions: [press('BotonCerrarTutorial')], until: [gone('BotonCerrarTutorial')] },
-  {
-    state: 'history, empty',
-    actions: [press('BotonMenu'), press('BotonMenuHistorial')],
-    until: [shown('CanvasHistorial'), said('Vacio')],
+// What the walk does on a figure's screen of its own, beyond the states every
+// figure goes through: pictures, a value to copy, states after its own.
+const OWN = {
+  right: { shot: 'right-triangle', copy: 'resultadoC' },
+  compact: { shot: 'compact' },
+  scalene: {
+    after: [
+      {
+        state: 'scalene, two triangles',
+        actions: [fill('ladoA', '2'), fill('ladoB', '1.5'), fill('anguloAlpha', '30'), press('BotonCalcularEscaleno')],
+        until: [shown('BotonVerSegundoTriangulo')],
+        reveal: 'results',
+      },
+      { state: 'scalene, second triangle shown', actions: [press('BotonVerSegundoTriangulo')], until: [shown('BotonVerPrimerTriangulo')] },
+      { state: 'scalene, in radians', actions: [{ select: 'gradosORadianes', index: 1 }], until: [{ selected: 'gradosORadianes', index: 1 }] },
+      {
+        state: 'scalene, angles of 180° and more',
+        actions: [{ select: 'gradosORadianes', index: 0 }, press('BotonLimpiarEscaleno'), fill('ladoA', '5'),
+          fill('anguloAlpha', '100'), fill('anguloBeta', '100'), press('BotonCalcularEscaleno')],
+        until: [said('textError'), said('textErrorExplicacion')],
+        reveal: 'problem',
+      },
+    ],
   },
-  { state: 'history closed', actions: [press('BotonCerrarHistorial')], until: [gone('CanvasHistorial')] },
-  ...calculator('right triangle', {
-    canvas: 'CanvasTrianguloRectangulo', tile: 'BotonFiguraTrianguloRectangulo', calc: 'BotonCalcular',
-    clear: 'BotonLimpiar', sheet: 'botonFormulas', close: 'BotonCerrarFormulas',
-    solve: { ladoA: '3', ladoB: '4' }, wrong: { ladoA: '5', ladoC: '3' }, shot: 'right-triangle', copy: 'resultadoC',
-  }),
-  ...calculator('compact right triangle', {
-    canvas: 'CanvasTrianguloRectanguloCompacto', tile: 'BotonFiguraTrianguloRectanguloCompacto',
-    calc: 'BotonCalcularCompacto', clear: 'BotonLimpiarCompacto', sheet: 'botonFormulasCompacto',
-    close: 'BotonCerrarFormulasCompacto', solve: { ladoA: '6.4', ladoB: '4.8' }, wrong: { ladoA: '-1', ladoB: '2' },
-    shot: 'compact',
-  }),
-  ...calculator('equilateral', {
-    canvas: 'CanvasTrianguloEquilatero', tile: 'BotonFiguraTrianguloEquilatero', calc: 'BotonCalcularEquilatero',
-    clear: 'BotonLimpiarEquilatero', sheet: 'BotonFormulasEquilatero', close: 'BotonCerrarFormulasEquilatero',
-    solve: { ladoA: '7.5' }, wrong: { ladoA: '-2' },
-  }),
-  ...calculator('isosceles', {
-    canvas: 'CanvasTrianguloIsosceles', tile: 'BotonFiguraTrianguloIsosceles', calc: 'BotonCalcularIsosceles',
-    clear: 'BotonLimpiarIsosceles', sheet: 'BotonFormulasIsosceles', close: 'BotonCerrarFormulasIsosceles',
-    solve: { ladoA: '5', ladoB: '6' }, wrong: { ladoA: '2', ladoB: '5' },
-  }),
-  {
-    state: 'history, a few entries',
-    actions: [press('BotonMenu'), press('BotonMenuHistorial')],
-    until: [shown('BotonEntrada3'), gone('BotonEntrada4')],
-    shot: 'history',
+  ellipse: {
+    shot: 'ellipse',
+    sheetShot: 'ellipse-sheet',
+    copy: 'area',
+    after: [
+      {
+        state: 'ellipse, too much data',
+        actions: [fill('semiejeA', '5'), fill('semiejeB', '3'), fill('distanciaFocal', '4'), press('BotonCalcularElipse')],
+        until: [said('textoErrorDemasiadosDatos')],
+        reveal: 'problem',
+      },
+    ],
   },
-  { state: 'history, an entry opened', actions: [press('BotonEntrada3')], until: [gone('CanvasHistorial'), shown('CanvasTrianguloRectangulo')] },
-  ...calculator('scalene', {
-    canvas: 'CanvasTrianguloEscaleno', tile: 'BotonFiguraTrianguloEscaleno', calc: 'BotonCalcularEscaleno',
-    clear: 'BotonLimpiarEscaleno', sheet: 'botonFormulas', close: 'BotonCerrarFormulasEscaleno',
-    solve: { ladoA: '7', ladoB: '5', ladoC: '9' }, wrong: { ladoA: '1', ladoB: '1', ladoC: '5' },
-  }),
-  {
-    state: 'scalene, two triangles',
-    actions: [fill('ladoA', '2'), fill('ladoB', '1.5'), fill('anguloAlpha', '30'), press('BotonCalcularEscaleno')],
-    until: [shown('BotonVerSegundoTriangulo')],
-    reveal: 'results',
-  },
-  { state: 'scalene, second triangle shown', actions: [press('BotonVerSegundoTriangulo')], until: [shown('BotonVerPrimerTriangulo')] },
-  { state: 'scalene, in radians', actions: [{ select: 'gradosORadianes', index: 1 }], until: [{ selected: 'gradosORadianes', index: 1 }] },
-  {
-    state: 'scalene, angles of 180° and more',
-    actions: [{ select: 'gradosORadianes', index: 0 }, press('BotonLimpiarEscaleno'), fill('ladoA', '5'),
-      fill('anguloAlpha', '100'), fill('anguloBeta', '100'), press('BotonCalcularEscaleno')],
-    until: [said('textError'), said('textErrorExplicacion')],
-    reveal: 'problem',
-  },
-  ...calculator('rectangle', {
-    canvas: 'CanvasRectangulo', tile: 'BotonFiguraRectangulo', calc: 'BotonCalcularRectangulo',
-    clear: 'BotonLimpiarRectangulo', sheet: 'botonFormulasRectangulo', close: 'BotonCerrarFormulasRectangulo',
-    solve: { ladoA: '12', ladoB: '4.5' }, wrong: { ladoA: '-3', ladoB: '4' },
-  }),
-  ...calculator('square', {
-    canvas: 'CanvasCuadrado', tile: 'BotonFiguraCuadrado', calc: 'BotonCalcularCuadrado',
-    clear: 'BotonLimpiarCuadrado', sheet: 'botonFormulasCuadrado', close: 'BotonCerrarFormulasCuadrado',
-    solve: { ladoA: '3.5' }, wrong: { ladoA: '-1' },
-  }),
-  ...calculator('circle', {
-    canvas: 'CanvasCirculo', tile: 'BotonFiguraCirculo', calc: 'BotonCalcularCirculo',
-    clear: 'BotonLimpiarCirculo', sheet: 'botonFormulasCirculo', close: 'BotonCerrarFormulasCirculo',
-    solve: { ladoR: '2.75' }, wrong: { ladoR: '-1' },
-  }),
-  ...calculator('ellipse', {
-    canvas: 'CanvasElipse', tile: 'BotonFiguraElipse', calc: 'BotonCalcularElipse',
-    clear: 'BotonLimpiarElipse', sheet: 'botonFormulasElipse', close: 'BotonCerrarFormulasElipse',
-    solve: { semiejeA: '5', semiejeB: '3' }, wrong: { semiejeA: '3', semiejeB: '4' }, shot: 'ellipse',
-    sheetShot: 'ellipse-sheet', copy: 'area',
-  }),
-  {
-    state: 'ellipse, too much data',
-    actions: [fill('semiejeA', '5'), fill('semiejeB', '3'), fill('distanciaFocal', '4'), press('BotonCalcularElipse')],
-    until: [said('textoErrorDemasiadosDatos')],
-    reveal: 'problem',
-  },
+};
+
+// The figure table as a player's `figures` prints it: the browser build's
+// player beside the site, or else the native one.
+function figureRows(site) {
+  const core = path.dirname(site);
+  const webPlayer = fs.existsSync(path.join(core, 'orvandel-player.js'));
+  const [command, args] = webPlayer
+    ? [process.execPath, [path.join(WEB, '..', 'tools', 'web-player.cjs'), '--core', core, '--prefs', '']]
+    : [path.join(WEB, '..', 'build', 'orvandel-cli'), ['--prefs', '']];
+  const out = execFileSync(command, args, { input: 'figures\n' }).toString();
+  return JSON.parse(out.split('\n')[0]);
+}
+
+// The walk over every figure of the table, in the menu's order, with the
+// history's few entries after the first four solves.
+function walkOf(figures) {
+  const values = (entries, f) => Object.fromEntries(entries.map((e) => [f.keys.find((k) => k.key === e.key).field, e.text]));
+  const few = Math.min(4, figures.length);
+  const walk = [
+    { state: 'start, tutorial', actions: [], until: [shown('BotonCerrarTutorial')] },
+    { state: 'home screen, tutorial closed', actions: [press('BotonCerrarTutorial')], until: [gone('BotonCerrarTutorial')] },
+    {
+      state: 'history, empty',
+      actions: [press('BotonMenu'), press('BotonMenuHistorial')],
+      until: [shown('CanvasHistorial'), said('Vacio')],
+    },
+    { state: 'history closed', actions: [press('BotonCerrarHistorial')], until: [gone('CanvasHistorial')] },
+  ];
+  figures.forEach((f, i) => {
+    const own = OWN[f.id] || {};
+    walk.push(...calculator(f.name, {
+      canvas: f.canvasObject, tile: f.tile, calc: f.buttons.calculate, clear: f.buttons.clear,
+      sheet: f.buttons.sheet, close: f.buttons.closeSheet, solve: values(f.example, f), wrong: values(f.refused, f),
+      shot: own.shot, sheetShot: own.sheetShot, copy: own.copy,
+    }));
+    if (i === few - 1) {
+      walk.push({
+        state: 'history, a few entries',
+        actions: [press('BotonMenu'), press('BotonMenuHistorial')],
+        until: [shown(`BotonEntrada${few - 1}`), gone(`BotonEntrada${few}`)],
+        shot: 'history',
+      });
+      // The oldest entry: the first figure's solve.
+      walk.push({ state: 'history, an entry opened', actions: [press(`BotonEntrada${few - 1}`)], until: [gone('CanvasHistorial'), shown(figures[0].canvasObject)] });
+    }
+    walk.push(...(own.after || []));
+  });
+  walk.push(...AFTER_FIGURES);
+  return walk;
+}
+
+// The states after every figure's: the menu, a full history, a result link.
+const AFTER_FIGURES = [
   { state: 'menu, open', actions: [press('BotonMenu')], until: [shown('CanvasMenu')] },
   { state: 'menu, options panel', actions: [press('BotonOpciones')], until: [shown('BotonCerrarOpciones')] },
   { state: 'menu, info panel', actions: [press('BotonCerrarOpciones'), press('BotonInfo')], until: [shown('BotonCerrarInfo')] },
@@ -802,8 +810,11 @@ async function run(browser, base, locale, size, scheme, opts) {
 
 // ---- the run ----------------------------------------------------------------
 
+let WALK = [];
+
 async function main() {
   const opts = parseArgs(process.argv.slice(2));
+  WALK = walkOf(figureRows(opts.site));
   // The core's files carry a hash of their content in their names.
   for (const f of ['index.html', /^orvandel-core\.[0-9a-f]+\.js$/, /^orvandel-core\.[0-9a-f]+\.wasm$/, /^orvandel-core\.[0-9a-f]+\.data$/]) {
     if (typeof f === 'string' ? !fs.existsSync(path.join(opts.site, f)) : !fs.readdirSync(opts.site).some((n) => f.test(n))) {
