@@ -1,6 +1,6 @@
-// Speed of what a user waits for: loading the scene, one calculate press on
-// each calculator screen in its most expensive case (every text write and the
-// formula sheet included), a unit switch, and number text / parse per call.
+// Speed of what a user waits for: loading the scene, a calculate press of
+// every figure's example and one of each screen in its most expensive case
+// (every text write and the formula sheet included), a unit switch, and number text / parse per call.
 // The browser page's side: a view and a keystroke. `make bench` runs them and
 // writes bench/RESULTS.md next to the targets.
 #include <benchmark/benchmark.h>
@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/script/player.h"
 #include "app/web/web_app.h"
+#include "figure_table/figure_table.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"
 #include "support/quiet_page.h"
@@ -34,68 +37,108 @@ void Run(Player& p, const std::string& line) {
     p.Run(line, out, err);
 }
 
-// A screen's most expensive press: the command that shows the screen, the
-// commands that fill it, the button that calculates and the clear command.
+// A calculate press: the command that shows the screen, the commands that
+// fill it, the button that calculates, and its screen class (cleared before
+// each press).
 struct Press {
-    const char* name;
-    const char* show;
+    std::string name;
+    std::string cls;
+    std::string show;
     std::vector<std::string> setup;
-    const char* button;
-    const char* clear;
+    std::string button;
+    std::string clear;
 };
 
+// Every figure's press of its row's example, then the most expensive case of
+// each screen that has one beyond it (every text write and the sheet
+// included).
 const std::vector<Press>& Presses() {
-    static const std::vector<Press> presses = {
-        // "BC" computes both angles from the sides and writes beta twice.
-        {"right triangle BC",
-         "call GestorCanvas.ActivarCanvasTrianguloRectangulo",
-         {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"},
-         "BotonCalcular",
-         "call CALCULAR.Limpiar"},
-        // Three sides: three laws of cosines, the height and the whole sheet.
-        {"scalene ABC",
-         "call GestorCanvas.ActivarCanvasTrianguloEscaleno",
-         {"set CalcularEscaleno.ladoA 4", "set CalcularEscaleno.ladoB 5", "set CalcularEscaleno.ladoC 6"},
-         "BotonCalcularEscaleno",
-         "call CalcularEscaleno.Limpiar"},
-        {"isosceles AB",
-         "call GestorCanvas.ActivarCanvasTrianguloIsosceles",
-         {"set calcularIsosceles.ladoA 5", "set calcularIsosceles.ladoB 6"},
-         "BotonCalcularIsosceles",
-         "call calcularIsosceles.Limpiar"},
-        {"equilateral h",
-         "call GestorCanvas.ActivarCanvasTrianguloEquilatero",
-         {"set CalcularTrianguloEquilatero.ladoh 3"},
-         "BotonCalcularEquilatero",
-         "call CalcularTrianguloEquilatero.Limpiar"},
-        {"circle R",
-         "call GestorCanvas.ActivarCanvasCirculo",
-         {"set CalcularCirculo.ladoR 2.5"},
-         "BotonCalcularCirculo",
-         "call CalcularCirculo.Limpiar"},
-        {"square A",
-         "call GestorCanvas.ActivarCanvasCuadrado",
-         {"set Cuadrado.ladoA 2.5"},
-         "BotonCalcularCuadrado",
-         "call Cuadrado.Limpiar"},
-        {"rectangle AB",
-         "call GestorCanvas.ActivarCanvasRectangulo",
-         {"set CalcularNoTrianRectangulo.ladoA 3", "set CalcularNoTrianRectangulo.ladoB 4"},
-         "BotonCalcularRectangulo",
-         "call CalcularNoTrianRectangulo.Limpiar"},
-        {"compact right triangle",
-         "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto",
-         {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4"},
-         "BotonCalcularCompacto",
-         "call CalcularRectangulo.Limpiar"},
-        // Area and perimeter: two root searches over the exact perimeter.
-        {"ellipse A P",
-         "call GestorCanvas.ActivarCanvasElipse",
-         {"set CalcularElipse.areaElipse 6.283185", "set CalcularElipse.perimetroElipse 9.688448"},
-         "BotonCalcularElipse",
-         "call CalcularElipse.Limpiar"},
-    };
+    static const std::vector<Press> presses = [] {
+        std::vector<Press> out;
+        for (const calc::FigureInfo& f : calc::Figures()) {
+            const std::string cls(f.screen.screenClass);
+            Press p{std::string(f.id) + " example",
+                    cls,
+                    "call GestorCanvas." + std::string(f.screen.show),
+                    {},
+                    std::string(f.buttons.calculate),
+                    std::string(f.screen.clear)};
+            for (const calc::FigureEntry& e : f.example)
+                for (const calc::FigureKey& k : f.keys)
+                    if (k.key == e.key)
+                        p.setup.push_back("set " + cls + "." + std::string(k.field) + " " + std::string(e.text));
+            out.push_back(std::move(p));
+        }
+        const std::vector<Press> heavy = {
+            // "BC" computes both angles from the sides and writes beta twice.
+            {"right triangle BC",
+             "CALCULAR",
+             "call GestorCanvas.ActivarCanvasTrianguloRectangulo",
+             {"set CALCULAR.ladoB 3", "set CALCULAR.ladoC 5"},
+             "BotonCalcular",
+             "Limpiar"},
+            // Three sides: three laws of cosines, the height and the whole sheet.
+            {"scalene ABC",
+             "CalcularEscaleno",
+             "call GestorCanvas.ActivarCanvasTrianguloEscaleno",
+             {"set CalcularEscaleno.ladoA 4", "set CalcularEscaleno.ladoB 5", "set CalcularEscaleno.ladoC 6"},
+             "BotonCalcularEscaleno",
+             "Limpiar"},
+            {"isosceles AB",
+             "calcularIsosceles",
+             "call GestorCanvas.ActivarCanvasTrianguloIsosceles",
+             {"set calcularIsosceles.ladoA 5", "set calcularIsosceles.ladoB 6"},
+             "BotonCalcularIsosceles",
+             "Limpiar"},
+            {"equilateral h",
+             "CalcularTrianguloEquilatero",
+             "call GestorCanvas.ActivarCanvasTrianguloEquilatero",
+             {"set CalcularTrianguloEquilatero.ladoh 3"},
+             "BotonCalcularEquilatero",
+             "Limpiar"},
+            {"circle R",
+             "CalcularCirculo",
+             "call GestorCanvas.ActivarCanvasCirculo",
+             {"set CalcularCirculo.ladoR 2.5"},
+             "BotonCalcularCirculo",
+             "Limpiar"},
+            {"square A",
+             "Cuadrado",
+             "call GestorCanvas.ActivarCanvasCuadrado",
+             {"set Cuadrado.ladoA 2.5"},
+             "BotonCalcularCuadrado",
+             "Limpiar"},
+            {"rectangle AB",
+             "CalcularNoTrianRectangulo",
+             "call GestorCanvas.ActivarCanvasRectangulo",
+             {"set CalcularNoTrianRectangulo.ladoA 3", "set CalcularNoTrianRectangulo.ladoB 4"},
+             "BotonCalcularRectangulo",
+             "Limpiar"},
+            {"compact right triangle",
+             "CalcularRectangulo",
+             "call GestorCanvas.ActivarCanvasTrianguloRectanguloCompacto",
+             {"set CalcularRectangulo.ladoA 3", "set CalcularRectangulo.ladoB 4"},
+             "BotonCalcularCompacto",
+             "Limpiar"},
+            // Area and perimeter: two root searches over the exact perimeter.
+            {"ellipse A P",
+             "CalcularElipse",
+             "call GestorCanvas.ActivarCanvasElipse",
+             {"set CalcularElipse.areaElipse 6.283185", "set CalcularElipse.perimetroElipse 9.688448"},
+             "BotonCalcularElipse",
+             "Limpiar"},
+        };
+        out.insert(out.end(), heavy.begin(), heavy.end());
+        return out;
+    }();
     return presses;
+}
+
+// The press named `name`.
+const Press& PressNamed(const std::string& name) {
+    for (const Press& p : Presses())
+        if (p.name == name) return p;
+    std::abort();
 }
 
 Button* FindButton(GameObject& o, const std::string& name) {
@@ -120,7 +163,7 @@ Button* ShowScreen(Player& player, const Press& press, benchmark::State& state) 
 // The screen cleared and the press's values typed, outside the timing.
 void TypeValues(Player& player, const Press& press, benchmark::State& state) {
     state.PauseTiming();
-    Run(player, press.clear);
+    Run(player, "call " + press.cls + "." + press.clear);
     for (const auto& cmd : press.setup) Run(player, cmd);
     state.ResumeTiming();
 }
@@ -135,9 +178,7 @@ void BM_CalculatePress(benchmark::State& state, const Press& press) {
     }
     // A press that did not solve measured the wrong thing.
     std::ostringstream out, err;
-    player.Run(
-        std::string("get ") + std::string(press.clear).substr(5, std::string(press.clear).find('.') - 5) + ".calculado",
-        out, err);
+    player.Run("get " + press.cls + ".calculado", out, err);
     if (out.str() != "true\n") state.SkipWithError("the press did not solve the screen");
 }
 
@@ -150,7 +191,7 @@ void BM_CalculatePressPrefsFile(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const Press& press = Presses()[1];  // scalene ABC
+    const Press& press = PressNamed("scalene ABC");
     std::vector<double> walls;
     {
         Options options = MemoryStore();
@@ -218,12 +259,13 @@ void BM_NumberParse(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberParse);
 
-const bool kRegistered = [] {
+// The figure table's rows are registered before main(), in an order between
+// files that is not fixed: the presses are read from it in main().
+void RegisterPresses() {
     for (const Press& p : Presses())
-        benchmark::RegisterBenchmark((std::string("BM_CalculatePress/") + p.name).c_str(), BM_CalculatePress, p)
+        benchmark::RegisterBenchmark(("BM_CalculatePress/" + p.name).c_str(), BM_CalculatePress, p)
             ->Unit(benchmark::kMicrosecond);
-    return true;
-}();
+}
 
 }  // namespace
 
@@ -267,4 +309,11 @@ void BM_WebKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_WebKeystroke)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterPresses();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,8 +9,14 @@ A case is a line "[NAME=VALUE...] SCRIPT [player options...]" (shell
 quoting): environment variables for the run (LANG, ...), the script and the
 options. Files are relative to the cases' folder, and $TMP stands for a fresh
 temporary folder of each run (so both players start from the same nothing).
+
+Then one case more for every figure the native player lists in `figures`: its
+screen opened from the picker, its example solved, its sheet opened and
+closed, its refused values calculated, with its results read after each
+press, so a new figure is compared with no script of its own.
 """
 import difflib
+import json
 import os
 import shlex
 import subprocess
@@ -47,6 +53,38 @@ def run(command, words):
             done.returncode]
 
 
+def figure_script(row):
+    """The commands of a figure's own case, from its row of the figure table."""
+    cls, buttons = row["screenClass"], row["buttons"]
+    field = {k["key"]: k["field"] for k in row["keys"]}
+    lines = ["call CALCULAR.QuitarTutorialFinal", "press BotonFiguras", "press " + row["tile"]]
+
+    def calculate(values):
+        lines.append("press " + buttons["clear"])
+        lines.extend("set %s.%s %s" % (cls, field[v["key"]], json.dumps(v["text"])) for v in values)
+        lines.append("press " + buttons["calculate"])
+        lines.extend("get %s.%s" % (cls, r["text"]) for r in row["results"])
+        lines.extend("get %s.%s" % (cls, f) for f in ("textError", "calculado"))
+
+    calculate(row["example"])
+    lines.extend(["press " + buttons["sheet"], "screen", "press " + buttons["closeSheet"]])
+    calculate(row["refused"])
+    lines.append("screen")
+    return "\n".join(lines) + "\n"
+
+
+def figure_cases(cli, folder):
+    """(name, words) of every figure's case, its script written into `folder`."""
+    done = subprocess.run([cli, "--prefs", ""], input=b"figures\n", capture_output=True, timeout=60)
+    cases = []
+    for row in json.loads(done.stdout.decode("utf-8").splitlines()[0]):
+        script = os.path.join(folder, "figure-%s.txt" % row["id"])
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(figure_script(row))
+        cases.append(("figure " + row["id"], [script, "--prefs", "", "--system-language", "10", "--culture", "en-US"]))
+    return cases
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -56,17 +94,19 @@ def main():
     if not cases:
         print("parity: no cases", file=sys.stderr)
         return 1
+    scripts = tempfile.TemporaryDirectory()
+    cases = [(f"cases.txt line {number}", " ".join(words), words) for number, words in cases]
+    cases += [(name, name, words) for name, words in figure_cases(cli, scripts.name)]
     failures = 0
-    for number, words in cases:
+    for where, name, words in cases:
         native = run([cli], words)
         web = run(["node", WEB_PLAYER, "--core", core], words)
-        name = " ".join(words)
         if native == web:
             lines = native[0].count("\n")
             print(f"same   {name} ({lines} lines)")
             continue
         failures += 1
-        print(f"DIFFER {name} (cases.txt line {number})")
+        print(f"DIFFER {name} ({where})")
         for label, a, b in (("stdout", native[0], web[0]), ("stderr", native[1], web[1])):
             if a != b:
                 diff = difflib.unified_diff(a.splitlines(), b.splitlines(), f"native {label}", f"web {label}",
@@ -75,6 +115,7 @@ def main():
         if native[2] != web[2]:
             print(f"exit status: native {native[2]}, web {web[2]}")
     print(f"parity: {len(cases) - failures} of {len(cases)} cases the same")
+    scripts.cleanup()
     return 1 if failures else 0
 
 
