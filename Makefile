@@ -142,6 +142,9 @@ bench: build web
 	node bench/page_load.mjs $(WEB_BUILD)/site --out $(BUILD)/page-load.json
 	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt \
 	  $(BUILD)/solves-time.txt $(BUILD)/solves-out.txt $(BUILD)/bench-prefs.txt bench/RESULTS.md $(BUILD)/page-load.json
+	python3 bench/core_size.py $(WEB_BUILD)/orvandel-core.wasm $(WEB_BUILD)/orvandel-core.js.symbols src \
+	  --out $(BUILD)/core-size.md > /dev/null
+	printf '\n' >> bench/RESULTS.md && cat $(BUILD)/core-size.md >> bench/RESULTS.md
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -11,7 +11,9 @@
 // writes them as JSON for bench/report.py.
 //
 // "To ready" is the time from the start of the navigation to the page's
-// body[data-state="ready"]. "Page bytes" is the sum of the page's
+// body[data-state="ready"]; "paint" to its first contentful paint, with the
+// bytes that had arrived by then; "field" to its first input field within
+// the view; "shift" is its cumulative layout shift until just after ready. "Page bytes" is the sum of the page's
 // Network.loadingFinished encodedDataLength (headers and bodies as they came
 // over the wire); "wire bytes" is everything the server sent during the
 // visit, the service worker's own fetches included, counted on its sockets.
@@ -74,14 +76,30 @@ function startServer(root) {
   });
 }
 
-// Records when the page says it is ready, against the navigation's start.
+// Records, against the navigation's start, when the page says it is ready,
+// when its first field can be seen, its first contentful paint, and the
+// layout shift it makes (the sum of its shifts that no input caused).
 function markReady() {
   const check = () => {
+    if (window.__fieldAt === undefined) {
+      const field = document.querySelector('input');
+      if (field) {
+        const r = field.getBoundingClientRect();
+        if (r.width > 0 && r.height > 0 && r.bottom > 0 && r.top < innerHeight) window.__fieldAt = performance.now();
+      }
+    }
     if (document.body && document.body.dataset.state === 'ready' && window.__readyAt === undefined) {
       window.__readyAt = performance.now();
     }
   };
-  new MutationObserver(check).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+  new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true });
+  window.__shift = 0;
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) if (!e.hadRecentInput) window.__shift += e.value;
+  }).observe({ type: 'layout-shift', buffered: true });
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) if (e.name === 'first-contentful-paint') window.__paintAt = e.startTime;
+  }).observe({ type: 'paint', buffered: true });
 }
 
 // One visit in a new page of the context: resolves to its figures.
@@ -90,11 +108,17 @@ async function visit(context, url, profile, verbose) {
   const cdp = await context.newCDPSession(page);
   const requests = new Map();
   let pageBytes = 0;
+  let navigationStart;  // the document request's start, in the protocol's seconds
+  const finished = [];  // [protocol seconds, bytes] of every finished request
+  cdp.on('Network.requestWillBeSent', (e) => {
+    if (navigationStart === undefined && e.type === 'Document') navigationStart = e.timestamp;
+  });
   cdp.on('Network.responseReceived', (e) => {
     requests.set(e.requestId, { url: e.response.url, sw: e.response.fromServiceWorker, encoding: (e.response.headers['content-encoding'] || e.response.headers['Content-Encoding'] || '') });
   });
   cdp.on('Network.loadingFinished', (e) => {
     pageBytes += e.encodedDataLength;
+    finished.push([e.timestamp, e.encodedDataLength]);
     const r = requests.get(e.requestId);
     if (r) r.bytes = e.encodedDataLength;
   });
@@ -111,13 +135,20 @@ async function visit(context, url, profile, verbose) {
   await page.addInitScript(markReady);
   await page.goto(url, { waitUntil: 'commit', timeout: TIMEOUT });
   await page.waitForFunction(() => window.__readyAt !== undefined, null, { timeout: TIMEOUT, polling: 50 });
-  const readyMs = await page.evaluate(() => window.__readyAt);
+  // The layout shift is read a moment after ready: the core's first view
+  // replaces what was painted before it.
+  await new Promise((r) => setTimeout(r, 500));
+  const { readyMs, paintMs, fieldMs, shift } = await page.evaluate(() => ({
+    readyMs: window.__readyAt, paintMs: window.__paintAt, fieldMs: window.__fieldAt, shift: window.__shift,
+  }));
+  const paintBytes = paintMs === undefined || navigationStart === undefined ? undefined :
+    finished.filter(([t]) => (t - navigationStart) * 1000 <= paintMs).reduce((n, [, b]) => n + b, 0);
   if (verbose) {
     for (const r of requests.values()) {
       console.log(`    ${String(r.bytes ?? '?').padStart(8)} B ${r.sw ? 'sw ' : '   '}${(r.encoding || '-').padEnd(5)} ${r.url.replace(url, '/')}`);
     }
   }
-  return { page, cdp, readyMs, pageBytes };
+  return { page, cdp, readyMs, pageBytes, paintMs, fieldMs, shift, paintBytes };
 }
 
 // A first visit in a fresh context; with `repeat`, then a visit through the
@@ -138,7 +169,10 @@ async function firstVisit(browser, server, profile, { repeat, verbose }) {
     await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
     await new Promise((r) => setTimeout(r, 300));
     const wireBytes = server.sent() - before;
-    const out = { readyMs: first.readyMs, pageBytes: first.pageBytes, wireBytes };
+    const out = {
+      readyMs: first.readyMs, pageBytes: first.pageBytes, wireBytes, paintMs: first.paintMs, fieldMs: first.fieldMs,
+      shift: first.shift, paintBytes: first.paintBytes,
+    };
     if (repeat) {
       await first.page.close();
       const beforeRepeat = server.sent();
@@ -169,7 +203,9 @@ async function main() {
         const r = await firstVisit(browser, server, PROFILES[name], { repeat: name === 'slow', verbose: opts.verbose });
         if (r.repeatControlled === false) throw new Error('the repeat visit was not served by the service worker');
         runs[name].push(r);
-        console.log(`  ${name} run ${i + 1}: ready ${r.readyMs.toFixed(0)} ms, page ${r.pageBytes} B, wire ${r.wireBytes} B` +
+        console.log(`  ${name} run ${i + 1}: paint ${r.paintMs.toFixed(0)} ms (${r.paintBytes} B before it), ` +
+          `field ${r.fieldMs.toFixed(0)} ms, ready ${r.readyMs.toFixed(0)} ms, shift ${r.shift.toFixed(3)}, ` +
+          `page ${r.pageBytes} B, wire ${r.wireBytes} B` +
           (r.repeatMs !== undefined ? `, repeat ready ${r.repeatMs.toFixed(0)} ms (${r.repeatWireBytes} B)` : ''));
       }
     }
@@ -189,6 +225,12 @@ async function main() {
     goodReadyMs: pick(runs.good, 'readyMs'),
     repeatReadyMs: pick(runs.slow, 'repeatMs'),
   };
+  for (const name of ['slow', 'good']) {
+    result[`${name}PaintMs`] = pick(runs[name], 'paintMs');
+    result[`${name}PaintBytes`] = pick(runs[name], 'paintBytes');
+    result[`${name}FieldMs`] = pick(runs[name], 'fieldMs');
+    result[`${name}Shift`] = pick(runs[name], 'shift');
+  }
   console.log(`first visit: page ${(result.firstPageBytes / 1024).toFixed(1)} KB, wire ${(result.firstWireBytes / 1024).toFixed(1)} KB; ` +
     `ready: slow ${result.slowReadyMs.toFixed(0)} ms, good ${result.goodReadyMs.toFixed(0)} ms, repeat ${result.repeatReadyMs.toFixed(0)} ms`);
   if (opts.out) fs.writeFileSync(opts.out, JSON.stringify(result, null, 2) + '\n');

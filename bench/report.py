@@ -30,6 +30,13 @@ PAGE_TARGETS = (
     ("slowReadyMs", "page, first visit, slow connection + CPU 4x: to ready", 2500, "ms"),
     ("goodReadyMs", "page, first visit, good connection + CPU 4x: to ready", 1000, "ms"),
     ("repeatReadyMs", "page, repeat visit (service worker), CPU 4x: to ready", 300, "ms"),
+    ("slowPaintMs", "page, first visit, slow: first contentful paint", None, "ms"),
+    ("slowPaintBytes", "page, first visit, slow: bytes before the first paint", None, "bytes"),
+    ("slowFieldMs", "page, first visit, slow: first field in view", None, "ms"),
+    ("slowShift", "page, first visit, slow: layout shift", None, "shift"),
+    ("goodPaintMs", "page, first visit, good: first contentful paint", None, "ms"),
+    ("goodFieldMs", "page, first visit, good: first field in view", None, "ms"),
+    ("goodShift", "page, first visit, good: layout shift", None, "shift"),
 )
 
 
@@ -61,6 +68,8 @@ def machine():
 
 
 def fmt_page(value, unit):
+    if unit == "shift":
+        return "%.3f" % value
     if unit == "bytes":
         return "%.0f KB" % (value / 1e3) if value < 1e6 else "%.2f MB" % (value / 1e6)
     return "%.2f s" % (value / 1e3)
@@ -74,7 +83,7 @@ def page_rows(page_json):
         held = value is not None and (target is None or value <= target)
         ok &= held
         rows.append((label, fmt_page(value, unit) if value is not None else "?",
-                     fmt_page(target, unit) if target else "-", "yes" if held else "NO"))
+                     fmt_page(target, unit) if target is not None else "-", "yes" if held else "NO"))
     return rows, ok
 
 

@@ -73,6 +73,10 @@ function(orv_web_module target source environment)
 endfunction()
 
 orv_web_module(orvandel-core src/app/web/bindings.cpp web,worker orv_web)
+# The names of the core's functions beside it (orvandel-core.js.symbols), for
+# the size map that `make bench` draws (bench/core_size.py); the module itself
+# keeps no names.
+target_link_options(orvandel-core PRIVATE --emit-symbol-map)
 orv_web_module(orvandel-player src/app/web/player_bindings.cpp node orv_script)
 # The node player works on files: the module's file system and environment.
 target_link_options(orvandel-player PRIVATE -sEXPORTED_RUNTIME_METHODS=FS,ENV)
