@@ -3,8 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "app/gui/layout.h"
-#include "app/gui/result_copy.h"
+#include "app/layout/layout.h"
+#include "app/layout/result_copy.h"
 #include "app/registry.h"
 #include "app/script/figure_list.h"
 #include "history/keeper.h"
