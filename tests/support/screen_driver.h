@@ -19,7 +19,7 @@ namespace orv::test {
 // What tells one screen from another.
 struct ScreenSetup {
     std::string cls;        // the screen's class in `get`/`set` targets
-    std::string show;       // the GestorCanvas handler that shows its canvas
+    std::string show;       // the GestorCanvas handler that shows its canvas; empty for the one the app opens on
     std::string calculate;  // the name of its calculate button
     // Hide the start tutorial panel before showing the canvas.
     bool closeTutorial = true;
@@ -37,7 +37,7 @@ public:
     explicit ScreenDriver(ScreenSetup screen, const Options& options = MemoryOptions())
         : screen_(std::move(screen)), player_(options) {
         if (screen_.closeTutorial) Cmd("call CALCULAR.QuitarTutorialFinal");
-        Cmd("call GestorCanvas." + screen_.show);
+        if (!screen_.show.empty()) Cmd("call GestorCanvas." + screen_.show);
     }
 
     // Runs one command; returns its output without the final line break.
