@@ -51,12 +51,11 @@ const ClassInfo& calcularIsosceles::Class() {
     static const ClassInfo info =
         calc::DescribeScreen<C>("calcularIsosceles", kEdits) ORV_FIELDS(
             C, ladoA, ladoB, ladoh, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladohFloat, anguloAlphaFloat,
-            anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA, resultadoB, resultadoA2,
-            resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area, altura, formula1, formula2,
-            formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
-            resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
-            textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles, botonFormulas,
-            botonCompartirResultado, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
+            anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, resultadoA, resultadoB, resultadoA2, resultadoh,
+            resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area, altura, formula1, formula2, formula3,
+            formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
+            resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, canvasFormulasTrianguloIsosceles,
+            canvasTrianguloIsosceles, formatoGrados)
             ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles,
                          CerrarFormulasTrianguloIsosceles, ActivarPanelArea)
                 .Build();
