@@ -109,9 +109,7 @@ void CalcularElipse::CalculoElipse() {
     area->SetText(areaElipse->text());
     perimetro->SetText(perimetroElipse->text());
 
-    calculado = true;
-    botonFormulas->SetActive(true);
-    botonCompartirResultado->SetActive(true);
+    calc::ShowSolved(*this);
     calc::FinishSolve(*this, ellipse::CaseKey(*chosen), std::move(typed));
 }
 

@@ -108,9 +108,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
             (*t)->SetText(NumberText(anguloGammaFloat));
     }
 
-    calculado = true;
-    botonFormulas->SetActive(true);
-    botonCompartirResultado->SetActive(true);
+    calc::ShowSolved(*this);
     calc::FinishSolve(*this, equi::CaseKey(c), std::move(typed));
 }
 

@@ -111,9 +111,6 @@ void calcularIsosceles::CalcularTriangulo() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(NumberText(ladoBFloat));
     resultadoh->SetText(NumberText(ladohFloat));
@@ -121,8 +118,7 @@ void calcularIsosceles::CalcularTriangulo() {
                             {&C::resultadoAlpha, &C::anguloAlpha},
                             {&C::resultadoBeta, &C::anguloBeta},
                             {&C::resultadoAlpha2, &C::anguloAlpha}});
-    botonFormulas->SetActive(true);
-    botonCompartirResultado->SetActive(true);
+    calc::ShowSolved(*this);
     calc::FinishSolve(*this, iso::CaseKey(c), std::move(typed));
 }
 
