@@ -4,7 +4,7 @@
 // current language, the handlers' own error line untouched.
 #include <gtest/gtest.h>
 
-#include "app/gui/live_instance.h"
+#include "app/layout/live_instance.h"
 #include "support/screen_driver.h"
 
 namespace orv {
