@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include "app/gui/live_instance.h"
+#include "app/layout/live_instance.h"
 #include "app/registry.h"
 #include "calculators/common/screen_parts.h"
 #include "history/keeper.h"

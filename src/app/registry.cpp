@@ -1,7 +1,7 @@
 #include "app/registry.h"
 
 #include "app/figures/values.h"
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "calculators/common/explicacion_error.h"
 #include "consent/gdpr.h"
 #include "engagement/compartir.h"

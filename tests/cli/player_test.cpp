@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 
 #include "app/script/run.h"
 #include "orvandel_settings.h"
+#include "support/app_fixture.h"
 #include "support/cli_runner.h"
 
 namespace {
@@ -211,6 +213,36 @@ TEST_F(PlayerScript, ExtraWordsAreRefusedAndLongTextsEchoedShort) {
     EXPECT_EQ(r.status, 2);
     EXPECT_LT(r.err.size(), 300u) << "a huge unknown command is not echoed whole";
     EXPECT_NE(r.err.find("100000 bytes"), std::string::npos) << r.err;
+}
+
+// Help is made from the command table: it lists every command the player
+// runs, in the table's order, and nothing else; a command it lists is never
+// unknown to the player, and a name not in the table is.
+TEST(PlayerCommands, HelpListsExactlyTheCommandsThePlayerRuns) {
+    const std::string& help = orv::Player::HelpText();
+    std::vector<std::string> listed;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line) && line.rfind('(', 0) != 0;) {
+        EXPECT_LE(line.size(), 80u) << "a line of help fits a terminal: " << line;
+        for (size_t at = 0; at <= line.size();) {
+            const size_t bar = std::min(line.find(" | ", at), line.size());
+            const std::string item = line.substr(at, bar - at);
+            listed.push_back(item.substr(0, item.find(' ')));
+            at = bar + 3;
+        }
+    }
+    const std::vector<std::string_view> names = orv::Player::CommandNames();
+    EXPECT_EQ(listed, std::vector<std::string>(names.begin(), names.end())) << help;
+
+    orv::Player player(orv::test::MemoryOptions());
+    for (std::string_view name : names) {
+        std::string out, err;
+        player.Run(std::string(name), out, err);
+        EXPECT_EQ(err.find("unknown command"), std::string::npos) << name << ": " << err;
+    }
+    std::string out, err;
+    player.Run("helps", out, err);
+    EXPECT_EQ(err, "error: unknown command \"helps\" (try help)\n");
 }
 
 // tap: what a finger does (a button pressed, a result copied); copied: what

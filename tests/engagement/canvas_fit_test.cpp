@@ -7,7 +7,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "app/script/player.h"
 #include "support/app_fixture.h"
 

@@ -17,12 +17,12 @@
 #include <sstream>
 
 #include "app/figures/values.h"
+#include "app/fonts/fonts.h"
 #include "app/front_texts.h"
-#include "app/gui/decor.h"
-#include "app/gui/fonts.h"
-#include "app/gui/layout.h"
-#include "app/gui/notice.h"
-#include "app/gui/result_copy.h"
+#include "app/layout/decor.h"
+#include "app/layout/layout.h"
+#include "app/layout/notice.h"
+#include "app/layout/result_copy.h"
 #include "app/script/player.h"
 #include "history/keeper.h"
 #include "history/open_link.h"

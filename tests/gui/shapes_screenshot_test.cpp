@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/layout.h"
 #include "app/host.h"
+#include "app/layout/layout.h"
 #include "app/script/player.h"
 #include "support/app_fixture.h"
 #include "support/screenshot.h"

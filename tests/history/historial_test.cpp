@@ -13,8 +13,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/gui/layout.h"
-#include "app/gui/live_instance.h"
+#include "app/layout/layout.h"
+#include "app/layout/live_instance.h"
 #include "history/figure_rows.h"
 #include "history/history_rows.h"
 #include "history/keeper.h"

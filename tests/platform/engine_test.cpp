@@ -298,27 +298,44 @@ TEST_F(EngineTest, MalformedScenesGiveAClearErrorNamingThePlace) {
     }
 }
 
-TEST(SceneIncludes, IncludedFilesAddTheirObjectsInPlace) {
-    const test::TempDir tmp("orvandel-scenes");
-    const std::string& dir = tmp.path();
-    std::ofstream(dir + "/part.json") << R"({"objects": [{"name": "B", "kind": "text", "text": "from part"},
-                                                       {"name": "C"}]})";
-    std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "part"}, {"name": "D"},
-                                                       {"name": "E", "children": [{"include": "../part"}]}]})";
-    Log log;
-    Prefs prefs("", log);
-    Services services;
-    services.log = &log;
-    services.prefs = &prefs;
-    Registry registry;
-    Engine engine(services, registry, dir);
-    EXPECT_FALSE(engine.LoadSceneNow("main")) << "an include name cannot leave the folder";
-    std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "part"}, {"name": "D"}]})";
-    ASSERT_TRUE(engine.LoadSceneNow("main"));
-    std::string names;
-    for (const auto& c : engine.root()->children()) names += c->name();
-    EXPECT_EQ(names, "ABCD");
-    EXPECT_EQ(engine.Find("B")->Get<Text>()->text(), "from part");
+// A scenes folder of its own, in a temporary folder, and an engine that reads
+// its scenes from there.
+class SceneIncludes : public ::testing::Test {
+protected:
+    SceneIncludes() : prefs_("", log_) {
+        services_.log = &log_;
+        services_.prefs = &prefs_;
+    }
+
+    // Writes the scene file `name` with these objects (a JSON list).
+    void Write(const std::string& name, const char* objects) {
+        std::ofstream(tmp_.path() + "/" + name + ".json") << R"({"objects": )" << objects << "}";
+    }
+    // The loaded scene's top objects' names, in order.
+    std::string TopNames() {
+        std::string names;
+        for (const auto& c : engine_.root()->children()) names += c->name();
+        return names;
+    }
+
+    const test::TempDir tmp_{"orvandel-scenes"};
+    Log log_;
+    Prefs prefs_;
+    Services services_;
+    Registry registry_;
+    Engine engine_{services_, registry_, tmp_.path()};
+};
+
+TEST_F(SceneIncludes, IncludedFilesAddTheirObjectsInPlace) {
+    Write("part", R"([{"name": "B", "kind": "text", "text": "from part"}, {"name": "C"}])");
+    Write(
+        "main",
+        R"([{"name": "A"}, {"include": "part"}, {"name": "D"}, {"name": "E", "children": [{"include": "../part"}]}])");
+    EXPECT_FALSE(engine_.LoadSceneNow("main")) << "an include name cannot leave the folder";
+    Write("main", R"([{"name": "A"}, {"include": "part"}, {"name": "D"}])");
+    ASSERT_TRUE(engine_.LoadSceneNow("main"));
+    EXPECT_EQ(TopNames(), "ABCD");
+    EXPECT_EQ(engine_.Find("B")->Get<Text>()->text(), "from part");
 }
 
 nlohmann::json MadePart() {
@@ -328,24 +345,13 @@ const SceneFileRegistration kMadePart("made-part", &MadePart);
 
 // A made scene file stands for a file of its name: it is included in place,
 // includes files itself, and a file of the same name in the folder is not read.
-TEST(SceneIncludes, AMadeFileIsIncludedAsAFileWouldBe) {
-    const test::TempDir tmp("orvandel-scenes");
-    const std::string& dir = tmp.path();
-    std::ofstream(dir + "/part.json") << R"({"objects": [{"name": "B"}]})";
-    std::ofstream(dir + "/made-part.json") << R"({"objects": [{"name": "X"}]})";
-    std::ofstream(dir + "/main.json") << R"({"objects": [{"name": "A"}, {"include": "made-part"}, {"name": "D"}]})";
-    Log log;
-    Prefs prefs("", log);
-    Services services;
-    services.log = &log;
-    services.prefs = &prefs;
-    Registry registry;
-    Engine engine(services, registry, dir);
-    ASSERT_TRUE(engine.LoadSceneNow("main"));
-    std::string names;
-    for (const auto& c : engine.root()->children()) names += c->name();
-    EXPECT_EQ(names, "AMBND");
-    EXPECT_EQ(engine.Find("N")->Get<Text>()->text(), "made");
+TEST_F(SceneIncludes, AMadeFileIsIncludedAsAFileWouldBe) {
+    Write("part", R"([{"name": "B"}])");
+    Write("made-part", R"([{"name": "X"}])");
+    Write("main", R"([{"name": "A"}, {"include": "made-part"}, {"name": "D"}])");
+    ASSERT_TRUE(engine_.LoadSceneNow("main"));
+    EXPECT_EQ(TopNames(), "AMBND");
+    EXPECT_EQ(engine_.Find("N")->Get<Text>()->text(), "made");
     EXPECT_THROW(SceneFileRegistration("made-part", &MadePart), std::logic_error);
 }
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "app/options.h"
 #include "app/registry.h"
 #include "figure_table/figure_table.h"

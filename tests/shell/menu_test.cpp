@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "localization/language_checks.h"
 #include "localization/multi_language_manager.h"
 #include "shell/menu_manager.h"

@@ -9,8 +9,10 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/app_fixture.h"
 
@@ -19,7 +21,7 @@ namespace orv::test {
 // What tells one screen from another.
 struct ScreenSetup {
     std::string cls;        // the screen's class in `get`/`set` targets
-    std::string show;       // the GestorCanvas handler that shows its canvas
+    std::string show;       // the GestorCanvas handler that shows its canvas; empty for the one the app opens on
     std::string calculate;  // the name of its calculate button
     // Hide the start tutorial panel before showing the canvas.
     bool closeTutorial = true;
@@ -37,7 +39,7 @@ public:
     explicit ScreenDriver(ScreenSetup screen, const Options& options = MemoryOptions())
         : screen_(std::move(screen)), player_(options) {
         if (screen_.closeTutorial) Cmd("call CALCULAR.QuitarTutorialFinal");
-        Cmd("call GestorCanvas." + screen_.show);
+        if (!screen_.show.empty()) Cmd("call GestorCanvas." + screen_.show);
     }
 
     // Runs one command; returns its output without the final line break.
@@ -60,6 +62,20 @@ public:
     void Unit(int option) { Cmd("select " + screen_.cls + ".gradosORadianes " + std::to_string(option)); }
     void Press(const std::string& button) { Cmd("press " + button); }
     void Calculate() { Press(screen_.calculate); }
+    // The log's lines since the last read, in the player's `LEVEL JSONSTRING`
+    // form; the error lines among them.
+    std::vector<std::string> Log() {
+        std::vector<std::string> lines;
+        std::istringstream in(Cmd("log"));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+    std::vector<std::string> Errors() {
+        std::vector<std::string> out;
+        for (const std::string& l : Log())
+            if (l.rfind("error ", 0) == 0) out.push_back(l);
+        return out;
+    }
     // The player's engine, for what no command reaches (preferences, probes).
     Engine& engine() { return player_.engine(); }
 

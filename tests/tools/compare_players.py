@@ -14,8 +14,9 @@ compare two builds on exactly the same input.
 The screens are the figures both players list in `figures` (the figure
 table), each screen's buttons and values from its row and its sheet's
 operations from its scene file. The fields read are taken from the screens'
-headers under src/calculators, so a new figure or a screen's new field is
-covered without a change here.
+headers under src/calculators (with those the shared macros of
+screen_class.h declare), so a new figure or a screen's new field is covered
+without a change here.
 
 Before the random scripts it runs the project's own scripts the same way:
 every case of tests/web/parity/cases.txt (with its options) and every
@@ -107,15 +108,38 @@ def screens_of(base, new):
 CULTURES = ["invariant", "en-US", "fr-FR", "es-ES", "pt-BR", "de-DE"]
 LANGUAGES = [10, 14, 28, 34]
 
-DECL = re.compile(r"^\s*(Ref<(InputField|Text|GameObject|Dropdown)>|float|bool)\s+([^;(]+);")
+DECL = re.compile(r"^\s*(Ref<(InputField|Text|GameObject|Dropdown)>|float|bool|std::string)\s+([^;(]+);")
+
+
+def shared_declarations():
+    """The declaration lines of each macro in screen_class.h, a macro named
+    in another one expanded in its place."""
+    with open(os.path.join(ROOT, "src", "calculators", "common", "screen_class.h"), encoding="utf-8") as f:
+        text = f.read().replace("\\\n", " ")
+    bodies = dict(re.findall(r"^#define (\w+)(?:\(\w*\))? (.*)$", text, re.M))
+
+    def expand(name):
+        lines = []
+        for part in bodies[name].split(";"):
+            part = part.strip()
+            lines += expand(part) if part in bodies else [part + ";"]
+        return lines
+
+    return {name: expand(name) for name in bodies}
 
 
 def screen_fields(header):
     """Input fields and every readable field declared in a screen header."""
     inputs, readable = [], []
+    shared = shared_declarations()
     with open(os.path.join(ROOT, "src", "calculators", header), encoding="utf-8") as f:
+        lines = []
         for line in f:
-            m = DECL.match(line.split("//")[0])
+            line = line.split("//")[0]
+            macro = line.strip().rstrip(";").split("(")[0]
+            lines += shared.get(macro, [line])
+        for line in lines:
+            m = DECL.match(line)
             if not m:
                 continue
             for part in m.group(3).split(","):

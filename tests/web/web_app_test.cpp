@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/gui/decor.h"
+#include "app/layout/decor.h"
 #include "history/history_codec.h"
 #include "history/keeper.h"
 

@@ -1,5 +1,7 @@
-// Plain drawings of the figures that have no labelled diagram of their own
-// yet: used as picker icons and on their screens.
+// The figures' icons, plain drawings without labels or values: on the
+// picker's tiles, the history's entries and the promoted apps' cards. Every
+// screen draws its own labelled diagram instead (the right triangle's serves
+// as its icon too).
 #include <algorithm>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "app/figures/palette.h"
+#include "app/layout/palette.h"
 
 namespace orv::figures {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/gui/layout.h"
-#include "app/gui/live_instance.h"
+#include "app/layout/layout.h"
+#include "app/layout/live_instance.h"
 #include "platform/engine.h"
 
 namespace orv::figures {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/figures/palette.h"
+#include "app/layout/palette.h"
 
 namespace orv::gui {
 

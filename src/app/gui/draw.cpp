@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/figures/values.h"
-#include "app/gui/decor.h"
-#include "app/gui/notice.h"
 #include "app/gui/theme.h"
 #include "app/host.h"
+#include "app/layout/decor.h"
+#include "app/layout/notice.h"
 #include "platform/engine.h"
 
 namespace orv::gui {

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "app/gui/decor.h"
-#include "app/gui/fonts.h"
+#include "app/fonts/fonts.h"
 #include "app/gui/imgui_sketch.h"
-#include "app/gui/input_map.h"
+#include "app/layout/decor.h"
+#include "app/layout/input_map.h"
 
 namespace orv {
 class Host;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/figures/drawings.h"
-#include "app/gui/fonts.h"
-#include "app/gui/layout.h"
+#include "app/fonts/fonts.h"
+#include "app/layout/layout.h"
 
 namespace orv::gui {
 

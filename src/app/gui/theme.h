@@ -4,7 +4,7 @@
 
 #include <imgui.h>
 
-#include "app/figures/palette.h"
+#include "app/layout/palette.h"
 
 namespace orv::gui::theme {
 

@@ -19,12 +19,12 @@
 #include <optional>
 #include <vector>
 
+#include "app/fonts/fonts.h"
 #include "app/front_texts.h"
 #include "app/gui/draw.h"
-#include "app/gui/fonts.h"
-#include "app/gui/input_map.h"
-#include "app/gui/notice.h"
 #include "app/host.h"
+#include "app/layout/input_map.h"
+#include "app/layout/notice.h"
 #include "app/script/player.h"
 #include "app/script/run.h"
 #include "history/keeper.h"

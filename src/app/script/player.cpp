@@ -3,8 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "app/gui/layout.h"
-#include "app/gui/result_copy.h"
+#include "app/layout/layout.h"
+#include "app/layout/result_copy.h"
 #include "app/registry.h"
 #include "app/script/figure_list.h"
 #include "history/keeper.h"
@@ -156,12 +156,192 @@ void Describe(GameObject& o, int depth, TextSink& out) {
     for (const auto& c : o.children()) Describe(*c, o.parent() ? depth + 1 : depth, out);
 }
 
+// What a command runs with. `name` is its target or name, `arg` what follows
+// the target or, for a command of free text, the whole rest of the line.
+struct Call {
+    Host& host;
+    Engine& engine;
+    TextSink& out;
+    const std::string& name;
+    const std::string& arg;
+    const std::string& lastError;  // the log's newest error line
+    bool& quit;
+};
+
+// What may follow a command's name.
+enum class Args {
+    None,    // nothing
+    Name,    // one name, no blanks
+    Target,  // Class.member, then an argument
+    Text,    // the rest of the line, read by the command
+};
+
+struct Command {
+    const char* name;
+    Args args;
+    const char* usage;    // its arguments, as help shows them
+    const char* missing;  // for a name or target left out: "press needs <missing>"
+    void (*run)(const Call&);
+};
+
+void Set(const Call& c) {
+    Target t = Resolve(c.host, c.name, false);
+    InputField* f = RefTarget<InputField>(t, "InputField");
+    const std::string text = Argument(c.arg);
+    c.engine.Guard("set " + c.name, [&] { f->SetText(text); });
+}
+
+void Select(const Call& c) {
+    Target t = Resolve(c.host, c.name, false);
+    Dropdown* d = RefTarget<Dropdown>(t, "Dropdown");
+    const int n = ParseCount(c.arg, "select");
+    if (n < 0 || n >= static_cast<int>(d->OptionTexts().size()))
+        throw CommandError{c.name + " has no option " + std::to_string(n)};
+    c.engine.Guard("select " + c.name, [&] { d->SetValue(n); });
+}
+
+void CallOperation(const Call& c) {
+    Target t = Resolve(c.host, c.name, true);
+    Engine& e = c.engine;
+    if (!t.handler->takesArgument && !c.arg.empty()) throw CommandError{c.name + " takes no argument"};
+    const std::string a = Argument(c.arg);
+    if (t.handler->classWide) {
+        // A class-wide operation's argument is a whole number. It is
+        // converted inside the guard, so the log says it as before; one that
+        // does not convert means the operation never ran.
+        bool converted = !t.handler->takesArgument;
+        const bool ran = e.Guard(c.name, [&] {
+            if (!converted) IntArgument(t.handler->name, a);
+            converted = true;
+            t.handler->invokeClass(e, a);
+        });
+        if (!ran && !converted) throw CommandError{c.lastError};
+    } else {
+        e.Guard(c.name, [&] { t.handler->invoke(*t.instance, a); });
+    }
+}
+
+void Press(const Call& c) {
+    Button* b = c.engine.root() ? FindButton(*c.engine.root(), c.name) : nullptr;
+    if (!b || !b->gameObject().activeInHierarchy()) throw CommandError{"no visible button named " + Cut(c.name)};
+    b->Press();
+}
+
+// What a finger does: a button is pressed, a result value copied.
+void Tap(const Call& c) {
+    Engine& e = c.engine;
+    GameObject* copy = c.host.ShownLayoutCopy();
+    GameObject* o = copy ? FindShown(*copy, c.name) : nullptr;
+    if (!o && e.root()) o = FindShown(*e.root(), c.name);
+    if (o && o->Get<Button>()) {
+        o->Get<Button>()->Press();
+    } else if (o && gui::IsCopyTarget(*o)) {
+        e.Guard("tap " + c.name, [&] { gui::CopyValue(e, *o); });
+    } else {
+        throw CommandError{"no visible button or result value named " + Cut(c.name)};
+    }
+}
+
+void Get(const Call& c) { c.out << GetValue(c.engine, Resolve(c.host, c.name, false)) << "\n"; }
+
+void Pref(const Call& c) {
+    auto v = c.host.prefs().Find(c.name);
+    c.out << (v ? std::to_string(*v) : "null") << "\n";
+}
+
+void ShowLog(const Call& c) {
+    for (const LogLine& l : c.host.log().Take()) c.out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
+}
+
+void Opened(const Call& c) {
+    for (const auto& u : c.host.recordedUrls().Take()) c.out << Json(u) << "\n";
+}
+
+void Shared(const Call& c) {
+    for (const auto& s : c.host.recordedShares().Take()) c.out << Json(s) << "\n";
+}
+
+void Copied(const Call& c) {
+    for (const auto& s : c.host.recordedCopies().Take()) c.out << Json(s) << "\n";
+}
+
+void Link(const Call& c) {
+    const std::string query = Argument(c.arg);
+    const int* language = c.engine.root() ? MultiLanguageManager::CurrentLanguage(c.engine) : nullptr;
+    const history::OpenedLink opened = history::OpenLink(c.engine, query, language ? *language : lang::English);
+    if (!opened.notice.empty()) c.out << Json(opened.notice) << "\n";
+}
+
+void Frames(const Call& c) {
+    const int n = ParseCount(c.arg, "frames");
+    if (n < 0 || n > 100000) throw CommandError{"frames takes 0 to 100000"};
+    for (int i = 0; i < n; ++i) c.engine.Frame();
+}
+
+void Screen(const Call& c) {
+    if (c.engine.root()) Describe(*c.engine.root(), 0, c.out);
+}
+
+void Figures(const Call& c) { c.out << FigureTableJson() << "\n"; }
+
+void Help(const Call& c) { c.out << Player::HelpText(); }
+
+void Quit(const Call& c) { c.quit = true; }
+
+// Every command, in the order help lists them.
+constexpr Command kCommands[] = {
+    {"set", Args::Target, "C.f TEXT", "a target", Set},
+    {"select", Args::Target, "C.f N", "a target", Select},
+    {"call", Args::Target, "C.op [ARG]", "a target", CallOperation},
+    {"press", Args::Name, "NAME", "a button name", Press},
+    {"tap", Args::Name, "NAME", "an object name", Tap},
+    {"get", Args::Name, "C.f", "a target", Get},
+    {"pref", Args::Name, "KEY", "a key", Pref},
+    {"log", Args::None, "", "", ShowLog},
+    {"opened", Args::None, "", "", Opened},
+    {"shared", Args::None, "", "", Shared},
+    {"copied", Args::None, "", "", Copied},
+    {"link", Args::Text, "QUERY", "", Link},
+    {"frames", Args::Text, "N", "", Frames},
+    {"screen", Args::None, "", "", Screen},
+    {"figures", Args::None, "", "", Figures},
+    {"help", Args::None, "", "", Help},
+    {"quit", Args::None, "", "", Quit},
+};
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+// The commands with their arguments, as many to a line as fit a terminal.
+std::string MakeHelp() {
+    constexpr size_t kWidth = 80;
+    std::string text, line;
+    for (const Command& c : kCommands) {
+        std::string item = c.name;
+        if (*c.usage) item = item + " " + c.usage;
+        if (!line.empty() && line.size() + 3 + item.size() > kWidth) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " | ") + item;
+    }
+    return text + line + "\n(blank lines and lines starting with # are skipped)\n";
+}
+
 }  // namespace
 
-const char* Player::HelpText() {
-    return "set C.f TEXT | select C.f N | call C.op [ARG] | press NAME | tap NAME | get C.f | pref KEY | log |\n"
-           "opened | shared | copied | link QUERY | frames N | screen | figures | help | quit   (blank lines\n"
-           "and lines starting with # are skipped)\n";
+const std::string& Player::HelpText() {
+    static const std::string text = MakeHelp();
+    return text;
+}
+
+std::vector<std::string_view> Player::CommandNames() {
+    std::vector<std::string_view> names;
+    for (const Command& c : kCommands) names.push_back(c.name);
+    return names;
 }
 
 Player::Player(const Options& options) : options_(options) {}
@@ -287,100 +467,24 @@ void Player::RunLine(const std::string& raw, TextSink& out, TextSink& err) {
 void Player::Dispatch(const std::string& line, TextSink& out) {
     std::string cmd, rest;
     SplitWord(line, cmd, rest);
-    Engine& e = host_->engine();
-    // Commands of one word, or of one target, take nothing more.
-    if ((cmd == "quit" || cmd == "help" || cmd == "log" || cmd == "opened" || cmd == "shared" || cmd == "copied" ||
-         cmd == "screen" || cmd == "figures") &&
-        !rest.empty())
-        throw CommandError{cmd + " takes nothing after it, not \"" + Cut(rest) + "\""};
-    if ((cmd == "get" || cmd == "press" || cmd == "tap" || cmd == "pref") &&
-        rest.find_first_of(" \t") != std::string::npos)
-        throw CommandError{cmd + " takes one name, not \"" + Cut(rest) + "\""};
-    if (cmd == "quit") {
-        quit_ = true;
-    } else if (cmd == "help") {
-        out << HelpText();
-    } else if (cmd == "set" || cmd == "select" || cmd == "get" || cmd == "call") {
-        std::string name, arg;
-        SplitWord(rest, name, arg);
-        if (name.empty()) throw CommandError{cmd + " needs a target"};
-        Target t = Resolve(*host_, name, cmd == "call");
-        if (cmd == "set") {
-            InputField* f = RefTarget<InputField>(t, "InputField");
-            const std::string text = Argument(arg);
-            e.Guard("set " + name, [&] { f->SetText(text); });
-        } else if (cmd == "select") {
-            Dropdown* d = RefTarget<Dropdown>(t, "Dropdown");
-            const int n = ParseCount(arg, "select");
-            if (n < 0 || n >= static_cast<int>(d->OptionTexts().size()))
-                throw CommandError{name + " has no option " + std::to_string(n)};
-            e.Guard("select " + name, [&] { d->SetValue(n); });
-        } else if (cmd == "get") {
-            out << GetValue(e, t) << "\n";
-        } else {
-            if (!t.handler->takesArgument && !arg.empty()) throw CommandError{name + " takes no argument"};
-            const std::string a = Argument(arg);
-            if (t.handler->classWide) {
-                // A class-wide operation's argument is a whole number. It is
-                // converted inside the guard, so the log says it as before;
-                // one that does not convert means the operation never ran.
-                bool converted = !t.handler->takesArgument;
-                const bool ran = e.Guard(name, [&] {
-                    if (!converted) IntArgument(t.handler->name, a);
-                    converted = true;
-                    t.handler->invokeClass(e, a);
-                });
-                if (!ran && !converted) throw CommandError{lastError_};
-            } else {
-                e.Guard(name, [&] { t.handler->invoke(*t.instance, a); });
-            }
-        }
-    } else if (cmd == "press") {
-        if (rest.empty()) throw CommandError{"press needs a button name"};
-        Button* b = e.root() ? FindButton(*e.root(), rest) : nullptr;
-        if (!b || !b->gameObject().activeInHierarchy()) throw CommandError{"no visible button named " + Cut(rest)};
-        b->Press();
-    } else if (cmd == "tap") {
-        // What a finger does: a button is pressed, a result value copied.
-        if (rest.empty()) throw CommandError{"tap needs an object name"};
-        GameObject* copy = host_->ShownLayoutCopy();
-        GameObject* o = copy ? FindShown(*copy, rest) : nullptr;
-        if (!o && e.root()) o = FindShown(*e.root(), rest);
-        if (o && o->Get<Button>()) {
-            o->Get<Button>()->Press();
-        } else if (o && gui::IsCopyTarget(*o)) {
-            e.Guard("tap " + rest, [&] { gui::CopyValue(e, *o); });
-        } else {
-            throw CommandError{"no visible button or result value named " + Cut(rest)};
-        }
-    } else if (cmd == "link") {
-        const std::string query = Argument(rest);
-        const int* language = e.root() ? MultiLanguageManager::CurrentLanguage(e) : nullptr;
-        const history::OpenedLink opened = history::OpenLink(e, query, language ? *language : lang::English);
-        if (!opened.notice.empty()) out << Json(opened.notice) << "\n";
-    } else if (cmd == "pref") {
-        if (rest.empty()) throw CommandError{"pref needs a key"};
-        auto v = host_->prefs().Find(rest);
-        out << (v ? std::to_string(*v) : "null") << "\n";
-    } else if (cmd == "log") {
-        for (const LogLine& l : host_->log().Take()) out << LogLevelName(l.level) << " " << Json(l.text) << "\n";
-    } else if (cmd == "opened") {
-        for (const auto& u : host_->recordedUrls().Take()) out << Json(u) << "\n";
-    } else if (cmd == "shared") {
-        for (const auto& s : host_->recordedShares().Take()) out << Json(s) << "\n";
-    } else if (cmd == "copied") {
-        for (const auto& s : host_->recordedCopies().Take()) out << Json(s) << "\n";
-    } else if (cmd == "frames") {
-        const int n = ParseCount(rest, "frames");
-        if (n < 0 || n > 100000) throw CommandError{"frames takes 0 to 100000"};
-        for (int i = 0; i < n; ++i) e.Frame();
-    } else if (cmd == "screen") {
-        if (e.root()) Describe(*e.root(), 0, out);
-    } else if (cmd == "figures") {
-        out << FigureTableJson() << "\n";
-    } else {
-        throw CommandError{"unknown command \"" + Cut(cmd) + "\" (try help)"};
+    const Command* command = FindCommand(cmd);
+    if (!command) throw CommandError{"unknown command \"" + Cut(cmd) + "\" (try help)"};
+    std::string name, arg;
+    switch (command->args) {
+        case Args::None:
+            if (!rest.empty()) throw CommandError{cmd + " takes nothing after it, not \"" + Cut(rest) + "\""};
+            break;
+        case Args::Name:
+            if (rest.find_first_of(" \t") != std::string::npos)
+                throw CommandError{cmd + " takes one name, not \"" + Cut(rest) + "\""};
+            name = rest;
+            break;
+        case Args::Target: SplitWord(rest, name, arg); break;
+        case Args::Text: arg = rest; break;
     }
+    if ((command->args == Args::Name || command->args == Args::Target) && name.empty())
+        throw CommandError{cmd + " needs " + command->missing};
+    command->run(Call{*host_, host_->engine(), out, name, arg, lastError_, quit_});
 }
 
 int Player::RunAll(ByteSource& in, TextSink& out, TextSink& err) {

@@ -1,7 +1,7 @@
 // The command protocol, run against a host without drawing (the terminal
-// player, the window's --script, the tests): set, select, call, press, tap,
-// get, pref, log, opened, shared, copied, link, frames, screen, help, quit,
-// one command per line, one frame after each command.
+// player, the window's --script, the tests): one command per line, one frame
+// after each command. The commands are one table in player.cpp, which both
+// runs them and gives the help text.
 // Nothing a script does may crash it; bad commands set the exit status to 2.
 // A command that could not run (no such target, an argument that does not
 // convert, a scene that does not load) says "error: ..." on the error stream;
@@ -50,7 +50,10 @@ public:
     Engine& engine() { return host().engine(); }
     Log& log() { return host().log(); }
 
-    static const char* HelpText();
+    // The commands and their arguments, as the help command lists them.
+    static const std::string& HelpText();
+    // The name of every command, in the order help lists them.
+    static std::vector<std::string_view> CommandNames();
     // A script line as the command it holds: without a byte-order mark (on
     // the `first` line), its line end and leading blanks; empty for a blank
     // line or a comment.

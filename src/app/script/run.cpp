@@ -18,7 +18,7 @@ int RunCli(const std::vector<std::string>& args, ByteSource& in, TextSink& out, 
     }
     if (options->help) {
         out << "orvandel-cli [--prefs FILE] [--system-language N] [--culture NAME] [--screen WxH]\n"
-               "             [--consent FILE] [--script FILE] [--version]\ncommands: "
+               "             [--consent FILE] [--script FILE] [--version]\ncommands:\n"
             << Player::HelpText();
         return 0;
     }

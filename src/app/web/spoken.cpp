@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "calculators/common/explicacion_error.h"
 #include "history/figure_rows.h"
 #include "history/screen_solve.h"

@@ -13,8 +13,8 @@
 #include <tuple>
 #include <utility>
 
-#include "app/gui/layout.h"
 #include "app/host.h"
+#include "app/layout/layout.h"
 #include "platform/culture.h"
 
 namespace orv::web {

@@ -31,14 +31,12 @@ constexpr auto kEdits = calc::Edits<C>(
 
 const ClassInfo& CalcularCirculo::Class() {
     static const ClassInfo info =
-        calc::DescribeScreen<C>("CalcularCirculo", kEdits)
-            ORV_FIELDS(C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat,
-                       longitudFloat, textError, resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1,
-                       formula2, formula3, resultadoRFormulas, resultadoLFormulas, resultadoDFormulas,
-                       textErrorFaltaDatos, canvasFormulasCirculo, canvasCirculo, botonFormulas,
-                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, gradosORadianes)
-                ORV_HANDLERS(C, CalculoCirculo, MostrarFormulasCirculo, CerrarFormulasCirculo, ActivarPanelArea)
-                    .Build();
+        calc::DescribeScreen<C>("CalcularCirculo", kEdits) ORV_FIELDS(
+            C, ladoR, ladoD, ladoL, ladoRFloat, ladoLFloat, ladoDFloat, areaFloat, diametroFloat, longitudFloat,
+            resultadoR, resultadoL, resultadoD, longitud, area, diametro, formula1, formula2, formula3,
+            resultadoRFormulas, resultadoLFormulas, resultadoDFormulas, canvasFormulasCirculo, canvasCirculo)
+            ORV_HANDLERS(C, CalculoCirculo, MostrarFormulasCirculo, CerrarFormulasCirculo, ActivarPanelArea)
+                .Build();
     return info;
 }
 

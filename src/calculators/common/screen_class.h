@@ -1,6 +1,6 @@
 // The declarations every calculator screen class has alike, written once.
 // Each macro stands under `public:` in the screen's class; the screen's
-// reflection table (ORV_FIELDS, ORV_HANDLERS) still names every field.
+// reflection table (ORV_FIELDS, ORV_HANDLERS) names its other members.
 //
 // ORV_SCREEN_RECORD(C): the class record, and the single-instance record
 // that Awake claims. ORV_SCREEN_HANDLERS: the start and the handlers every
@@ -9,9 +9,10 @@
 // the same on every screen; CopiarFormulas copies the screen's own sheet.
 // calc::DescribeScreen (screen_parts.h) names these handlers and the record
 // in the screen's reflection table.
-// ORV_SCREEN_PARTS: the error line and its missing-data text, the
-// formula-sheet and share buttons, the area panel, the case key of the
-// sheet, the solved flag and the unit dropdown.
+// ORV_SCREEN_SOLVE_PARTS: the error line and its missing-data text, the
+// formula-sheet and share buttons, the area panel, the case key of the sheet
+// and the solved flag. ORV_SCREEN_PARTS: those and the unit dropdown.
+// calc::DescribeScreen names these fields too.
 #pragma once
 
 #include <memory>
@@ -34,12 +35,15 @@
     void Limpiar();                                         \
     void RellenarCanvasConFormulas()
 
-#define ORV_SCREEN_PARTS                     \
+#define ORV_SCREEN_SOLVE_PARTS               \
     Ref<Text> textError;                     \
     Ref<GameObject> textErrorFaltaDatos;     \
     Ref<GameObject> botonFormulas;           \
     Ref<GameObject> botonCompartirResultado; \
     Ref<GameObject> panelAreaDiam;           \
     std::string TipoFormula;                 \
-    bool calculado = false;                  \
+    bool calculado = false
+
+#define ORV_SCREEN_PARTS    \
+    ORV_SCREEN_SOLVE_PARTS; \
     Ref<Dropdown> gradosORadianes

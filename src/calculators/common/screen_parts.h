@@ -126,14 +126,18 @@ void ListenForEdits(C& screen, const EditTable<C, N>& edits) {
         });
 }
 
-// The start of a screen's description: its name, the handlers every screen
-// has (ORV_SCREEN_HANDLERS) and its clear-on-edit ones, and its
-// single-instance record when it has one. The screen adds its fields and its
-// own handlers:
+// The start of a screen's description: its name, the fields every screen has
+// (ORV_SCREEN_SOLVE_PARTS, and the unit dropdown of ORV_SCREEN_PARTS on a
+// screen that has it), the handlers every screen has (ORV_SCREEN_HANDLERS)
+// and its clear-on-edit ones, and its single-instance record when it has
+// one. The screen adds its other fields and its own handlers:
 //   calc::DescribeScreen<C>("CALCULAR", kEdits) ORV_FIELDS(C, ...) ORV_HANDLERS(C, ...).Build()
 template <class C, std::size_t N>
 ClassBuilder<C> DescribeScreen(std::string name, const EditTable<C, N>& edits) {
     ClassBuilder<C> b(std::move(name));
+    b ORV_FIELDS(C, textError, textErrorFaltaDatos, botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula,
+                 calculado);
+    if constexpr (requires { &C::gradosORadianes; }) b ORV_FIELDS(C, gradosORadianes);
     b ORV_HANDLERS(C, Limpiar, RellenarCanvasConFormulas, SumarRating, CompartirResultado, CopiarFormulas);
     for (const EditRow<C>& row : edits.rows) b.Handler(row.handler, edits.onEdit, row.field);
     if constexpr (requires { C::sharedInstance; }) b.Shared(&C::sharedInstance);

@@ -42,18 +42,16 @@ constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::C
 
 const ClassInfo& CalcularRectangulo::Class() {
     static const ClassInfo info =
-        calc::DescribeScreen<C>("CalcularRectangulo", kEdits)
-            ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat,
-                       anguloAlphaFloat, anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
-                       textError, resultadoA, resultadoB, resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma,
-                       perimetro, area, altura, anguloGamma, formula1, formula2, formula3, formula4, formula5,
-                       resultadoAFormulas, resultadoBFormulas, resultadoDFormulas, resultadoAlphaFormulas,
-                       resultadoBetaFormulas, resultadoGammaFormulas, textErrorFaltaDatos,
-                       canvasFormulasTrianguloRectangulo, panelFiguras, canvasTrianguloRectangulo, botonFormulas,
-                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
-                             CerrarFormulasTrianguloRectangulo, ActivarPanelArea)
-                    .Build();
+        calc::DescribeScreen<C>("CalcularRectangulo", kEdits) ORV_FIELDS(
+            C, ladoA, ladoB, ladoD, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoDFloat, anguloAlphaFloat,
+            anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, resultadoA, resultadoB,
+            resultadoD, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma, formula1,
+            formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoDFormulas,
+            resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, canvasFormulasTrianguloRectangulo,
+            panelFiguras, canvasTrianguloRectangulo, formatoGrados)
+            ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
+                         CerrarFormulasTrianguloRectangulo, ActivarPanelArea)
+                .Build();
     return info;
 }
 

@@ -57,20 +57,16 @@ constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::C
 
 const ClassInfo& CalcularElipse::Class() {
     static const ClassInfo info =
-        calc::DescribeScreen<C>("CalcularElipse", kEdits)
-            ORV_FIELDS(C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
-                       semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat,
-                       textError, resultadoA, resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area,
-                       perimetro, formula1, formula2, formula3, formula4, resultadoAFormulas, resultadoBFormulas,
-                       resultadoCFormulas, resultadoEFormulas, resultadoAreaFormulas, resultadoPFormulas,
-                       textErrorFaltaDatos, textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse,
-                       botonFormulas, botonCompartirResultado, panelAreaDiam, TipoFormula, calculado)
-                ORV_HANDLERS(C, CalculoElipse, MostrarFormulasElipse, CerrarFormulasElipse, ActivarPanelArea)
-                    .Build();
+        calc::DescribeScreen<C>("CalcularElipse", kEdits) ORV_FIELDS(
+            C, semiejeA, semiejeB, distanciaFocal, excentricidad, areaElipse, perimetroElipse, semiejeAFloat,
+            semiejeBFloat, distanciaFocalFloat, excentricidadFloat, areaElipseFloat, perimetroElipseFloat, resultadoA,
+            resultadoB, resultadoC, resultadoE, resultadoArea, resultadoP, area, perimetro, formula1, formula2,
+            formula3, formula4, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoEFormulas,
+            resultadoAreaFormulas, resultadoPFormulas, textoErrorDemasiadosDatos, canvasFormulasElipse, canvasElipse)
+            ORV_HANDLERS(C, CalculoElipse, MostrarFormulasElipse, CerrarFormulasElipse, ActivarPanelArea)
+                .Build();
     return info;
 }
-
-void CalcularElipse::Awake() { ClaimSharedInstance(sharedInstance, this); }
 
 void CalcularElipse::Start() { calc::ListenForEdits(*this, kEdits); }
 
@@ -113,9 +109,7 @@ void CalcularElipse::CalculoElipse() {
     area->SetText(areaElipse->text());
     perimetro->SetText(perimetroElipse->text());
 
-    calculado = true;
-    botonFormulas->SetActive(true);
-    botonCompartirResultado->SetActive(true);
+    calc::ShowSolved(*this);
     calc::FinishSolve(*this, ellipse::CaseKey(*chosen), std::move(typed));
 }
 
@@ -137,7 +131,5 @@ void CalcularElipse::RellenarCanvasConFormulas() {
 }
 
 void CalcularElipse::ActivarPanelArea() { panelAreaDiam->SetActive(true); }
-
-void CalcularElipse::SumarRating() { calc::SumarRating(engine()); }
 
 }  // namespace orv

@@ -43,17 +43,16 @@ constexpr auto kEdits =
 
 const ClassInfo& CalcularTrianguloEquilatero::Class() {
     static const ClassInfo info =
-        calc::DescribeScreen<C>("CalcularTrianguloEquilatero", kEdits) ORV_FIELDS(
-            C, ladoA, ladoh, ladoAFloat, ladohfloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat,
-            textError, resultadoA, resultadoB, resultadoC, resultadoh, resultadoAlpha, resultadoBeta, resultadoGamma,
-            perimetro, area, altura, anguloGamma, formula1, formula2, formula3, resultadoAFormulas, resultadoBFormulas,
-            resultadoCFormulas, resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas,
-            resultadoGammaFormulas, textErrorFaltaDatos, textoErrorDemasiadosDatos, botonFormulas,
-            botonCompartirResultado, canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, panelAreaDiam,
-            calculado, formatoGrados, gradosORadianes, TipoFormula)
-            ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero,
-                         CerrarFormulasTrianguloEquilatero, ActivarPanelArea)
-                .Build();
+        calc::DescribeScreen<C>("CalcularTrianguloEquilatero", kEdits)
+            ORV_FIELDS(C, ladoA, ladoh, ladoAFloat, ladohfloat, anguloGammaFloat, areaFloat, alturaFloat,
+                       perimetroFloat, resultadoA, resultadoB, resultadoC, resultadoh, resultadoAlpha, resultadoBeta,
+                       resultadoGamma, perimetro, area, altura, anguloGamma, formula1, formula2, formula3,
+                       resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
+                       resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, textoErrorDemasiadosDatos,
+                       canvasFormulasTrianguloEquilatero, canvasTrianguloEquilatero, formatoGrados)
+                ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloEquilatero,
+                             CerrarFormulasTrianguloEquilatero, ActivarPanelArea)
+                    .Build();
     return info;
 }
 
@@ -109,9 +108,7 @@ void CalcularTrianguloEquilatero::CalcularTriangulo() {
             (*t)->SetText(NumberText(anguloGammaFloat));
     }
 
-    calculado = true;
-    botonFormulas->SetActive(true);
-    botonCompartirResultado->SetActive(true);
+    calc::ShowSolved(*this);
     calc::FinishSolve(*this, equi::CaseKey(c), std::move(typed));
 }
 

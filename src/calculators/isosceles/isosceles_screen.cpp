@@ -51,12 +51,11 @@ const ClassInfo& calcularIsosceles::Class() {
     static const ClassInfo info =
         calc::DescribeScreen<C>("calcularIsosceles", kEdits) ORV_FIELDS(
             C, ladoA, ladoB, ladoh, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladohFloat, anguloAlphaFloat,
-            anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA, resultadoB, resultadoA2,
-            resultadoh, resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area, altura, formula1, formula2,
-            formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
-            resultadohFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
-            textErrorFaltaDatos, canvasFormulasTrianguloIsosceles, canvasTrianguloIsosceles, botonFormulas,
-            botonCompartirResultado, panelAreaDiam, calculado, formatoGrados, TipoFormula, gradosORadianes)
+            anguloBetaFloat, areaFloat, alturaFloat, perimetroFloat, resultadoA, resultadoB, resultadoA2, resultadoh,
+            resultadoAlpha, resultadoBeta, resultadoAlpha2, perimetro, area, altura, formula1, formula2, formula3,
+            formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadohFormulas,
+            resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, canvasFormulasTrianguloIsosceles,
+            canvasTrianguloIsosceles, formatoGrados)
             ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloIsosceles,
                          CerrarFormulasTrianguloIsosceles, ActivarPanelArea)
                 .Build();
@@ -112,9 +111,6 @@ void calcularIsosceles::CalcularTriangulo() {
             calc::ResultTexts{&altura, &area, &perimetro}[r]->SetText(NumberText(v));
         });
 
-    textError->SetText("");
-    textErrorFaltaDatos->SetActive(false);
-    calculado = true;
     resultadoA->SetText(ladoA->text());
     resultadoB->SetText(NumberText(ladoBFloat));
     resultadoh->SetText(NumberText(ladohFloat));
@@ -122,8 +118,7 @@ void calcularIsosceles::CalcularTriangulo() {
                             {&C::resultadoAlpha, &C::anguloAlpha},
                             {&C::resultadoBeta, &C::anguloBeta},
                             {&C::resultadoAlpha2, &C::anguloAlpha}});
-    botonFormulas->SetActive(true);
-    botonCompartirResultado->SetActive(true);
+    calc::ShowSolved(*this);
     calc::FinishSolve(*this, iso::CaseKey(c), std::move(typed));
 }
 

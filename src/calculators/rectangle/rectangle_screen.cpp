@@ -39,16 +39,14 @@ constexpr auto kEdits = calc::Edits<C>(
 
 const ClassInfo& CalcularNoTrianRectangulo::Class() {
     static const ClassInfo info =
-        calc::DescribeScreen<C>("CalcularNoTrianRectangulo", kEdits)
-            ORV_FIELDS(C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat,
-                       perimetroFloat, textError, resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha,
-                       perimetro, area, altura, formula1, formula2, resultadoAFormulas, resultadoBFormulas,
-                       resultadoCFormulas, resultadoDFormulas, resultadoAlphaFormulas, textErrorFaltaDatos,
-                       canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo, botonFormulas,
-                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
-                ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasRectangulo,
-                             CerrarFormulasRectangulo)
-                    .Build();
+        calc::DescribeScreen<C>("CalcularNoTrianRectangulo", kEdits) ORV_FIELDS(
+            C, ladoA, ladoB, ladoD, anguloAlpha, ladoAFloat, ladoBFloat, anguloAlphaFloat, areaFloat, perimetroFloat,
+            resultadoA, resultadoB, resultadoC, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
+            resultadoAFormulas, resultadoBFormulas, resultadoCFormulas, resultadoDFormulas, resultadoAlphaFormulas,
+            canvasFormulasNoTriangRectangulo, canvasNoTriangRectangulo, formatoGrados)
+            ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasRectangulo,
+                         CerrarFormulasRectangulo)
+                .Build();
     return info;
 }
 

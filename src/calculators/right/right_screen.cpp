@@ -51,13 +51,11 @@ const ClassInfo& CALCULAR::Class() {
     static const ClassInfo info =
         calc::DescribeScreen<C>("CALCULAR", kEdits) ORV_FIELDS(
             C, ladoA, ladoB, ladoC, anguloAlpha, anguloBeta, ladoAFloat, ladoBFloat, ladoCFloat, anguloAlphaFloat,
-            anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, textError, resultadoA,
-            resultadoB, resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma,
-            formula1, formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas,
-            resultadoCFormulas, resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas,
-            textErrorFaltaDatos, canvasFormulasTrianguloRectangulo, canvasTrianguloRectangulo, botonFormulas,
-            botonCompartirResultado, panelAreaDiam, panelTutorial, TipoFormula, calculado, formatoGrados,
-            gradosORadianes)
+            anguloBetaFloat, anguloGammaFloat, areaFloat, alturaFloat, perimetroFloat, resultadoA, resultadoB,
+            resultadoC, resultadoAlpha, resultadoBeta, resultadoGamma, perimetro, area, altura, anguloGamma, formula1,
+            formula2, formula3, formula4, formula5, resultadoAFormulas, resultadoBFormulas, resultadoCFormulas,
+            resultadoAlphaFormulas, resultadoBetaFormulas, resultadoGammaFormulas, canvasFormulasTrianguloRectangulo,
+            canvasTrianguloRectangulo, panelTutorial, formatoGrados)
             ORV_HANDLERS(C, CalcularTriangulo, RevisarGradosORadianes, MostrarFormulasTrianguloRectangulo,
                          CerrarFormulasTrianguloRectangulo, ActivarPanelArea, MostrarTutorial1, QuitarTutorialFinal)
                 .Build();

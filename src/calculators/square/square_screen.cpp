@@ -36,11 +36,10 @@ constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::C
 const ClassInfo& Cuadrado::Class() {
     static const ClassInfo info =
         calc::DescribeScreen<C>("Cuadrado", kEdits)
-            ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, textError,
-                       resultadoA, resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2,
-                       formula3, resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
-                       textErrorFaltaDatos, canvasFormulasCuadrado, canvasCuadrado, botonFormulas,
-                       botonCompartirResultado, panelAreaDiam, TipoFormula, calculado, formatoGrados, gradosORadianes)
+            ORV_FIELDS(C, ladoA, ladoD, ladoAFloat, ladoDFloat, anguloAlphaFloat, areaFloat, perimetroFloat, resultadoA,
+                       resultadoA2, resultadoD, resultadoAlpha, perimetro, area, altura, formula1, formula2, formula3,
+                       resultadoAFormulas, resultadoA2Formulas, resultadoDFormulas, resultadoAlphaFormulas,
+                       canvasFormulasCuadrado, canvasCuadrado, formatoGrados)
                 ORV_HANDLERS(C, CalcularCuadrado, RevisarGradosORadianes, MostrarFormulasCuadrado,
                              CerrarFormulasCuadrado, ActivarPanelArea)
                     .Build();

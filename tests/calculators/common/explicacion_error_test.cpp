@@ -5,23 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
-#include "app/script/player.h"
+#include "app/layout/live_instance.h"
 #include "figure_table/figure_table.h"
-#include "support/app_fixture.h"
 #include "support/figure_cases.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
 
 class Words : public ::testing::Test {
 protected:
-    Words() : host_(test::MemoryOptions(), Host::Kind::Headless), player_(host_) {
-        Cmd("call CALCULAR.QuitarTutorialFinal");
-    }
-    std::string Cmd(const std::string& line) { return test::RunCmd(player_, line); }
-    GameObject* Object(const std::string& path) { return host_.ShownLayoutCopy()->Find(path); }
+    std::string Cmd(const std::string& line) { return screen_.Cmd(line); }
+    GameObject* Object(const std::string& path) { return gui::ShownLayoutCopy(screen_.engine())->Find(path); }
     bool Outlined(const std::string& path) {
         GameObject* o = Object(path);
         return o && o->style.is_object() && o->style.value("outline", false);
@@ -32,8 +28,7 @@ protected:
         return o->Get<Text>()->text();
     }
 
-    Host host_;
-    Player player_;
+    test::ScreenDriver screen_{{"CALCULAR", "", "BotonCalcular"}};
 };
 
 TEST_F(Words, AnErrorCodeGetsItsSentenceAndOutlinesTheFieldsUntilTheNextEdit) {
@@ -73,9 +68,7 @@ TEST_F(Words, ATextThatIsNoNumberIsNamedWithItsFieldInTheScreensLanguage) {
     EXPECT_EQ(Sentence(canvas), "«\u00a04 cm\u00a0», saisi pour le côté a, n'est pas un nombre.");
     EXPECT_TRUE(Outlined(canvas + "/Entradas/FilaLadoA/ladoA"));
     EXPECT_FALSE(Outlined(canvas + "/Entradas/FilaLadoB/ladoB"));
-    std::ostringstream out, err;
-    player_.Run("log", out, err);
-    EXPECT_NE(out.str().find("is not a number"), std::string::npos) << "the failure still goes to the log";
+    EXPECT_NE(Cmd("log").find("is not a number"), std::string::npos) << "the failure still goes to the log";
 
     Cmd("set CALCULAR.ladoA 4");
     EXPECT_EQ(Sentence(canvas), "");

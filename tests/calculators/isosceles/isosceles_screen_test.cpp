@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,6 @@ public:
         auto texts = iso::FormulaTexts(key, degrees, Values());
         EXPECT_TRUE(texts) << key;
         return texts ? std::vector<std::string>(texts->begin(), texts->end()) : std::vector<std::string>{};
-    }
-    std::vector<std::string> Errors() {
-        std::vector<std::string> out;
-        std::istringstream in(Cmd("log"));
-        for (std::string l; std::getline(in, l);)
-            if (l.rfind("error ", 0) == 0) out.push_back(l);
-        return out;
     }
 };
 

@@ -10,10 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +20,7 @@
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/prefs.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 #include "support/temp_dir.h"
 
 namespace orv {
@@ -74,35 +72,15 @@ Names Without(Names names, const Names& drop) {
     return names;
 }
 
-// One headless player on the real scene, with helpers addressing CALCULAR.
-class Screen {
+// The right-triangle screen, the one the app opens on, with its tutorial left
+// as the start leaves it.
+class Screen : public test::ScreenDriver {
 public:
-    explicit Screen(const Options& options = MemoryOptions()) : player_(options) {}
+    explicit Screen(const Options& options = MemoryOptions())
+        : ScreenDriver({"CALCULAR", "", "BotonCalcular", /*closeTutorial=*/false}, options) {}
 
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << "command: " << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& field) { return Cmd("get CALCULAR." + field); }
-    std::string Text(const std::string& field) {
-        auto j = nlohmann::json::parse(Raw(field), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << field;
-        return j.is_string() ? j.get<std::string>() : std::string("<not a string>");
-    }
-    float Float(const std::string& field) { return std::strtof(Raw(field).c_str(), nullptr); }
-    bool Flag(const std::string& field) { return Raw(field) == "true"; }
     bool RatingShown() { return Cmd("get GestorCanvas.canvasRating") == "true"; }
     std::string Pref(const std::string& key) { return Cmd("pref " + key); }
-
-    void Type(const std::string& field, const std::string& text) {
-        Cmd("set CALCULAR." + field + " " + nlohmann::json(text).dump());
-    }
-    void Unit(int option) { Cmd("select CALCULAR.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Cmd("press BotonCalcular"); }
     void Clear() { Cmd("press BotonLimpiar"); }
 
     void SolveAB() {
@@ -110,20 +88,6 @@ public:
         Type("ladoB", "4");
         Calculate();
         ASSERT_TRUE(Flag("calculado"));
-    }
-
-    // Log lines since the last call, in the player's `LEVEL JSONSTRING` form.
-    std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        std::istringstream in(Cmd("log"));
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
-        return lines;
-    }
-    std::vector<std::string> Errors() {
-        std::vector<std::string> out;
-        for (const auto& l : Log())
-            if (l.rfind("error ", 0) == 0) out.push_back(l);
-        return out;
     }
 
     Snapshot Snap() {
@@ -146,9 +110,6 @@ public:
         for (int i = 0; i < 5; ++i) out[i] = Text(kFormulas[i]);
         return out;
     }
-
-private:
-    Player player_;
 };
 
 // A preference store file in its own temporary folder, removed afterwards.

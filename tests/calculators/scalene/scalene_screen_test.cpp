@@ -4,17 +4,14 @@
 // tests; here values are checked for being written consistently.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "history/history_rows.h"
 #include "history/keeper.h"
 #include "platform/numbers.h"
-#include "support/app_fixture.h"
+#include "support/screen_driver.h"
 
 namespace orv {
 namespace {
@@ -27,43 +24,17 @@ const char* const kResults[] = {"resultadoA",     "resultadoB",    "resultadoC",
 const char* const kFloats[] = {"ladoAFloat",       "ladoBFloat",      "ladoCFloat",      "ladoHFloat",
                                "anguloAlphaFloat", "anguloBetaFloat", "anguloGammaFloat"};
 
-class Scalene {
+// The scalene screen, shown with the start tutorial left open.
+class Scalene : public test::ScreenDriver {
 public:
-    explicit Scalene(const Options& options = MemoryOptions()) : player_(options) {
-        Cmd("call GestorCanvas.ActivarCanvasTrianguloEscaleno");
-    }
+    explicit Scalene(const Options& options = MemoryOptions())
+        : ScreenDriver({"CalcularEscaleno", "ActivarCanvasTrianguloEscaleno", "BotonCalcularEscaleno",
+                        /*closeTutorial=*/false},
+                       options) {}
 
-    std::string Cmd(const std::string& line) {
-        std::ostringstream out, err;
-        player_.Run(line, out, err);
-        EXPECT_EQ(err.str(), "") << "command: " << line;
-        std::string s = out.str();
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    std::string Raw(const std::string& field) { return Cmd("get CalcularEscaleno." + field); }
-    std::string Text(const std::string& field) {
-        auto j = nlohmann::json::parse(Raw(field), nullptr, false);
-        EXPECT_TRUE(j.is_string()) << field;
-        return j.is_string() ? j.get<std::string>() : std::string("<not a string>");
-    }
-    float Float(const std::string& field) { return std::strtof(Raw(field).c_str(), nullptr); }
-    bool Flag(const std::string& field) { return Raw(field) == "true"; }
-    void Type(const std::string& field, const std::string& text) {
-        Cmd("set CalcularEscaleno." + field + " " + nlohmann::json(text).dump());
-    }
-    void Unit(int option) { Cmd("select CalcularEscaleno.gradosORadianes " + std::to_string(option)); }
-    void Calculate() { Cmd("press BotonCalcularEscaleno"); }
     void Clear() { Cmd("press BotonLimpiarEscaleno"); }
     void Fill(const std::map<std::string, std::string>& given) {
         for (const auto& [f, t] : given) Type(f, t);
-    }
-    std::vector<std::string> Errors() {
-        std::vector<std::string> out;
-        std::istringstream in(Cmd("log"));
-        for (std::string l; std::getline(in, l);)
-            if (l.rfind("error ", 0) == 0) out.push_back(l);
-        return out;
     }
     // Every input, result and derived text.
     std::map<std::string, std::string> Texts() {
@@ -74,10 +45,7 @@ public:
         return t;
     }
 
-    const std::vector<history::Entry>& History() { return history::Keeper::Of(player_.engine()).Entries(); }
-
-private:
-    Player player_;
+    const std::vector<history::Entry>& History() { return history::Keeper::Of(engine()).Entries(); }
 };
 
 TEST(CalcularEscalenoSolve, WritesComputedFieldsResultsDerivedTextsAndTheSheet) {

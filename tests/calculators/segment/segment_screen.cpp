@@ -23,12 +23,10 @@ constexpr auto kEdits = calc::Edits<C>([](C& s, Ref<InputField> C::*f) { calc::C
 
 const ClassInfo& CalcularSegmento::Class() {
     static const ClassInfo info =
-        calc::DescribeScreen<C>("CalcularSegmento", kEdits)
-            ORV_FIELDS(C, ladoA, ladoAFloat, mitadFloat, textError, resultadoA, mitad, formula1, textErrorFaltaDatos,
-                       canvasFormulasSegmento, canvasSegmento, botonFormulas, botonCompartirResultado, panelAreaDiam,
-                       TipoFormula, calculado, gradosORadianes)
-                ORV_HANDLERS(C, CalculoSegmento, MostrarFormulasSegmento, CerrarFormulasSegmento, ActivarPanelArea)
-                    .Build();
+        calc::DescribeScreen<C>("CalcularSegmento", kEdits) ORV_FIELDS(
+            C, ladoA, ladoAFloat, mitadFloat, resultadoA, mitad, formula1, canvasFormulasSegmento, canvasSegmento)
+            ORV_HANDLERS(C, CalculoSegmento, MostrarFormulasSegmento, CerrarFormulasSegmento, ActivarPanelArea)
+                .Build();
     return info;
 }
 

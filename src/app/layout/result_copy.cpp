@@ -1,4 +1,4 @@
-#include "app/gui/result_copy.h"
+#include "app/layout/result_copy.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // cases read plainly.
 #include <gtest/gtest.h>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 
 namespace orv::gui {
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 
 namespace orv {
 class Engine;

@@ -3,15 +3,15 @@
 // host's count of presses handed to the layouter before each layout), that
 // only a press moves the scroll, that a result link opens in view, and that
 // a landscape form scrolls under a header and beside a diagram that stay put.
-#include "app/gui/reveal.h"
+#include "app/layout/reveal.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 
-#include "app/gui/input_map.h"
 #include "app/host.h"
+#include "app/layout/input_map.h"
 #include "support/app_fixture.h"
 #include "support/screenshot.h"
 

@@ -1,6 +1,6 @@
 // The window's input mapping and layout, driven without a window: presses go
 // to the topmost control, Tab/Enter/Escape, the dropdown, overlays, fitting.
-#include "app/gui/input_map.h"
+#include "app/layout/input_map.h"
 
 #include <gtest/gtest.h>
 

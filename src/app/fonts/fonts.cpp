@@ -1,4 +1,4 @@
-#include "app/gui/fonts.h"
+#include "app/fonts/fonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 
 namespace orv::gui {
 

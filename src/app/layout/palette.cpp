@@ -1,4 +1,4 @@
-#include "app/figures/palette.h"
+#include "app/layout/palette.h"
 
 #include <array>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 
 #include <algorithm>
 
-#include "app/gui/decor.h"
-#include "app/gui/reveal.h"
+#include "app/layout/decor.h"
+#include "app/layout/reveal.h"
 #include "platform/ui.h"
 
 namespace orv::gui {

@@ -1,9 +1,9 @@
-#include "app/gui/input_map.h"
+#include "app/layout/input_map.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/gui/result_copy.h"
+#include "app/layout/result_copy.h"
 #include "platform/engine.h"
 
 namespace orv::gui {

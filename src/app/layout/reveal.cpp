@@ -1,4 +1,4 @@
-#include "app/gui/reveal.h"
+#include "app/layout/reveal.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 
 namespace orv::gui {
 

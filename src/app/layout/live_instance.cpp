@@ -1,4 +1,4 @@
-#include "app/gui/live_instance.h"
+#include "app/layout/live_instance.h"
 
 #include "platform/engine.h"
 

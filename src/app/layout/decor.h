@@ -9,8 +9,8 @@
 #include <array>
 #include <cstddef>
 
-#include "app/figures/palette.h"
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
+#include "app/layout/palette.h"
 
 namespace orv {
 class GameObject;

@@ -1,9 +1,9 @@
-#include "app/gui/decor.h"
+#include "app/layout/decor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "platform/object.h"
 
 namespace orv::gui {

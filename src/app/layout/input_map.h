@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/gui/layout.h"
+#include "app/layout/layout.h"
 #include "platform/ui.h"
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "app/gui/notice.h"
+#include "app/layout/notice.h"
 
 #include <algorithm>
 #include <array>
