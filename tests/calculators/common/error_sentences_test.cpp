@@ -655,6 +655,17 @@ calc::ZeroTest ZeroOf(const std::vector<std::pair<const char*, const char*>>& gi
     };
 }
 
+// A figure of the app keeps its sentences in the app's table: only a figure
+// of the tests alone may go without.
+TEST(ErrorSentences, EveryFigureOfTheAppHasItsSentences) {
+    const std::filesystem::path calculators =
+        std::filesystem::path(ORV_SCENES_DIR) / ".." / ".." / "src" / "calculators";
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        if (!std::filesystem::is_directory(calculators / f.id)) continue;
+        EXPECT_FALSE(calc::SentencesFor(f.id).empty()) << f.id << " has no rows in assets/i18n/errors.json";
+    }
+}
+
 TEST(ErrorSentences, EachCodeAScreenWritesFindsTheRowOfItsRule) {
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.name);
