@@ -13,6 +13,7 @@
 #include "history/screen_solve.h"
 #include "platform/engine.h"
 #include "support/app_fixture.h"
+#include "support/figure_cases.h"
 
 namespace orv::history {
 namespace {
@@ -34,37 +35,33 @@ std::optional<Entry> Shown(Player& player, const std::string& figure) {
 }
 
 TEST(OpenLink, ASolvesLinkOpensTheSameSolveOnAFreshStart) {
-    const struct {
-        const char* figure;
+    struct Case {
+        std::string figure;
         const char* culture;
         std::vector<std::string> commands;  // after the canvas is shown
-    } rows[] = {
-        {"right", "invariant", {"set CALCULAR.ladoA 3", "set CALCULAR.ladoB 4", "press BotonCalcular"}},
-        {"right",
-         "invariant",
-         {"select CALCULAR.gradosORadianes 1", "set CALCULAR.ladoA 2.5", "set CALCULAR.anguloAlpha 0.5",
-          "press BotonCalcular"}},
+    };
+    // Every figure's example, then what a link must carry besides: radians,
+    // and numbers in a culture's own marks.
+    std::vector<Case> rows;
+    for (const calc::FigureInfo& f : calc::Figures()) {
+        Case c{std::string(f.id), "invariant", {}};
+        for (const auto& [field, text] : test::Example(f))
+            c.commands.push_back("set " + std::string(f.screen.screenClass) + "." + field + " " + text);
+        c.commands.push_back("press " + std::string(f.buttons.calculate));
+        rows.push_back(std::move(c));
+    }
+    rows.push_back({"right",
+                    "invariant",
+                    {"select CALCULAR.gradosORadianes 1", "set CALCULAR.ladoA 2.5", "set CALCULAR.anguloAlpha 0.5",
+                     "press BotonCalcular"}});
+    rows.push_back(
         {"compact",
          "fr-FR",
-         {"set CalcularRectangulo.ladoA 6,4", "set CalcularRectangulo.ladoB 4,8", "press BotonCalcularCompacto"}},
-        {"equilateral", "invariant", {"set CalcularTrianguloEquilatero.ladoA 7.5", "press BotonCalcularEquilatero"}},
-        {"isosceles",
-         "invariant",
-         {"set calcularIsosceles.ladoA 5", "set calcularIsosceles.anguloAlpha 70", "press BotonCalcularIsosceles"}},
-        {"scalene",
-         "invariant",
-         {"set CalcularEscaleno.ladoA 7", "set CalcularEscaleno.ladoB 5", "set CalcularEscaleno.ladoC 9",
-          "press BotonCalcularEscaleno"}},
-        {"rectangle",
-         "es-ES",
-         {"set CalcularNoTrianRectangulo.ladoA 1234,5", "set CalcularNoTrianRectangulo.ladoB 4,5",
-          "press BotonCalcularRectangulo"}},
-        {"square", "invariant", {"set Cuadrado.ladoD 2", "press BotonCalcularCuadrado"}},
-        {"circle", "invariant", {"set CalcularCirculo.ladoL 10", "press BotonCalcularCirculo"}},
-        {"ellipse",
-         "invariant",
-         {"set CalcularElipse.semiejeA 5", "set CalcularElipse.excentricidad 0.6", "press BotonCalcularElipse"}},
-    };
+         {"set CalcularRectangulo.ladoA 6,4", "set CalcularRectangulo.ladoB 4,8", "press BotonCalcularCompacto"}});
+    rows.push_back({"rectangle",
+                    "es-ES",
+                    {"set CalcularNoTrianRectangulo.ladoA 1234,5", "set CalcularNoTrianRectangulo.ladoB 4,5",
+                     "press BotonCalcularRectangulo"}});
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.figure) + " in " + row.culture);
         const FigureInfo* figure = FindFigure(row.figure);
