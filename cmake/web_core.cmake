@@ -43,7 +43,6 @@ function(orv_web_module target source environment)
   target_link_libraries(${target} PRIVATE ${ARGN} orv_figures)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    --bind
     -sMODULARIZE=1
     -sEXPORT_NAME=createOrvandel
     -sENVIRONMENT=${environment}
@@ -73,10 +72,22 @@ function(orv_web_module target source environment)
 endfunction()
 
 orv_web_module(orvandel-core src/app/web/bindings.cpp web,worker orv_web)
+# The page's core has no embind: plain C functions on texts in its memory,
+# the page's services imported as JavaScript functions, and a small class
+# on them for the page (web/README.md, "Core"). Its glue is a third of
+# what embind's runtime made it.
+set(ORV_CORE_JS ${CMAKE_SOURCE_DIR}/src/app/web/page_imports.js ${CMAKE_SOURCE_DIR}/src/app/web/core_api.js)
+target_link_options(orvandel-core PRIVATE
+  "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/page_imports.js"
+  "--post-js=${CMAKE_SOURCE_DIR}/src/app/web/core_api.js"
+  -sEXPORTED_FUNCTIONS=_malloc,_free)
+set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_CORE_JS})
 # The names of the core's functions beside it (orvandel-core.js.symbols), for
 # the size map that `make bench` draws (bench/core_size.py); the module itself
 # keeps no names.
 target_link_options(orvandel-core PRIVATE --emit-symbol-map)
 orv_web_module(orvandel-player src/app/web/player_bindings.cpp node orv_script)
+# The node player keeps embind: its one function answers with an object.
+target_link_options(orvandel-player PRIVATE --bind)
 # The node player works on files: the module's file system and environment.
 target_link_options(orvandel-player PRIVATE -sEXPORTED_RUNTIME_METHODS=FS,ENV)
