@@ -5,6 +5,11 @@
 // number its app calls it by (page_imports.js).
 
 var orvPages = [];
+// The scene files by their paths (the core's scene folder is /scenes), out
+// of the data file: a line with the JSON list of [name, byte length], then
+// the files' bytes one after another (web/tools/pack-scenes.py). The module
+// starts once they are in.
+var orvFiles = {};
 var orvEncoder = new TextEncoder();
 var orvDecoder = new TextDecoder();
 
@@ -99,3 +104,22 @@ function OrvWebApp(config, page) {
 })(OrvWebApp.prototype);
 
 Module['WebApp'] = OrvWebApp;
+
+addRunDependency('scenes');
+fetch(locateFile('orvandel-core.data'))
+  .then(function(response) {
+    if (!response.ok) throw new Error('status ' + response.status);
+    return response.arrayBuffer();
+  })
+  .then(function(data) {
+    var bytes = new Uint8Array(data);
+    var end = bytes.indexOf(10);
+    var at = end + 1;
+    JSON.parse(orvDecoder.decode(bytes.subarray(0, end))).forEach(function(file) {
+      orvFiles['/scenes/' + file[0]] = bytes.subarray(at, at + file[1]);
+      at += file[1];
+    });
+    removeRunDependency('scenes');
+  }, function(e) {
+    abort('the scene files did not load: ' + e);
+  });
