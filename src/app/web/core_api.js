@@ -116,9 +116,12 @@ fetch(locateFile('orvandel-core.data'))
     var end = bytes.indexOf(10);
     var at = end + 1;
     JSON.parse(orvDecoder.decode(bytes.subarray(0, end))).forEach(function(file) {
+      if (at + file[1] > bytes.length) throw new Error(file[0] + ' is cut short');
       orvFiles['/scenes/' + file[0]] = bytes.subarray(at, at + file[1]);
       at += file[1];
     });
+  })
+  .then(function() {
     removeRunDependency('scenes');
   }, function(e) {
     abort('the scene files did not load: ' + e);
