@@ -188,6 +188,10 @@ def group_of(name, names):
             if part in namespaces:
                 return namespaces[part]
         return "app, not placed"
+    # The page core's own C functions (src/app/web/bindings.cpp), which the
+    # app's calls are inlined into.
+    if name.startswith("orv_"):
+        return "app/web"
     if "nlohmann" in name:
         return "JSON reader"
     if "emscripten" in name or name.startswith(("_embind", "_emval", "embind")):

@@ -1,8 +1,10 @@
 # The browser build's modules, each with the scene files packed beside it:
 # - orvandel-core.{js,wasm,data}: the page's core (the engine, the screens and
-#   the page's side of the app), for the browser;
+#   the page's side of the app), for the browser; its data file is the scene
+#   files in one (web/tools/pack-scenes.py), read from memory;
 # - orvandel-player.{js,wasm,data}: the headless player on the same engine and
-#   screens, which node runs for the player's scripts (the parity check).
+#   screens, which node runs for the player's scripts (the parity check), on
+#   the module's file system with the scenes preloaded into it.
 # The page downloads none of the player: its commands, its file stores and
 # its script reading stay out of the phone's first visit.
 
@@ -18,13 +20,13 @@
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 
-# The data package holds the scene files without their layout blanks; a
-# changed scene file packs them again and re-links.
+# The data holds the scene files without their layout blanks; a changed
+# scene file packs them again and re-links.
 file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
 set(ORV_PACKED_STAMP ${CMAKE_BINARY_DIR}/packed-scenes.stamp)
 add_custom_command(OUTPUT ${ORV_PACKED_STAMP}
   COMMAND python3 ${CMAKE_SOURCE_DIR}/web/tools/pack-scenes.py ${CMAKE_SOURCE_DIR}/assets/scenes
-          ${CMAKE_BINARY_DIR}/packed-scenes
+          ${CMAKE_BINARY_DIR}/packed-scenes ${CMAKE_BINARY_DIR}/orvandel-core.data
   COMMAND ${CMAKE_COMMAND} -E touch ${ORV_PACKED_STAMP}
   DEPENDS ${ORV_SCENE_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pack-scenes.py
   COMMENT "Packing the scene files")
@@ -43,7 +45,6 @@ function(orv_web_module target source environment)
   target_link_libraries(${target} PRIVATE ${ARGN} orv_figures)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    --bind
     -sMODULARIZE=1
     -sEXPORT_NAME=createOrvandel
     -sENVIRONMENT=${environment}
@@ -59,8 +60,7 @@ function(orv_web_module target source environment)
     # A small allocator (the app allocates little and frees in order), and
     # only the module options the page and the node player pass.
     -sMALLOC=emmalloc
-    -sINCOMING_MODULE_JS_API=locateFile,wasmBinary,print,printErr,preRun
-    "--preload-file=${CMAKE_BINARY_DIR}/packed-scenes@/scenes")
+    -sINCOMING_MODULE_JS_API=locateFile,wasmBinary,print,printErr,preRun)
   add_dependencies(${target} orv_packed_scenes)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ORV_PACKED_STAMP})
   if(ORV_CLOSURE_COMPILER)
@@ -73,10 +73,26 @@ function(orv_web_module target source environment)
 endfunction()
 
 orv_web_module(orvandel-core src/app/web/bindings.cpp web,worker orv_web)
+# The page's core has neither embind nor a file system (web/README.md,
+# "Core"): plain C functions on texts in its memory, the page's services
+# imported as JavaScript functions, a small class on them for the page, and
+# the scene files read out of the data file in memory (scene_files.js).
+set(ORV_CORE_JS ${CMAKE_SOURCE_DIR}/src/app/web/page_imports.js ${CMAKE_SOURCE_DIR}/src/app/web/scene_files.js
+    ${CMAKE_SOURCE_DIR}/src/app/web/core_api.js)
+target_link_options(orvandel-core PRIVATE
+  "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/page_imports.js"
+  "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/scene_files.js"
+  "--post-js=${CMAKE_SOURCE_DIR}/src/app/web/core_api.js"
+  -sFILESYSTEM=0
+  -sEXPORTED_FUNCTIONS=_malloc,_free)
+set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_CORE_JS})
 # The names of the core's functions beside it (orvandel-core.js.symbols), for
 # the size map that `make bench` draws (bench/core_size.py); the module itself
 # keeps no names.
 target_link_options(orvandel-core PRIVATE --emit-symbol-map)
 orv_web_module(orvandel-player src/app/web/player_bindings.cpp node orv_script)
+# The node player keeps embind (its one function answers with an object)
+# and the module's file system.
+target_link_options(orvandel-player PRIVATE --bind "--preload-file=${CMAKE_BINARY_DIR}/packed-scenes@/scenes")
 # The node player works on files: the module's file system and environment.
 target_link_options(orvandel-player PRIVATE -sEXPORTED_RUNTIME_METHODS=FS,ENV)

@@ -536,6 +536,59 @@ function checks(ctx) {
       ctx.errors.splice(0, ctx.errors.length, ...ctx.errors.filter((e) => !expected.test(e)));
     }],
 
+    ['texts cross between the page and its core whole: UTF-8 both ways, empty, a NUL, 100 KB, and no text', async () => {
+      const page = ctx.page;
+      await home(page, base);
+      // Two more apps on a core of their own, on services that record their
+      // calls: the second starts from the history the first stored.
+      const r = await page.evaluate(async () => {
+        const core = await window.createOrvandel({ locateFile: (f) => f });
+        const run = (stored, prefAnswer) => {
+          const calls = [];
+          const services = {
+            measure: (t, px, bold) => { calls.push(['measure', t, bold]); return t.length * px * 0.5; },
+            setPref: (k, v) => { calls.push(['setPref', k, v]); return prefAnswer; },
+            setText: (k, v) => { calls.push(['setText', k, v]); return ''; },
+            getText: (k) => { calls.push(['getText', k]); return stored; },
+            openUrl: (u) => calls.push(['openUrl', u]),
+            share: (t) => calls.push(['share', t]),
+            copy: (t) => calls.push(['copy', t]),
+          };
+          const config = { language: 'es-ES', screen: [1080, 1920], prefs: { TutorialMostrado: '1' } };
+          const app = new core.WebApp(JSON.stringify(config), services);
+          app.frame();
+          const box = (n) => JSON.parse(app.view()).boxes.find((b) => b.name === n);
+          const values = [];
+          for (const text of ['ñ€𝔸\0é' + 'x'.repeat(100 * 1024), '']) {
+            app.typeText(box('ladoA').id, text);
+            values.push(box('ladoA').value === text);
+          }
+          app.typeText(box('ladoA').id, stored ? '6' : '3');
+          app.typeText(box('ladoB').id, stored ? '8' : '4');
+          app.press(box('BotonCalcular').id);
+          app.frame();
+          const written = calls.filter((c) => c[0] === 'setText').map((c) => c[2]).pop();
+          return { calls, values, written, notice: app.takeNotice(), lang: app.languageTag() };
+        };
+        const first = run(null, 'full');
+        return { first, second: run(first.written, '') };
+      });
+      const { first, second } = r;
+      assert.deepEqual(first.values, [true, true], 'a typed text came back changed');
+      assert.ok(first.calls.some((c) => c[0] === 'measure' && c[1] === 'Triángulo rectángulo' && c[2] === true),
+        'the core measured no whole Spanish title');
+      assert.equal(first.lang, 'es');
+      assert.deepEqual(first.calls[0], ['getText', 'history']);
+      // The services' answers reach the core: a full storage is said, an
+      // empty answer is not, and the second app keeps the first one's solve.
+      assert.match(first.notice, /almacenamiento está lleno/);
+      assert.equal(second.notice, '');
+      const ids = (h) => h.split('\n').filter((l) => l.includes('"figure"')).map((l) => JSON.parse(l).id);
+      assert.equal(ids(first.written).length, 1);
+      assert.deepEqual(ids(second.written).slice(-1), ids(first.written), 'the stored history did not reach the core');
+      assert.equal(ids(second.written).length, 2);
+    }],
+
     ['the unit switch turns the angles into radians and back', async () => {
       const page = ctx.page;
       await home(page, base);

@@ -1,0 +1,128 @@
+// The WebApp class the page uses, on the core's plain functions
+// (bindings.cpp): texts go in as UTF-8 bytes copied into the module's memory
+// and freed after the call, and come out of the {data, size} the function
+// answers with. The page's services object is kept in orvPages under the
+// number its app calls it by (page_imports.js).
+
+var orvPages = [];
+// The scene files by their paths (the core's scene folder is /scenes), out
+// of the data file: a line with the JSON list of [name, byte length], then
+// the files' bytes one after another (web/tools/pack-scenes.py). The module
+// starts once they are in.
+var orvFiles = {};
+var orvEncoder = new TextEncoder();
+var orvDecoder = new TextDecoder();
+
+function orvRead(bytes, size) {
+  return orvDecoder.decode(HEAPU8.subarray(bytes, bytes + size));
+}
+
+// The text a core function answered with.
+function orvAnswer(text) {
+  return orvRead(HEAPU32[text >> 2], HEAPU32[(text >> 2) + 1]);
+}
+
+// A service's answer handed to the core: its bytes got with malloc at `out`
+// and their length, or -1 for no text.
+function orvGive(answer, out) {
+  if (typeof answer !== 'string') return -1;
+  var bytes = orvEncoder.encode(answer);
+  var at = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, at);
+  HEAPU32[out >> 2] = at;
+  return bytes.length;
+}
+
+// Calls `call` with each of `texts` as its bytes in the module's memory and
+// their length.
+function orvWith(texts, call) {
+  var args = [];
+  for (var i = 0; i < texts.length; i++) {
+    var bytes = orvEncoder.encode(String(texts[i]));
+    var at = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, at);
+    args.push(at, bytes.length);
+  }
+  try {
+    return call.apply(null, args);
+  } finally {
+    for (var j = 0; j < args.length; j += 2) _free(args[j]);
+  }
+}
+
+/** @constructor */
+function OrvWebApp(config, page) {
+  var number = orvPages.push(page) - 1;
+  this.app = orvWith([config], function(at, size) {
+    return _orv_app_new(at, size, number);
+  });
+}
+
+(function(p) {
+  p['view'] = function() { return orvAnswer(_orv_view(this.app)); };
+  p['typeText'] = function(id, text) {
+    var app = this.app;
+    return orvWith([id, text], function(a, n, b, m) { return !!_orv_type_text(app, a, n, b, m); });
+  };
+  p['press'] = function(id) {
+    var app = this.app;
+    return orvWith([id], function(a, n) { return !!_orv_press(app, a, n); });
+  };
+  p['select'] = function(id, index) {
+    var app = this.app;
+    return orvWith([id], function(a, n) { return !!_orv_select(app, a, n, index); });
+  };
+  p['copy'] = function(id) {
+    var app = this.app;
+    return orvWith([id], function(a, n) { return !!_orv_copy(app, a, n); });
+  };
+  p['scrolled'] = function(layer, y) {
+    var app = this.app;
+    return orvWith([layer], function(a, n) { return !!_orv_scrolled(app, a, n, y); });
+  };
+  p['openLink'] = function(query) {
+    var app = this.app;
+    return orvWith([query], function(a, n) { return orvAnswer(_orv_open_link(app, a, n)); });
+  };
+  p['noticeView'] = function(text, scrolls) {
+    var app = this.app;
+    return orvWith([text, scrolls], function(a, n, b, m) { return orvAnswer(_orv_notice_view(app, a, n, b, m)); });
+  };
+  p['frame'] = function() { _orv_frame(this.app); };
+  p['pending'] = function() { return !!_orv_pending(this.app); };
+  p['resize'] = function(w, h) { _orv_resize(this.app, w, h); };
+  p['setTheme'] = function(theme) {
+    var app = this.app;
+    orvWith([theme], function(a, n) { _orv_set_theme(app, a, n); });
+  };
+  p['takeLog'] = function() { return orvAnswer(_orv_take_log(this.app)); };
+  p['copiedNotice'] = function() { return orvAnswer(_orv_copied_notice(this.app)); };
+  p['copyNotice'] = function() { return orvAnswer(_orv_copy_notice(this.app)); };
+  p['languageTag'] = function() { return orvAnswer(_orv_language_tag(this.app)); };
+  p['takeNotice'] = function() { return orvAnswer(_orv_take_notice(this.app)); };
+  p['refreshHistory'] = function() { _orv_refresh_history(this.app); };
+})(OrvWebApp.prototype);
+
+Module['WebApp'] = OrvWebApp;
+
+addRunDependency('scenes');
+fetch(locateFile('orvandel-core.data'))
+  .then(function(response) {
+    if (!response.ok) throw new Error('status ' + response.status);
+    return response.arrayBuffer();
+  })
+  .then(function(data) {
+    var bytes = new Uint8Array(data);
+    var end = bytes.indexOf(10);
+    var at = end + 1;
+    JSON.parse(orvDecoder.decode(bytes.subarray(0, end))).forEach(function(file) {
+      if (at + file[1] > bytes.length) throw new Error(file[0] + ' is cut short');
+      orvFiles['/scenes/' + file[0]] = bytes.subarray(at, at + file[1]);
+      at += file[1];
+    });
+  })
+  .then(function() {
+    removeRunDependency('scenes');
+  }, function(e) {
+    abort('the scene files did not load: ' + e);
+  });
