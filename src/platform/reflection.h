@@ -72,7 +72,16 @@ struct ClassInfo {
     std::function<Component*()> sharedInstance;  // empty when the class has none
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
+    // The component class this one derives from, if any: its components are
+    // found as components of that class too (GameObject::Get).
+    const ClassInfo* base = nullptr;
 
+    // This class is `cls` or derives from it.
+    bool Is(const ClassInfo& cls) const {
+        for (const ClassInfo* k = this; k; k = k->base)
+            if (k == &cls) return true;
+        return false;
+    }
     const FieldInfo* Field(const std::string& n) const;
     const HandlerInfo* Handler(const std::string& n) const;
 };
@@ -338,6 +347,14 @@ public:
         return *this;
     }
 
+    // The component class C derives from (B::Class() is its record).
+    template <class B>
+    ClassBuilder& Derives() {
+        static_assert(std::is_base_of_v<B, C> && !std::is_same_v<B, C>, "not a base of the class");
+        info_.base = &B::Class();
+        return *this;
+    }
+
     ClassBuilder& Shared(std::weak_ptr<C>* record) {
         info_.sharedInstance = [record]() -> Component* { return record->lock().get(); };
         return *this;
@@ -405,12 +422,6 @@ public:
 
     void AddStyleCheck(StyleCheck check) { styleChecks_.push_back(std::move(check)); }
     const std::vector<StyleCheck>& styleChecks() const { return styleChecks_; }
-
-    // The engine's own classes: Text, InputField, Dropdown, Button.
-    static const ClassInfo& TextClass();
-    static const ClassInfo& InputFieldClass();
-    static const ClassInfo& DropdownClass();
-    static const ClassInfo& ButtonClass();
 
 private:
     std::map<std::string, const ClassInfo*> classes_;
