@@ -20,6 +20,15 @@
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 
+# No run-time type information: its type names of every polymorphic class
+# were a tenth of the module's data. Components are found by their class
+# records instead (GameObject::Get); thrown types keep theirs, so exceptions
+# still work. At the link it picks the bindings' library built the same way
+# (the node player's), and the bindings name their types by an address of
+# their own.
+string(APPEND CMAKE_CXX_FLAGS " -fno-rtti -DEMSCRIPTEN_HAS_UNBOUND_TYPE_NAMES=0")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fno-rtti")
+
 # The data holds the scene files without their layout blanks; a changed
 # scene file packs them again and re-links.
 file(GLOB ORV_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)

@@ -10,7 +10,7 @@ namespace orv {
 const ClassInfo& MultiLanguageText::Class() {
     using M = MultiLanguageText;
     static const ClassInfo info =
-        ClassBuilder<M>("MultiLanguageText") ORV_FIELDS(M, currentTraduction, otherTraductions).Build();
+        ClassBuilder<M>("MultiLanguageText").Derives<Text>() ORV_FIELDS(M, currentTraduction, otherTraductions).Build();
     return info;
 }
 

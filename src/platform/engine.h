@@ -80,12 +80,14 @@ public:
     // Lifecycle: called by GameObject::SetActive.
     void SetActive(GameObject& o, bool active);
 
-    // Components of kind T on objects active in the hierarchy, in scene order.
+    // Components of class T (or a class derived from it) on objects active
+    // in the hierarchy, in scene order.
     template <class T>
     std::vector<T*> FindAllActive() {
         std::vector<T*> out;
+        const ClassInfo& cls = T::Class();
         ForEachActive(root_.get(), [&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+            if (c.Is(cls)) out.push_back(static_cast<T*>(&c));
         });
         return out;
     }

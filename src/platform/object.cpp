@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/reflection.h"
 
 namespace orv {
 
@@ -11,6 +12,14 @@ bool IsObjectKind(std::string_view kind) {
 }
 
 Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::Is(const ClassInfo& cls) const { return class_->Is(cls); }
+
+Component* GameObject::GetComponent(const ClassInfo& cls) const {
+    for (const auto& c : components_)
+        if (c->class_->Is(cls)) return c.get();
+    return nullptr;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

@@ -33,6 +33,8 @@ public:
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;
     const ClassInfo& classInfo() const { return *class_; }
+    // The component's class is `cls` or derives from it.
+    bool Is(const ClassInfo& cls) const;
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -71,12 +73,14 @@ public:
     // Names from the scene root down to this object, '/'-joined.
     std::string Path() const;
 
+    // The first component of class T or of a class derived from it, found by
+    // T's class record (T::Class()); nullptr when there is none.
     template <class T>
     T* Get() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        return static_cast<T*>(GetComponent(T::Class()));
     }
+    // The first component whose class is `cls` or derives from it.
+    Component* GetComponent(const ClassInfo& cls) const;
 
     // The nearest ancestor (or itself) that is a layout copy; nullptr if none.
     GameObject* LayoutCopy();

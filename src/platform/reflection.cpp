@@ -116,9 +116,9 @@ const ClassInfo& EngineClass(const char* name) {
 }
 }  // namespace
 
-const ClassInfo& Registry::TextClass() { return EngineClass<Text>("Text"); }
-const ClassInfo& Registry::InputFieldClass() { return EngineClass<InputField>("InputField"); }
-const ClassInfo& Registry::DropdownClass() { return EngineClass<Dropdown>("Dropdown"); }
-const ClassInfo& Registry::ButtonClass() { return EngineClass<Button>("Button"); }
+const ClassInfo& Text::Class() { return EngineClass<Text>("Text"); }
+const ClassInfo& InputField::Class() { return EngineClass<InputField>("InputField"); }
+const ClassInfo& Dropdown::Class() { return EngineClass<Dropdown>("Dropdown"); }
+const ClassInfo& Button::Class() { return EngineClass<Button>("Button"); }
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,32 @@
 
 namespace orv {
 
+// A callable of the reflection tables: a function and its small, trivially
+// copyable capture (a member pointer, a function and its argument) held in
+// place. Each lambda stored becomes one plain function, where std::function
+// would add a set of functions and a table for each (a third of the code the
+// tables took in the browser's core).
+template <class Sig>
+class TableFn;
+template <class R, class... A>
+class TableFn<R(A...)> {
+public:
+    TableFn() = default;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, TableFn> && std::is_invocable_r_v<R, const F&, A...>) TableFn(F f) {
+        static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= sizeof(store_) && alignof(F) <= alignof(void*),
+                      "a table's callable keeps a small, trivially copyable capture");
+        ::new (static_cast<void*>(store_)) F(f);
+        call_ = [](const void* store, A... a) -> R { return (*static_cast<const F*>(store))(std::forward<A>(a)...); };
+    }
+    R operator()(A... a) const { return call_(store_, std::forward<A>(a)...); }
+    explicit operator bool() const { return call_ != nullptr; }
+
+private:
+    R (*call_)(const void*, A...) = nullptr;
+    alignas(void*) unsigned char store_[3 * sizeof(void*)] = {};
+};
+
 // Json: any other type that converts to and from JSON (free to_json /
 // from_json found by argument-dependent lookup, or nlohmann's own).
 enum class FieldKind { Ref, Float, Bool, String, Int, NullableBool, IntList, Json };
@@ -30,10 +57,10 @@ struct FieldInfo {
     FieldKind kind;
     bool classWide = false;
     // Address of the member in a component (ignored for class-wide fields).
-    std::function<void*(Component*)> address;
+    TableFn<void*(Component*)> address;
     // Class-wide fields: the address of the state as seen by this engine (a
     // class may set its state up on first use by an engine).
-    std::function<void*(Engine&)> classAddress;
+    TableFn<void*(Engine&)> classAddress;
     // Every kind but Ref: stores scene data in the member at `addr`, giving
     // "" or why the data does not fit the member (left unchanged then).
     std::string (*write)(void* addr, const nlohmann::json& v) = nullptr;
@@ -43,7 +70,7 @@ struct FieldInfo {
     std::optional<std::string> (*show)(const void* addr) = nullptr;
     // Ref fields: the component of the referenced type on an object, or the
     // object itself for scene-object references; nullptr when it has none.
-    std::function<Component*(GameObject&)> pick;
+    TableFn<Component*(GameObject&)> pick;
     bool refIsObject = false;
     std::string refType;  // "GameObject", "Text", "InputField", ...
     // Ref fields: the object path the reference takes when the scene gives
@@ -54,9 +81,10 @@ struct FieldInfo {
 struct HandlerInfo {
     std::string name;
     bool takesArgument = false;
-    std::function<void(Component&, const std::string&)> invoke;
+    TableFn<void(Component&, const std::string&)> invoke;
     // Class-wide operations run without an instance, in an engine.
     bool classWide = false;
+    // A std::function: the operation that takes a number keeps its name.
     std::function<void(Engine&, const std::string&)> invokeClass;
 };
 
@@ -68,11 +96,20 @@ struct ClassInfo {
     std::string name;
     // Empty for classes that are never attached to an object (class-wide
     // state and operations only).
-    std::function<std::shared_ptr<Component>()> create;
-    std::function<Component*()> sharedInstance;  // empty when the class has none
+    TableFn<std::shared_ptr<Component>()> create;
+    TableFn<Component*()> sharedInstance;  // empty when the class has none
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
+    // The component class this one derives from, if any: its components are
+    // found as components of that class too (GameObject::Get).
+    const ClassInfo* base = nullptr;
 
+    // This class is `cls` or derives from it.
+    bool Is(const ClassInfo& cls) const {
+        for (const ClassInfo* k = this; k; k = k->base)
+            if (k == &cls) return true;
+        return false;
+    }
     const FieldInfo* Field(const std::string& n) const;
     const HandlerInfo* Handler(const std::string& n) const;
 };
@@ -338,6 +375,14 @@ public:
         return *this;
     }
 
+    // The component class C derives from (B::Class() is its record).
+    template <class B>
+    ClassBuilder& Derives() {
+        static_assert(std::is_base_of_v<B, C> && !std::is_same_v<B, C>, "not a base of the class");
+        info_.base = &B::Class();
+        return *this;
+    }
+
     ClassBuilder& Shared(std::weak_ptr<C>* record) {
         info_.sharedInstance = [record]() -> Component* { return record->lock().get(); };
         return *this;
@@ -405,12 +450,6 @@ public:
 
     void AddStyleCheck(StyleCheck check) { styleChecks_.push_back(std::move(check)); }
     const std::vector<StyleCheck>& styleChecks() const { return styleChecks_; }
-
-    // The engine's own classes: Text, InputField, Dropdown, Button.
-    static const ClassInfo& TextClass();
-    static const ClassInfo& InputFieldClass();
-    static const ClassInfo& DropdownClass();
-    static const ClassInfo& ButtonClass();
 
 private:
     std::map<std::string, const ClassInfo*> classes_;

@@ -333,7 +333,7 @@ private:
                 if (!info) throw SceneError{Spell(cw), "unknown class \"" + cls + "\""};
                 if (!info->create) throw SceneError{Spell(cw), "class \"" + cls + "\" has only class-wide members"};
                 auto c = info->create();
-                if (!ownText) ownText = dynamic_cast<Text*>(c.get());
+                if (!ownText && info->Is(Text::Class())) ownText = static_cast<Text*>(c.get());
                 static const json kNoFields = json::object();
                 const json* fields = &kNoFields;
                 if (list[i].is_object())
@@ -410,11 +410,11 @@ private:
             if (ownText) return;
             auto t = std::make_shared<Text>();
             t->SetText(StrOr(j, "text", where));
-            o.AddComponent(std::move(t), Registry::TextClass());
+            o.AddComponent(std::move(t), Text::Class());
         } else if (input) {
             auto f = std::make_shared<InputField>();
             InputField& field = *f;
-            o.AddComponent(std::move(f), Registry::InputFieldClass());
+            o.AddComponent(std::move(f), InputField::Class());
             field.placeholder = StrOr(j, "placeholder", where);
             // No listener exists yet, so this raises nothing.
             field.SetText(StrOr(j, "text", where));
@@ -434,11 +434,11 @@ private:
                     throw SceneError{Spell(where), "\"value\" " + why};
                 d->InitValue(value);
             }
-            o.AddComponent(std::move(d), Registry::DropdownClass());
+            o.AddComponent(std::move(d), Dropdown::Class());
         } else if (o.kind == "button") {
             auto b = std::make_shared<Button>();
             Button* raw = b.get();
-            o.AddComponent(std::move(b), Registry::ButtonClass());
+            o.AddComponent(std::move(b), Button::Class());
             if (j.contains("onClick")) buttons_.push_back({raw, &StrOr(j, "onClick", where), where});
         }
     }

@@ -13,6 +13,8 @@ namespace orv {
 
 class Text : public Component {
 public:
+    static const ClassInfo& Class();
+
     using Listener = std::function<void(const std::string&)>;
 
     const std::string& text() const { return text_; }
@@ -30,6 +32,8 @@ private:
 
 class InputField : public Component {
 public:
+    static const ClassInfo& Class();
+
     using Listener = std::function<void(const std::string&)>;
 
     const std::string& text() const { return text_; }
@@ -47,6 +51,8 @@ private:
 
 class Dropdown : public Component {
 public:
+    static const ClassInfo& Class();
+
     using Listener = std::function<void(int)>;
 
     int value() const { return value_; }
@@ -69,6 +75,8 @@ private:
 
 class Button : public Component {
 public:
+    static const ClassInfo& Class();
+
     // Runs the bound handler inside the handler boundary.
     void Press();
     // The caption: the text of the first child label.

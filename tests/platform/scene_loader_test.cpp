@@ -324,6 +324,33 @@ TEST(CheckedBindings, EveryClassOfTheAppRegistersCleanly) {
     for (const ClassInfo* c : all) EXPECT_EQ(app->Find(c->name), c);
 }
 
+// Components are found by their class records: a class that derives from one
+// of the engine's classes must say so in its record, or Get<Text>() and the
+// language switch would pass its labels by.
+TEST(CheckedBindings, EveryClassRecordNamesTheEngineClassItDerivesFrom) {
+    struct Kind {
+        const char* name;
+        const ClassInfo& info;
+        bool (*derives)(Component*);
+    };
+    const Kind engineClasses[] = {
+        {"Text", Text::Class(), [](Component* c) { return dynamic_cast<Text*>(c) != nullptr; }},
+        {"InputField", InputField::Class(), [](Component* c) { return dynamic_cast<InputField*>(c) != nullptr; }},
+        {"Dropdown", Dropdown::Class(), [](Component* c) { return dynamic_cast<Dropdown*>(c) != nullptr; }},
+        {"Button", Button::Class(), [](Component* c) { return dynamic_cast<Button*>(c) != nullptr; }},
+    };
+    int derived = 0;
+    for (const ClassInfo* c : AppRegistry().All()) {
+        if (!c->create) continue;
+        const auto made = c->create();
+        for (const Kind& e : engineClasses) {
+            EXPECT_EQ(c->Is(e.info), e.derives(made.get())) << c->name << " and " << e.name;
+            derived += e.derives(made.get());
+        }
+    }
+    EXPECT_GE(derived, 1) << "MultiLanguageText derives from Text";
+}
+
 // The app's own scenes, built with the app's registry: every layout copy.
 class RealScenes : public ::testing::Test {
 protected:

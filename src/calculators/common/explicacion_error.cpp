@@ -24,7 +24,7 @@ namespace {
 // The explainers that have started, per engine, to find a field's screen.
 struct Explainers {
     explicit Explainers(Engine&) {}
-    std::vector<std::weak_ptr<Component>> all;
+    std::vector<std::weak_ptr<ExplicacionError>> all;
     // Per field: the text it was given by a rewrite, and the one typed before.
     std::map<const GameObject*, std::pair<std::string, std::string>> typed;
 };
@@ -71,7 +71,7 @@ void ExplicacionError::Start() {
     textError->AddChangedListener([this](const std::string&) { Explain(); });
     for (GameObject* f : Fields())
         if (InputField* in = f->Get<InputField>()) in->AddValueChangedListener([this](const std::string&) { Clear(); });
-    engine().ClassState<Explainers>().all.push_back(weak_from_this());
+    engine().ClassState<Explainers>().all.push_back(std::static_pointer_cast<ExplicacionError>(shared_from_this()));
     listening_ = true;
     Clear();
 }
@@ -126,8 +126,7 @@ void ExplicacionError::Clear() {
 void ExplicacionError::NotANumber(Engine& engine, GameObject& field, bool beyondRange) {
     Explainers& state = engine.ClassState<Explainers>();
     for (const auto& weak : state.all) {
-        auto c = weak.lock();
-        auto* self = dynamic_cast<ExplicacionError*>(c.get());
+        const auto self = weak.lock();
         if (!self) continue;
         const std::vector<GameObject*> fields = self->Fields();
         if (std::find(fields.begin(), fields.end(), &field) == fields.end()) continue;
