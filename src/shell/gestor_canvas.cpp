@@ -71,9 +71,10 @@ constexpr const char* kTile =
 // One tile per figure, in the order of the menu, bound to the switcher's
 // handler that shows it.
 nlohmann::json FigureTiles() {
+    const nlohmann::json made = nlohmann::json::parse(kTile);
     nlohmann::json objects = nlohmann::json::array();
     for (const calc::FigureInfo& f : calc::Figures()) {
-        nlohmann::json tile = nlohmann::json::parse(std::string(kTile));
+        nlohmann::json tile = made;
         tile["name"] = calc::TileOf(f);
         tile["onClick"] = "GestorCanvas." + std::string(f.screen.show);
         tile["style"]["icon"] = std::string(f.icon);
