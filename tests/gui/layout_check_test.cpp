@@ -61,41 +61,34 @@ struct Step {
     Shown shown = Shown::Nothing;
 };
 
-// A calculator screen walked through its states.
-std::vector<Step> CalculatorSteps(const std::string& cls, const std::string& show, const std::string& calc,
-                                  const std::string& clear, const std::string& sheet, const std::string& close,
+// A calculator screen walked through its states: `solve` and `wrong` are the
+// `set` commands of a solvable input and of a refused one.
+std::vector<Step> CalculatorSteps(const std::string& show, const std::string& calc, const std::string& clear,
+                                  const std::string& sheet, const std::string& close,
                                   const std::vector<std::string>& solve, const std::vector<std::string>& wrong) {
     std::vector<Step> steps;
     steps.push_back({"empty", {"call GestorCanvas." + show}});
     steps.push_back({"missing data", {"press " + calc}, Shown::Problem});
-    std::vector<std::string> s;
-    for (const std::string& c : solve) s.push_back("set " + cls + "." + c);
+    std::vector<std::string> s = solve;
     s.push_back("press " + calc);
     steps.push_back({"solved", s, Shown::Results});
     steps.push_back({"formula sheet", {"press " + sheet}});
     std::vector<std::string> w{"press " + close, "press " + clear};
-    for (const std::string& c : wrong) w.push_back("set " + cls + "." + c);
+    w.insert(w.end(), wrong.begin(), wrong.end());
     w.push_back("press " + calc);
     steps.push_back({"error", w, Shown::Problem});
     steps.push_back({"cleared", {"press " + clear}});
     return steps;
 }
 
-// "field text" lines for `set`.
-std::vector<std::string> SetLines(const test::FieldTexts& values) {
-    std::vector<std::string> lines;
-    for (const auto& [field, text] : values) lines.push_back(field + " " + text);
-    return lines;
-}
-
 std::vector<std::pair<std::string, std::vector<Step>>> Walk() {
     std::vector<std::pair<std::string, std::vector<Step>>> w;
     w.push_back({"start", {{"tutorial", {}}}});
     for (const calc::FigureInfo& f : calc::Figures()) {
-        auto steps = CalculatorSteps(std::string(f.screen.screenClass), std::string(f.screen.show),
-                                     std::string(f.buttons.calculate), std::string(f.buttons.clear),
-                                     std::string(f.buttons.sheet), std::string(f.buttons.closeSheet),
-                                     SetLines(test::Example(f)), SetLines(test::Refused(f)));
+        auto steps =
+            CalculatorSteps(std::string(f.screen.show), std::string(f.buttons.calculate), std::string(f.buttons.clear),
+                            std::string(f.buttons.sheet), std::string(f.buttons.closeSheet),
+                            test::SetCommands(f, test::Example(f)), test::SetCommands(f, test::Refused(f)));
         // The first figure's screen is the one under the start's tutorial.
         if (w.size() == 1) steps.insert(steps.begin(), {"tutorial closed", {"press BotonCerrarTutorial"}});
         // States of a figure's own.

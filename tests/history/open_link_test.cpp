@@ -44,9 +44,7 @@ TEST(OpenLink, ASolvesLinkOpensTheSameSolveOnAFreshStart) {
     // and numbers in a culture's own marks.
     std::vector<Case> rows;
     for (const calc::FigureInfo& f : calc::Figures()) {
-        Case c{std::string(f.id), "invariant", {}};
-        for (const auto& [field, text] : test::Example(f))
-            c.commands.push_back("set " + std::string(f.screen.screenClass) + "." + field + " " + text);
+        Case c{std::string(f.id), "invariant", test::SetCommands(f, test::Example(f))};
         c.commands.push_back("press " + std::string(f.buttons.calculate));
         rows.push_back(std::move(c));
     }

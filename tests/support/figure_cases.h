@@ -43,6 +43,14 @@ inline FieldTexts ByField(const calc::FigureInfo& f, std::span<const calc::Figur
 inline FieldTexts Example(const calc::FigureInfo& f) { return ByField(f, f.example); }
 inline FieldTexts Refused(const calc::FigureInfo& f) { return ByField(f, f.refused); }
 
+// The player's `set` commands that type `values` into the figure's screen.
+inline std::vector<std::string> SetCommands(const calc::FigureInfo& f, const FieldTexts& values) {
+    std::vector<std::string> out;
+    for (const auto& [field, text] : values)
+        out.push_back("set " + std::string(f.screen.screenClass) + "." + field + " " + text);
+    return out;
+}
+
 inline ScreenSetup SetupOf(const calc::FigureInfo& f) {
     return {std::string(f.screen.screenClass), std::string(f.screen.show), std::string(f.buttons.calculate)};
 }

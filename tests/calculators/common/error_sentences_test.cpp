@@ -42,12 +42,18 @@ struct Screen {
     std::vector<std::filesystem::path> sources;
 };
 
-// The folder of a figure: the app's, or the tests' own for a figure of the
-// tests alone.
+const std::filesystem::path kRoot = std::filesystem::path(ORV_SCENES_DIR) / ".." / "..";
+
+// The folder of a figure of the app; empty for a figure of the tests alone.
+std::filesystem::path AppFolderOf(const calc::FigureInfo& f) {
+    const std::filesystem::path app = kRoot / "src" / "calculators" / f.id;
+    return std::filesystem::is_directory(app) ? app : std::filesystem::path();
+}
+
+// The folder of a figure: the app's, or the tests' own.
 std::filesystem::path FolderOf(const calc::FigureInfo& f) {
-    const std::filesystem::path root = std::filesystem::path(ORV_SCENES_DIR) / ".." / "..";
-    const std::filesystem::path app = root / "src" / "calculators" / f.id;
-    return std::filesystem::is_directory(app) ? app : root / "tests" / "calculators" / f.id;
+    const std::filesystem::path app = AppFolderOf(f);
+    return app.empty() ? kRoot / "tests" / "calculators" / f.id : app;
 }
 
 // Every figure whose error codes have sentences (the table of
@@ -658,10 +664,8 @@ calc::ZeroTest ZeroOf(const std::vector<std::pair<const char*, const char*>>& gi
 // A figure of the app keeps its sentences in the app's table: only a figure
 // of the tests alone may go without.
 TEST(ErrorSentences, EveryFigureOfTheAppHasItsSentences) {
-    const std::filesystem::path calculators =
-        std::filesystem::path(ORV_SCENES_DIR) / ".." / ".." / "src" / "calculators";
     for (const calc::FigureInfo& f : calc::Figures()) {
-        if (!std::filesystem::is_directory(calculators / f.id)) continue;
+        if (AppFolderOf(f).empty()) continue;
         EXPECT_FALSE(calc::SentencesFor(f.id).empty()) << f.id << " has no rows in assets/i18n/errors.json";
     }
 }

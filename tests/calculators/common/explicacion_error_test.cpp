@@ -136,7 +136,7 @@ TEST_F(Words, EveryScreenNamesAFieldThatIsNoNumber) {
         Cmd("call GestorCanvas." + std::string(f.screen.show));
         // The example's values, so the parse is reached, then one of them not a number.
         const test::FieldTexts example = test::Example(f);
-        for (const auto& [field, text] : example) Cmd("set " + cls + "." + field + " " + text);
+        for (const std::string& c : test::SetCommands(f, example)) Cmd(c);
         const std::string field = example.front().first;
         Cmd("set " + cls + "." + field + " abc");
         Cmd("press " + std::string(f.buttons.calculate));
