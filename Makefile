@@ -65,7 +65,7 @@ format: deps
 # another apt source than Debian's own, so they are looked for as commands.
 WEB_BUILD := build-web
 # python3-fonttools and python3-brotli cut the page's fonts to WOFF2.
-WEB_PKGS  := emscripten chromium fonts-dejavu-core python3-fonttools python3-brotli
+WEB_PKGS  := emscripten chromium esbuild fonts-dejavu-core python3-fonttools python3-brotli
 export NODE_PATH := /usr/share/nodejs
 web-deps:
 	@missing=""; \

@@ -1,5 +1,6 @@
 // Keeps the app working offline: on install it stores the files the app
-// starts from (FILES) in a cache named after this build, answers requests
+// starts from (FILES: the page, which holds its scripts and style sheet,
+// the fonts and the core) in a cache named after this build, answers requests
 // from that cache first, keeps the others of the site (LATER: what the
 // browser reads to install the app) there when they are first fetched, and
 // on activation deletes the caches of older builds. tools/assemble.mjs writes
@@ -10,11 +11,6 @@ const VERSION = 'dev';
 const CACHE = `orvandel-${VERSION}`;
 const FILES = [
   './',
-  'app.js',
-  'platform.js',
-  'render.js',
-  'text.js',
-  'style.css',
   'fonts/DejaVuSans.woff2',
   'fonts/DejaVuSans-Bold.woff2',
   'orvandel-core.js',
