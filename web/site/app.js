@@ -69,11 +69,13 @@ class Page {
     this.size = config.screen;
     this.app = new core.WebApp(JSON.stringify(config), platform);
     this.app.frame();
+    // What was done on the start screen drawn early came before a result
+    // link's figure replaced it.
+    if (early) this.replay(early.takeOver());
     // A result link the page was opened with: its figure solved before the
     // first picture, and a notice of what it left out once it is drawn.
     const linkNotice = this.app.openLink(config.link);
     this.app.frame();
-    if (early) this.replay(early.takeOver());
     onColorSchemeChange((scheme) => {
       this.app.setTheme(scheme);
       this.render();
