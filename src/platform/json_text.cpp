@@ -69,13 +69,9 @@ std::size_t TooDeepAt(const std::string& text, int most) {
     return std::string::npos;
 }
 
-}  // namespace
-
-std::optional<json> ParseCheckedJson(const std::string& text, std::string& error) {
-    if (const std::size_t at = TooDeepAt(text, kMaxJsonDepth); at != std::string::npos) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at + 1);
-        return std::nullopt;
-    }
+// The first key that an object of `text` (valid JSON) gives twice, in the
+// order the parser meets them.
+std::string FirstRepeatedKey(const std::string& text) {
     std::vector<std::set<std::string>> keys;
     std::string repeated;
     json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
@@ -89,6 +85,33 @@ std::optional<json> ParseCheckedJson(const std::string& text, std::string& error
         }
         return true;
     };
+    const json ignored = json::parse(text, watch);
+    return repeated;
+}
+
+}  // namespace
+
+std::optional<json> ParseCheckedJson(const std::string& text, std::string& error) {
+    if (const std::size_t at = TooDeepAt(text, kMaxJsonDepth); at != std::string::npos) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at + 1);
+        return std::nullopt;
+    }
+    // A key given twice leaves its object with fewer members than the keys
+    // the parser met: counted here, and named by a slower second reading
+    // only then (scene files are parsed at every start).
+    std::vector<std::size_t> counts;
+    bool repeated = false;
+    json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            counts.push_back(0);
+        } else if (event == json::parse_event_t::key) {
+            if (!counts.empty()) ++counts.back();
+        } else if (event == json::parse_event_t::object_end && !counts.empty()) {
+            if (parsed.size() != counts.back()) repeated = true;
+            counts.pop_back();
+        }
+        return true;
+    };
     json j;
     try {
         j = json::parse(text, watch);
@@ -99,8 +122,8 @@ std::optional<json> ParseCheckedJson(const std::string& text, std::string& error
         error = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }
-    if (!repeated.empty()) {
-        error = "the key \"" + repeated + "\" is given twice";
+    if (repeated) {
+        error = "the key \"" + FirstRepeatedKey(text) + "\" is given twice";
         return std::nullopt;
     }
     return j;
