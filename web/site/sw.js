@@ -19,6 +19,7 @@ const FILES = [
   'fonts/DejaVuSans-Bold.woff2',
   'orvandel-core.js',
   'orvandel-core.wasm',
+  'orvandel-core.rest.wasm',
   'orvandel-core.data',
 ];
 const LATER = [

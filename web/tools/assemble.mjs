@@ -2,7 +2,7 @@
 //   node tools/assemble.mjs OUT_DIR CORE_DIR
 // copies site/* into OUT_DIR, writes the page's fonts (DejaVu Sans cut to the
 // app's characters, as WOFF2, by tools/subset-fonts.py) into OUT_DIR/fonts/
-// and copies CORE_DIR/orvandel-core.{js,wasm,data} into OUT_DIR. The fonts
+// and copies CORE_DIR/orvandel-core.{js,wasm,rest.wasm,data} into OUT_DIR. The fonts
 // and the core get names with a hash of their content (orvandel-core.<hash>.wasm),
 // so that a server may let browsers keep them for good; the page, the core's
 // loader and the service worker are rewritten to those names. The page's own
@@ -28,7 +28,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const SITE = path.join(here, '..', 'site');
 const SUBSET = path.join(here, 'subset-fonts.py');
 const FONTS = ['DejaVuSans.woff2', 'DejaVuSans-Bold.woff2'];
-const CORE = ['orvandel-core.wasm', 'orvandel-core.data', 'orvandel-core.js'];
+// The loader last: it names the others, the first part of the code, the rest
+// of it and the data.
+const CORE = ['orvandel-core.wasm', 'orvandel-core.rest.wasm', 'orvandel-core.data', 'orvandel-core.js'];
 const WORKER = 'sw.js';
 // What gets precompressed; fonts and pictures are compressed already.
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.svg', '.txt', '.wasm', '.data']);
