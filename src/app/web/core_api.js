@@ -175,20 +175,28 @@ splitModuleProxyHandler['get'] = function(target, index) {
   };
 };
 
-// Fetched and compiled off the main thread as soon as the core is up.
+// Fetched once the page's start is done (the task that made the core ready
+// ends with it), and compiled off the main thread as it streams in.
 addOnPostRun(function() {
-  fetch(orvRestFile)
-    .then(function(response) {
-      if (!response.ok) throw new Error('status ' + response.status);
-      return response.arrayBuffer();
-    })
-    .then(function(data) {
-      orvRestBytes = new Uint8Array(data);
-      return WebAssembly.compile(data);
-    })
-    .then(orvRestLink)
-    .catch(function(e) {
-      err('the rest of the core did not load: ' + e);
-      orvRestDone(false);
-    });
+  setTimeout(function() {
+    fetch(orvRestFile)
+      .then(function(response) {
+        if (!response.ok) throw new Error('status ' + response.status);
+        // The bytes too, for a placeholder called before the compiling is done.
+        var bytes = response.clone().arrayBuffer().then(function(data) {
+          orvRestBytes = new Uint8Array(data);
+          return data;
+        });
+        bytes.catch(function() {});
+        return WebAssembly.compileStreaming(response).catch(function() {
+          // Sent under another type than application/wasm: from the bytes.
+          return bytes.then(function(data) { return WebAssembly.compile(data); });
+        });
+      })
+      .then(orvRestLink)
+      .catch(function(e) {
+        err('the rest of the core did not load: ' + e);
+        orvRestDone(false);
+      });
+  }, 0);
 });
