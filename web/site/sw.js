@@ -1,10 +1,10 @@
 // Keeps the app working offline: on install it stores the files the app
-// starts from (FILES) in a cache named after this build, answers requests
-// from that cache first, keeps the others of the site (LATER: what the
-// browser reads to install the app) there when they are first fetched, and
-// on activation deletes the caches of older builds. tools/assemble.mjs writes
-// the build's stamp into VERSION and the files' content names
-// (orvandel-core.<hash>.wasm) into both lists.
+// starts from (FILES), then the rest of the core (AFTER), in a cache named
+// after this build, answers requests from that cache first, keeps the
+// others of the site (LATER: what the browser reads to install the app)
+// there when they are first fetched, and on activation deletes the caches
+// of older builds. tools/assemble.mjs writes the build's stamp into VERSION
+// and the files' content names (orvandel-core.<hash>.wasm) into the lists.
 
 const VERSION = 'dev';
 const CACHE = `orvandel-${VERSION}`;
@@ -19,8 +19,13 @@ const FILES = [
   'fonts/DejaVuSans-Bold.woff2',
   'orvandel-core.js',
   'orvandel-core.wasm',
-  'orvandel-core.rest.wasm',
   'orvandel-core.data',
+];
+// Stored once FILES are: the rest of the core, which the page fetches after
+// its start, so that the install never takes the line from what the start
+// needs.
+const AFTER = [
+  'orvandel-core.rest.wasm',
 ];
 const LATER = [
   'index.html',
@@ -39,7 +44,11 @@ const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: HASHED.test(f) ? 'default' : 'no-cache' }))))
+      .then(async (cache) => {
+        const store = (list) => cache.addAll(list.map((f) => new Request(f, { cache: HASHED.test(f) ? 'default' : 'no-cache' })));
+        await store(FILES);
+        await store(AFTER);
+      })
       .then(() => self.skipWaiting()),
   );
 });

@@ -57,13 +57,13 @@ function listFiles(dir, prefix = '') {
   return out.sort();
 }
 
-// The files the worker caches: its FILES list (stored on install) and its
-// LATER list (stored when first used).
+// The files the worker caches: its FILES and AFTER lists (stored on install,
+// one after the other) and its LATER list (stored when first used).
 export function workerFiles(source) {
   const m = /const FILES = \[([\s\S]*?)\];/.exec(source);
   if (!m) return null;
-  const later = /const LATER = \[([\s\S]*?)\];/.exec(source);
-  return [m[1], later ? later[1] : ''].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
+  const more = ['AFTER', 'LATER'].map((name) => new RegExp(`const ${name} = \\[([\\s\\S]*?)\\];`).exec(source));
+  return [m[1], ...more.map((x) => (x ? x[1] : ''))].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
 }
 
 // A script without its lines that hold only a // comment (a line inside a
