@@ -66,7 +66,7 @@ format: deps
 WEB_BUILD := build-web
 # python3-fonttools and python3-brotli cut the page's fonts to WOFF2;
 # binaryen's wasm-split cuts the page's core in two.
-WEB_PKGS  := emscripten binaryen chromium fonts-dejavu-core python3-fonttools python3-brotli
+WEB_PKGS  := emscripten binaryen chromium esbuild fonts-dejavu-core python3-fonttools python3-brotli
 export NODE_PATH := /usr/share/nodejs
 web-deps:
 	@missing=""; \

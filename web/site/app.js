@@ -4,6 +4,7 @@
 // browser services are platform.js's.
 
 import { EM_PER_PX, TextMetrics } from './text.js';
+import { paintEarly } from './prepaint.js';
 import { Renderer } from './render.js';
 import {
   buildConfig, copyText, keepScreenOn, onColorSchemeChange, openUrl, readText, screenSize, separators, share,
@@ -42,14 +43,16 @@ function showFailure(message) {
 }
 
 class Page {
-  constructor(core, root, toastEl, numberFormat) {
+  // early: the start screen painted before the core was in (prepaint.js), or
+  // null; the core takes over its elements and what the user did there.
+  constructor(core, root, toastEl, numberFormat, early) {
     this.root = root;
     this.toastEl = toastEl;
     this.toastTimer = 0;
     this.toastText = null;  // the notice up now
     this.pendingTimer = 0;
     this.metrics = new TextMetrics();
-    this.renderer = new Renderer(root, this.metrics);
+    this.renderer = early ? early.renderer : new Renderer(root, this.metrics);
     this.openers = new Map();  // layer id -> box id of the control that opened it
     this.pressedId = null;     // the button pressed last, until the next input
     this.gestureLayer = null;  // the top layer when the pointer went down
@@ -70,6 +73,7 @@ class Page {
     // first picture, and a notice of what it left out once it is drawn.
     const linkNotice = this.app.openLink(config.link);
     this.app.frame();
+    if (early) this.replay(early.takeOver());
     onColorSchemeChange((scheme) => {
       this.app.setTheme(scheme);
       this.render();
@@ -81,6 +85,20 @@ class Page {
     window.addEventListener('storage', (e) => {
       if (e.key === null || String(e.key).startsWith(TEXT_PREFIX)) this.act(() => this.app.refreshHistory());
     });
+  }
+
+  // What the user typed, chose and pressed on the early screen, in order,
+  // before the core's first picture.
+  replay(actions) {
+    for (const a of actions) {
+      if (a.text !== undefined) this.app.typeText(a.text, a.value);
+      else if (a.select !== undefined) this.app.select(a.select, a.index);
+      else if (a.press !== undefined) {
+        this.pressedId = a.press;
+        this.app.press(a.press);
+      }
+      this.app.frame();
+    }
   }
 
   // Draws what the core shows now and prints what it logged.
@@ -339,11 +357,31 @@ class Page {
   }
 }
 
+// The core's loader script (loaded async, so the early paint waits for
+// nothing): resolves once it has run.
+function coreLoader() {
+  if (typeof window.createOrvandel === 'function') return Promise.resolve();
+  const script = document.getElementById('core');
+  if (!script) return Promise.reject(new Error('no loader script'));
+  return new Promise((resolve, reject) => {
+    script.addEventListener('load', () => resolve());
+    script.addEventListener('error', () => reject(new Error('the loader did not load')));
+  });
+}
+
 async function start() {
-  registerServiceWorker();
   const root = document.getElementById('screen');
   const toastEl = document.getElementById('toast');
-  if (typeof window.createOrvandel !== 'function') {
+  let early = null;
+  try {
+    early = paintEarly(root);
+    if (early) document.body.dataset.state = 'early';
+  } catch (e) {
+    console.warn('orvandel: the start screen could not be drawn early:', e);
+  }
+  try {
+    await coreLoader();
+  } catch {
     showFailure('Orvandel could not start: its program file did not load.');
     return;
   }
@@ -355,9 +393,17 @@ async function start() {
     // Made while the core and the fonts are on their way.
     const numberFormat = separators();
     const [core] = await loading;
-    new Page(core, root, toastEl, numberFormat);
+    const page = new Page(core, root, toastEl, numberFormat, early);
+    // The page's tests and the build's start views read the core's view.
+    if (globalThis.orvandelTesting === true) {
+      globalThis.orvandelPage = page;
+      globalThis.orvandelFirstView = page.view;
+    }
     keepScreenOn();  // the display stays awake while the page is shown, as the window keeps it
     document.body.dataset.state = 'ready';
+    // The offline copy is made once the page is up: its downloads would
+    // otherwise share the connection with the core's.
+    registerServiceWorker();
   } catch (e) {
     console.error('orvandel: start failed:', e);
     showFailure('Orvandel could not start. Reload the page to try again.');

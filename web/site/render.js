@@ -89,6 +89,10 @@ export class Renderer {
     this.announced = 0;
     this.repeatTimer = 0;
     this.revealed = 0;  // the core's newest reveal scrolled to
+    // Device pixels of the view per CSS pixel, when the view was made for
+    // another screen than this one (the start screen drawn early); else the
+    // screen's own.
+    this.ratio = null;
   }
 
   // Where each layer is scrolled to, device pixels.
@@ -153,7 +157,7 @@ export class Renderer {
     }
     const firstPicture = this.view === null;
     this.view = view;
-    this.dpr = window.devicePixelRatio || 1;
+    this.dpr = this.ratio || window.devicePixelRatio || 1;
     this.lineHeight = view.lineHeight;
     // The core's palette in the theme it drew the view in.
     const rootStyle = document.documentElement.style;

@@ -1,6 +1,7 @@
 // Keeps the app working offline: on install it stores the files the app
-// starts from (FILES), then the rest of the core (AFTER), in a cache named
-// after this build, answers requests from that cache first, keeps the
+// starts from (FILES: the page, which holds its scripts and style sheet,
+// the fonts and the core), then the rest of the core (AFTER), in a cache
+// named after this build, answers requests from that cache first, keeps the
 // others of the site (LATER: what the browser reads to install the app)
 // there when they are first fetched, and on activation deletes the caches
 // of older builds. tools/assemble.mjs writes the build's stamp into VERSION
@@ -10,11 +11,6 @@ const VERSION = 'dev';
 const CACHE = `orvandel-${VERSION}`;
 const FILES = [
   './',
-  'app.js',
-  'platform.js',
-  'render.js',
-  'text.js',
-  'style.css',
   'fonts/DejaVuSans.woff2',
   'fonts/DejaVuSans-Bold.woff2',
   'orvandel-core.js',

@@ -12,7 +12,7 @@ import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { minified, withoutComments, workerFiles } from '../tools/assemble.mjs';
+import { bundled, inlined, withoutComments, withStartViews, workerFiles } from '../tools/assemble.mjs';
 
 const tool = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tools', 'assemble.mjs');
 
@@ -30,19 +30,19 @@ function coreDir(root, wasmBytes = 'wasm-1') {
 }
 
 function assemble(out, core) {
-  return spawnSync(process.execPath, [tool, out, core], { encoding: 'utf8' });
+  // A stand-in core does not run: no start views.
+  return spawnSync(process.execPath, [tool, out, core, '--no-start-views'], { encoding: 'utf8' });
 }
 
 const version = (out) => /const VERSION = '([^']*)';/.exec(fs.readFileSync(path.join(out, 'sw.js'), 'utf8'))[1];
 
-test('the scripts and the style sheet of the page lose their comments and nothing else', () => {
+test('the worker loses its comment lines and nothing else', () => {
   const cases = [
     ['.js', '// a comment\nconst a = 1;\n  // indented\nconst b = 2;', 'const a = 1;\nconst b = 2;'],
     ['.js', "const url = 'http://x'; // kept: after code\nf('//not a comment');",
       "const url = 'http://x'; // kept: after code\nf('//not a comment');"],
     ['.js', 'const t = `one\n// inside a template\ntwo`;\n// after it', 'const t = `one\n// inside a template\ntwo`;'],
     ['.js', 'const t = `a\\`b`;\n// after an escaped backtick', 'const t = `a\\`b`;'],
-    ['.css', '/* a\n comment */\n.a { color: red; }\n\n/* b */\n.b { top: 0; }', '\n.a { color: red; }\n.b { top: 0; }'],
     ['.html', '<!-- kept -->\n// kept', '<!-- kept -->\n// kept'],
   ];
   for (const [ext, text, want] of cases) assert.equal(withoutComments(text, ext), want, `${ext}: ${JSON.stringify(text)}`);
@@ -56,9 +56,10 @@ test('the site, the fonts and the core land in the folder, and the cache name fo
 
   let r = assemble(out, core);
   assert.equal(r.status, 0, r.stderr);
-  for (const f of ['index.html', 'app.js', 'sw.js', 'manifest.webmanifest', 'icons/icon-192.png']) {
+  for (const f of ['index.html', 'sw.js', 'manifest.webmanifest', 'icons/icon-192.png']) {
     assert.ok(fs.existsSync(path.join(out, f)), `${f} is missing`);
   }
+  for (const f of ['app.js', 'render.js', 'style.css']) assert.ok(!fs.existsSync(path.join(out, f)), `${f} is not in the page`);
   const first = version(out);
   assert.match(first, /^[0-9a-f]{16}$/);
 
@@ -102,8 +103,9 @@ test('the core and the fonts carry their content hash, and the page, the loader 
   assert.ok(loader.includes('"datafile_orvandel-core.data"'), 'a longer name was rewritten');
   const page = read('index.html').toString();
   for (const n of [names.js, names.wasm, names.data, names.regular, names.bold]) assert.ok(page.includes(`"${n}"`), `index.html does not name ${n}`);
-  const style = read('style.css').toString();
-  assert.ok(style.includes(`url("${names.regular}")`) && style.includes(`url("${names.bold}")`));
+  assert.ok(page.includes(`url(${names.regular})`) && page.includes(`url(${names.bold})`), 'the style sheet names the old fonts');
+  assert.match(page, /<style>@font-face[^<]*<\/style>/, 'the style sheet is not in the page');
+  assert.match(page, /<script type="module">[\s\S]*createOrvandel[\s\S]*<\/script>/, 'the page\'s script is not in it');
   const listed = workerFiles(read('sw.js').toString());
   for (const n of Object.values(names)) assert.ok(listed.includes(n), `the worker does not precache ${n}`);
   assert.ok(!listed.some((f) => /\.(br|gz)$/.test(f)), 'the worker precaches compressed forms');
@@ -117,7 +119,7 @@ test('every text and wasm file gets brotli and gzip forms that decode to it, whe
   assert.equal(r.status, 0, r.stderr);
   const files = fs.readdirSync(out, { recursive: true }).filter((f) => fs.statSync(path.join(out, f)).isFile());
   const loader = files.find((f) => /^orvandel-core\..*\.js$/.test(f));
-  for (const f of ['index.html', 'app.js', 'style.css', 'sw.js', loader]) {
+  for (const f of ['index.html', 'sw.js', loader]) {
     const body = fs.readFileSync(path.join(out, f));
     assert.deepEqual(zlib.brotliDecompressSync(fs.readFileSync(path.join(out, `${f}.br`))), body, `${f}.br`);
     assert.deepEqual(zlib.gunzipSync(fs.readFileSync(path.join(out, `${f}.gz`))), body, `${f}.gz`);
@@ -146,19 +148,28 @@ test('a missing core file or an unrelated output folder stops it with a message'
   assert.ok(fs.existsSync(path.join(other, 'keep.txt')), 'a folder that was no site was emptied');
 });
 
-test('a page module comes out shorter, with its exports and what it does', async () => {
-  const source = [
+test("the page's modules go into the page as one shorter module that runs, and views in a data block cannot end it", async (t) => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'orvandel-assemble-'));
+  t.after(() => fs.rmSync(root, { recursive: true, force: true }));
+  fs.writeFileSync(path.join(root, 'geometry.js'), [
     '// how far apart',
     'export const distanceBetween = (first, second) => {',
     '  const horizontal = second.x - first.x, vertical = second.y - first.y;',
     '  return Math.hypot(horizontal, vertical);',
     '};',
-    '',
-  ].join('\n');
-  const out = await minified(source);
-  assert.ok(out.length < source.length / 2, out);
-  assert.doesNotMatch(out, /how far|horizontal/);
-  const url = `data:text/javascript,${encodeURIComponent(out)}`;
-  const { distanceBetween } = await import(url);
-  assert.equal(distanceBetween({ x: 0, y: 0 }, { x: 3, y: 4 }), 5);
+  ].join('\n'));
+  fs.writeFileSync(path.join(root, 'main.js'),
+    "import { distanceBetween } from './geometry.js';\nglobalThis.answer = distanceBetween({ x: 0, y: 0 }, { x: 3, y: 4 });\n");
+  const script = await bundled(path.join(root, 'main.js'));
+  assert.doesNotMatch(script, /how far|horizontal|import/);
+  const page = withStartViews(inlined(
+    '<head><!-- a note -->\n<link rel="stylesheet" href="style.css"></head><body><script type="module" src="app.js"></script></body>',
+    script, '.a { color: red; }'), { text: '</script><b>' });
+  assert.doesNotMatch(page, /a note|src=|href=/);
+  const data = /<script type="application\/json" id="start-views">([^<]*)<\/script>/.exec(page);
+  assert.ok(data, page);
+  assert.deepEqual(JSON.parse(data[1]), { text: '</script><b>' });
+  const code = /<script type="module">([\s\S]*?)<\/script>/.exec(page)[1];
+  await import(`data:text/javascript,${encodeURIComponent(code)}`);
+  assert.equal(globalThis.answer, 5);
 });

@@ -3,10 +3,13 @@
 // error's lines, then "N passed, N failed"; the script exits 1 on a failure.
 
 // Runs every [name, check] of `checks` through `runOne(check)`, which throws
-// on a failure; the count of failures.
+// on a failure; the count of failures. ORVANDEL_CHECKS=TEXT keeps the
+// checks whose name holds TEXT.
 export async function runChecks(checks, runOne) {
   let passed = 0, failed = 0;
+  const only = process.env.ORVANDEL_CHECKS || '';
   for (const [name, check] of checks) {
+    if (!name.includes(only)) continue;
     try {
       await runOne(check);
       passed++;

@@ -96,6 +96,36 @@ async function closeTip(page) {
   await page.waitForSelector('[data-name="BotonCerrarTutorial"]', { state: 'detached', timeout: 5000 });
 }
 
+// A first visit in a browser of its own (no cache, no worker), with the
+// core's download held back until release() is called; window.__shift
+// counts the layout shift from the page's start, window.__early whether it
+// drew its start screen before the core.
+async function heldVisit(browser, url, viewport) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    locale: 'en-US', serviceWorkers: 'block' });
+  const page = await context.newPage();
+  page.setDefaultTimeout(TIMEOUT);
+  await page.addInitScript(() => {
+    window.__shift = 0;
+    window.__early = false;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.__shift += e.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+    new MutationObserver(() => {
+      if (document.body && document.body.dataset.state === 'early') window.__early = true;
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
+  });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route(/orvandel-core\.[0-9a-f]+\.wasm$/, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="early"]', { state: 'attached' });
+  return { context, page, release };
+}
+
 async function solve(page, a, b, calculate = 'BotonCalcular') {
   await byName(page, 'ladoA').fill(a);
   await byName(page, 'ladoB').fill(b);
@@ -195,7 +225,7 @@ function checks(ctx) {
         ['/', 200, 'text/html'],
         [`/${siteFile(siteCopy, /^orvandel-core\.[0-9a-f]+\.wasm$/)}`, 200, 'application/wasm'],
         ['/manifest.webmanifest', 200, 'application/manifest+json'],
-        ['/app.js', 200, 'text/javascript'],
+        [`/${siteFile(siteCopy, /^orvandel-core\.[0-9a-f]+\.js$/)}`, 200, 'text/javascript'],
         [`/fonts/${siteFile(path.join(siteCopy, 'fonts'), /^DejaVuSans\.[0-9a-f]+\.woff2$/)}`, 200, 'font/woff2'],
         ['/no-such-file.js', 404],
         ['/../../../../etc/passwd', 404],
@@ -364,6 +394,60 @@ function checks(ctx) {
       await page.keyboard.type('3');
       assert.equal(await a.inputValue(), '312', 'the caret did not stay where it was put');
       assert.equal(await a.evaluate((e) => document.activeElement === e), true, 'the field lost the focus');
+    }],
+
+    ['before the core is in, the start screen is drawn where the core draws it, and what is typed and pressed there is acted on', async () => {
+      const browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS });
+      try {
+        const rects = (page) => page.evaluate(() => Object.fromEntries([...document.querySelectorAll('.box[data-id]')]
+          .map((e) => {
+            const r = e.getBoundingClientRect();
+            return [e.dataset.id, [r.x, r.y, r.width, r.height]];
+          })));
+        // Untouched, at a size the page was made for and at one it scales a
+        // view to: the core takes over with every box where it was.
+        for (const size of [{ width: 390, height: 844 }, { width: 412, height: 915 }]) {
+          const { context, page, release } = await heldVisit(browser, base, size);
+          const early = await rects(page);
+          assert.ok(await byName(page, 'ladoA').isVisible(), 'no field in view before the core');
+          release();
+          await waitReady(page);
+          const ready = await rects(page);
+          const moved = Object.keys(early).filter((id) => !ready[id] ||
+            early[id].some((v, i) => Math.abs(v - ready[id][i]) > 1)).map((id) => `${id}: ${early[id]} -> ${ready[id]}`);
+          assert.deepEqual(moved, [], `${size.width}x${size.height}: boxes moved when the core took over`);
+          const shift = await page.evaluate(() => window.__shift);
+          assert.ok(shift <= 0.02, `${size.width}x${size.height}: layout shift ${shift}`);
+          await context.close();
+        }
+        const { context, page, release } = await heldVisit(browser, base, { width: 390, height: 844 });
+        // The tip's button closes it at once; Calculate waits, marked, for the core.
+        await byName(page, 'BotonCerrarTutorial').click();
+        assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0, 'the tip stayed up');
+        await byName(page, 'ladoA').fill('3');
+        await byName(page, 'ladoB').fill('4');
+        await byName(page, 'BotonCalcular').click();
+        assert.equal(await byName(page, 'BotonCalcular').getAttribute('aria-busy'), 'true');
+        await byName(page, 'ladoB').focus();
+        await page.waitForTimeout(300);
+        assert.equal(await textOf(page, 'resultadoC'), '', 'a result before the core');
+        release();
+        await waitReady(page);
+        await expectText(page, 'resultadoC', '5');
+        await expectText(page, 'area', '6');
+        assert.equal(await byName(page, 'BotonCalcular').getAttribute('aria-busy'), null);
+        assert.equal(await pref(page, 'TutorialMostrado'), '1', "the tip's press was lost");
+        assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0);
+        // The fields are the same elements: the focused one keeps the focus.
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'ladoB');
+        // A return visit (stored preferences) waits for the core.
+        await page.reload();
+        await waitReady(page);
+        assert.equal(await page.evaluate(() => window.__early), false, 'a return visit was drawn early');
+        await context.close();
+      } finally {
+        await browser.close();
+      }
     }],
 
     ['sides 3 and 4 give hypotenuse 5 with Calculate, and 6 and 8 give 10 with Enter', async () => {

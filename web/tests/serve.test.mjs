@@ -3,6 +3,7 @@
 // with and without precompressed forms.
 
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -166,6 +167,28 @@ test('documents and workers carry every safety header, loaded files the ones the
     assert.equal(r.headers['referrer-policy'], 'no-referrer', urlPath);
     assert.equal(r.headers['content-security-policy'], undefined, urlPath);
   }
+});
+
+test("a page's own inline script and style sheet are allowed by their hashes, and nothing else inline", async (t) => {
+  const root = site(t);
+  const script = 'globalThis.ran = 1;';
+  const style = 'body { color: red }';
+  const page = (s) => `<!doctype html><style>${style}</style><script type="application/json" id="d">{"a":1}</script>` +
+    `<script src="core.js" async></script><script type="module">${s}</script>`;
+  fs.writeFileSync(path.join(root, 'index.html'), page(script));
+  const port = await listen(t, root);
+  const sha = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
+  const policy = async () => (await get(port, '/')).headers['content-security-policy'];
+  const csp = await policy();
+  const directive = (name) => csp.split(';').map((d) => d.trim()).find((d) => d.startsWith(`${name} `));
+  assert.equal(directive('script-src'), `script-src 'self' ${sha(script)} 'wasm-unsafe-eval'`);
+  assert.equal(directive('style-src'), `style-src 'self' ${sha(style)}`);
+  // An edited page gets the hash of what it holds now.
+  fs.writeFileSync(path.join(root, 'index.html'), page('globalThis.ran = 2;'));
+  const later = new Date(Date.now() + 5000);
+  fs.utimesSync(path.join(root, 'index.html'), later, later);
+  assert.ok((await policy()).includes(sha('globalThis.ran = 2;')));
+  assert.ok(!(await policy()).includes(sha(script)));
 });
 
 test('a byte range gets exactly those bytes, a range past the end is refused', async (t) => {

@@ -1,14 +1,16 @@
 // Puts the web app together in one folder:
-//   node tools/assemble.mjs OUT_DIR CORE_DIR
+//   node tools/assemble.mjs OUT_DIR CORE_DIR [--no-start-views]
 // copies site/* into OUT_DIR, writes the page's fonts (DejaVu Sans cut to the
 // app's characters, as WOFF2, by tools/subset-fonts.py) into OUT_DIR/fonts/
 // and copies CORE_DIR/orvandel-core.{js,wasm,rest.wasm,data} into OUT_DIR. The fonts
 // and the core get names with a hash of their content (orvandel-core.<hash>.wasm),
 // so that a server may let browsers keep them for good; the page, the core's
-// loader and the service worker are rewritten to those names. The page's own
-// scripts and style sheet lose their comment lines on the way (they are for
-// the reader of the source, and a phone downloads them), and the page's
-// modules are minified (terser): names inside them shortened, blanks gone. Then it stamps
+// loader and the service worker are rewritten to those names. The page's
+// modules are bundled (esbuild) and minified (terser) and go into index.html
+// with the style sheet (minified by esbuild), so that the page draws its start screen from the one answer;
+// the start screens themselves (tools/start-views.mjs, made by running the
+// assembled page in headless Chromium; --no-start-views leaves them out) go
+// in beside them. The worker loses its comment lines. Then it stamps
 // the worker's cache name with a hash of every file, so that a new build
 // replaces the cache of the old one, and writes a brotli (.br) and a gzip
 // (.gz) copy beside every file that compresses. Stops with a message, and
@@ -24,6 +26,8 @@ import zlib from 'node:zlib';
 
 import { minify } from 'terser';
 
+import { makeStartViews } from './start-views.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const SITE = path.join(here, '..', 'site');
 const SUBSET = path.join(here, 'subset-fonts.py');
@@ -32,6 +36,9 @@ const FONTS = ['DejaVuSans.woff2', 'DejaVuSans-Bold.woff2'];
 // of it and the data.
 const CORE = ['orvandel-core.wasm', 'orvandel-core.rest.wasm', 'orvandel-core.data', 'orvandel-core.js'];
 const WORKER = 'sw.js';
+// The page's modules from app.js down, and its style sheet: inlined.
+const PAGE_SCRIPT = 'app.js';
+const STYLE = 'style.css';
 // What gets precompressed; fonts and pictures are compressed already.
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.svg', '.txt', '.wasm', '.data']);
 
@@ -66,11 +73,9 @@ export function workerFiles(source) {
   return [m[1], ...more.map((x) => (x ? x[1] : ''))].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
 }
 
-// A script without its lines that hold only a // comment (a line inside a
-// multi-line template literal stays), or a style sheet without its /* */
-// comments; any other text as it is.
+// A script (the worker) without its lines that hold only a // comment (a
+// line inside a multi-line template literal stays); any other text as it is.
 export function withoutComments(text, ext) {
-  if (ext === '.css') return text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s*\n+/g, '\n');
   if (ext !== '.js') return text;
   let inTemplate = false;
   return text.split('\n').filter((line) => {
@@ -132,16 +137,49 @@ function writeFonts(dir) {
   }
 }
 
-// A page module as a phone gets it: its exported names kept, the rest made
-// short. The worker is a classic script whose VERSION line is stamped later:
-// it keeps its text.
-export async function minified(text) {
-  const r = await minify(text, { module: true, compress: { passes: 2 }, mangle: true, format: { comments: false } });
+function esbuild(args, input) {
+  const r = spawnSync('esbuild', [...args, '--log-level=warning'], { input, encoding: 'utf8', maxBuffer: 64 << 20 });
+  if (r.error || r.status !== 0) {
+    fail(`esbuild failed (${(r.error && r.error.message) || (r.stderr || '').trim()}); the page needs it (make web-deps)`);
+  }
+  return r.stdout.trim();
+}
+
+// The page's modules as one module (esbuild, a Debian package), minified by
+// terser, which makes it a little smaller than esbuild does.
+export async function bundled(entry) {
+  const code = esbuild([entry, '--bundle', '--format=esm', '--target=es2020', '--legal-comments=none']);
+  const r = await minify(code, { module: true, compress: { passes: 2 }, mangle: true, format: { comments: false } });
   return r.code;
 }
 
+// A style sheet without its comments and blanks.
+export const minifiedStyle = (text) => esbuild(['--loader=css', '--minify'], text);
+
+// The page with its module script and its style sheet written into it, and
+// without its comments (<!-- -->).
+export function inlined(page, script, style) {
+  if (/<\/script/i.test(script)) fail(`${PAGE_SCRIPT} cannot go inline: it holds "</script"`);
+  if (/<\/style/i.test(style)) fail(`${STYLE} cannot go inline: it holds "</style"`);
+  const scriptTag = `<script type="module" src="${PAGE_SCRIPT}"></script>`;
+  const styleTag = `<link rel="stylesheet" href="${STYLE}">`;
+  if (!page.includes(scriptTag) || !page.includes(styleTag)) fail(`index.html must hold ${scriptTag} and ${styleTag}`);
+  return page.replace(/<!--[\s\S]*?-->\s*/g, '')
+    .replace(styleTag, () => `<style>${style.trim()}</style>`)
+    .replace(scriptTag, () => `<script type="module">${script}</script>`);
+}
+
+// The start views as a data block before the page's script; '<' written as
+// \u003c, so no text in them can end the block.
+export function withStartViews(page, views) {
+  const data = JSON.stringify(views).replace(/</g, '\\u003c');
+  return page.replace('<script type="module">', () => `<script type="application/json" id="start-views">${data}</script><script type="module">`);
+}
+
 async function main(argv) {
-  if (argv.length !== 2) fail('usage: node tools/assemble.mjs OUT_DIR CORE_DIR');
+  const startViews = !argv.includes('--no-start-views');
+  argv = argv.filter((a) => a !== '--no-start-views');
+  if (argv.length !== 2) fail('usage: node tools/assemble.mjs OUT_DIR CORE_DIR [--no-start-views]');
   const out = path.resolve(argv[0]);
   const coreDir = path.resolve(argv[1]);
   if (out === path.resolve(SITE)) fail('OUT_DIR must not be the source folder');
@@ -157,11 +195,11 @@ async function main(argv) {
   const copied = [];
   for (const rel of listFiles(SITE)) {
     const ext = path.posix.extname(rel);
-    if (ext === '.js' || ext === '.css') {
-      fs.mkdirSync(path.dirname(path.join(out, rel)), { recursive: true });
-      let text = withoutComments(fs.readFileSync(path.join(SITE, rel), 'utf8'), ext);
-      if (ext === '.js' && rel !== WORKER) text = await minified(text);
-      fs.writeFileSync(path.join(out, rel), text);
+    // The modules and the style sheet go into the page below.
+    if (ext === '.js' && rel !== WORKER) continue;
+    if (rel === STYLE) continue;
+    if (rel === WORKER) {
+      fs.writeFileSync(path.join(out, rel), withoutComments(fs.readFileSync(path.join(SITE, rel), 'utf8'), ext));
     } else {
       copyFile(path.join(SITE, rel), path.join(out, rel));
     }
@@ -191,9 +229,22 @@ async function main(argv) {
     renames.set(rel, to);
     copied[copied.indexOf(rel)] = to;
   }
-  for (const rel of ['index.html', 'style.css', WORKER]) {
+  for (const rel of ['index.html', WORKER]) {
     const file = path.join(out, rel);
     fs.writeFileSync(file, renameReferences(fs.readFileSync(file, 'utf8'), renames));
+  }
+  const style = minifiedStyle(renameReferences(fs.readFileSync(path.join(SITE, STYLE), 'utf8'), renames));
+  const pagePath = path.join(out, 'index.html');
+  fs.writeFileSync(pagePath, inlined(fs.readFileSync(pagePath, 'utf8'), await bundled(path.join(SITE, PAGE_SCRIPT)), style));
+  if (startViews) {
+    let views;
+    try {
+      views = await makeStartViews(out);
+    } catch (e) {
+      fail(`the start views could not be made (${e.message}); they need chromium (make web-deps), ` +
+        'or --no-start-views');
+    }
+    fs.writeFileSync(pagePath, withStartViews(fs.readFileSync(pagePath, 'utf8'), views));
   }
 
   const workerPath = path.join(out, WORKER);

@@ -9,6 +9,7 @@
 // Files named after their content (name.<10 hex digits>.ext) may be kept by
 // the browser for good; any other is checked again on every use (ETag).
 
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -55,20 +56,46 @@ export function acceptedEncodings(header) {
 }
 
 // What every answer says about the page's safety: where scripts, styles,
-// fonts and pictures may come from (nothing inline but styles set through
-// the DOM, nothing from elsewhere, WebAssembly allowed), never inside a frame,
-// no referrer to other sites, a window of its own, no powerful features but
-// the screen wake lock. The same list is in web/site/_headers for static hosts.
+// fonts and pictures may come from (nothing from elsewhere, nothing inline
+// but the page's own script and style sheet, allowed by their hashes, and
+// styles set through the DOM; WebAssembly allowed), never inside a frame, no
+// referrer to other sites, a window of its own, no powerful features but the
+// screen wake lock. web/README.md lists the same for static hosts.
+const POLICY = (scripts, styles) => `default-src 'self'; script-src 'self'${scripts} 'wasm-unsafe-eval'; ` +
+  `style-src 'self'${styles}; img-src 'self' data:; font-src 'self'; connect-src 'self'; worker-src 'self'; ` +
+  "manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+
 export const SECURITY_HEADERS = {
-  'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
-    "img-src 'self' data:; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; " +
-    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'",
+  'Content-Security-Policy': POLICY('', ''),
   'Referrer-Policy': 'no-referrer',
   'Cross-Origin-Opener-Policy': 'same-origin',
   'Permissions-Policy': 'camera=(), microphone=(), geolocation=(), payment=(), usb=(), screen-wake-lock=(self)',
   'X-Content-Type-Options': 'nosniff',
   'X-Frame-Options': 'DENY',
 };
+
+// The hashes of a page's inline scripts (data blocks, of a type that is no
+// script, run nothing and need none) and inline style sheets, as the policy
+// names them.
+export function inlineHashes(html) {
+  const hash = (text) => ` 'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+  let scripts = '', styles = '';
+  for (const m of String(html).matchAll(/<script(\s[^>]*)?>([\s\S]*?)<\/script\s*>/gi)) {
+    const attrs = m[1] || '';
+    if (/\ssrc\s*=/i.test(attrs)) continue;
+    const type = /\stype\s*=\s*["']?([^"'\s>]+)/i.exec(attrs);
+    if (type && !/^(module|text\/javascript|application\/javascript)$/i.test(type[1])) continue;
+    scripts += hash(m[2]);
+  }
+  for (const m of String(html).matchAll(/<style(\s[^>]*)?>([\s\S]*?)<\/style\s*>/gi)) styles += hash(m[2]);
+  return { scripts, styles };
+}
+
+// The policy for a page with these contents.
+export function pagePolicy(html) {
+  const { scripts, styles } = inlineHashes(html);
+  return POLICY(scripts, styles);
+}
 
 // What a browser reads from the answer for a file a page loads (a script, a
 // style sheet, a font, the core): the policy, the frame and the permission
@@ -90,6 +117,21 @@ export function safetyHeaders(file) {
 // The response headers for a file: its type, and how long it may be kept.
 export function cacheControl(file) {
   return HASHED.test(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache';
+}
+
+// A page's policy, made again when the page changes.
+const policies = new Map();
+function policyOfFile(file, st) {
+  const known = policies.get(file);
+  if (known && known.mtimeMs === st.mtimeMs && known.size === st.size) return known.policy;
+  let policy = SECURITY_HEADERS['Content-Security-Policy'];
+  try {
+    policy = pagePolicy(fs.readFileSync(file, 'utf8'));
+  } catch {
+    // unreadable now: the answer fails on its own, with the strict policy
+  }
+  policies.set(file, { mtimeMs: st.mtimeMs, size: st.size, policy });
+  return policy;
 }
 
 // The file under root that a request path names, or null when it would lie
@@ -218,6 +260,8 @@ export function createServer(root) {
           pickEncoding(realBase, real, st, (body, bodySt, encoding, hasForms) => {
             const headers = {
               ...safetyHeaders(file),
+              ...(path.extname(file).toLowerCase() === '.html'
+                ? { 'Content-Security-Policy': policyOfFile(real, st) } : {}),
               'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
               'Content-Length': bodySt.size,
               'Cache-Control': cacheControl(file),
