@@ -64,8 +64,9 @@ format: deps
 # Debian's emscripten, and the page around it. Node and npm may come from
 # another apt source than Debian's own, so they are looked for as commands.
 WEB_BUILD := build-web
-# python3-fonttools and python3-brotli cut the page's fonts to WOFF2.
-WEB_PKGS  := emscripten chromium esbuild fonts-dejavu-core python3-fonttools python3-brotli
+# python3-fonttools and python3-brotli cut the page's fonts to WOFF2;
+# binaryen's wasm-split cuts the page's core in two.
+WEB_PKGS  := emscripten binaryen chromium esbuild fonts-dejavu-core python3-fonttools python3-brotli
 export NODE_PATH := /usr/share/nodejs
 web-deps:
 	@missing=""; \
@@ -143,7 +144,7 @@ bench: build web
 	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt \
 	  $(BUILD)/solves-time.txt $(BUILD)/solves-out.txt $(BUILD)/bench-prefs.txt bench/RESULTS.md $(BUILD)/page-load.json
 	python3 bench/core_size.py $(WEB_BUILD)/orvandel-core.wasm $(WEB_BUILD)/orvandel-core.js.symbols src \
-	  --out $(BUILD)/core-size.md > /dev/null
+	  --rest $(WEB_BUILD)/orvandel-core.rest.wasm --out $(BUILD)/core-size.md > /dev/null
 	printf '\n' >> bench/RESULTS.md && cat $(BUILD)/core-size.md >> bench/RESULTS.md
 
 clean:

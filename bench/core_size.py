@@ -7,8 +7,10 @@ functions from the symbol map the build writes beside the module
 first of the app's classes, namespaces or functions its name mentions), the
 C++ standard library, the JSON reader, the JavaScript bindings, or the C
 runtime. Writes a Markdown section with the groups, the module's sections and
-its largest functions. Usage:
-  core_size.py CORE.wasm CORE.js.symbols SRC_DIR [--out FILE] [--top N]
+its largest functions. A core split in two (--rest) is mapped part by part:
+each part's functions are named through wasm-split's map beside it
+(CORE.wasm.symbols, REST.wasm.symbols). Usage:
+  core_size.py CORE.wasm CORE.js.symbols SRC_DIR [--rest REST.wasm] [--out FILE] [--top N]
 """
 import argparse
 import collections
@@ -201,18 +203,25 @@ def group_of(name, names):
     return "C runtime and other"
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("wasm")
-    parser.add_argument("symbols")
-    parser.add_argument("src")
-    parser.add_argument("--out")
-    parser.add_argument("--top", type=int, default=15)
-    args = parser.parse_args()
-    data = open(args.wasm, "rb").read()
-    names = read_symbols(args.symbols)
-    app = app_names(args.src)
+def read_part_symbols(path):
+    """A part's names after wasm-split: its map gives each function the
+    number it had in the module before the cut (a defined function's index;
+    imports are fimport$N and placeholders placeholder_N), which the whole
+    module's map names."""
+    numbers = {}
+    for line in open(path, encoding="utf-8", errors="replace"):
+        index, _, name = line.rstrip("\n").partition(":")
+        if index.isdigit():
+            numbers[int(index)] = name
+    return numbers
 
+
+def whole_imports(numbers):
+    return sum(1 for n in numbers.values() if n.startswith("fimport$"))
+
+
+def read_module(path, names, app):
+    data = open(path, "rb").read()
     section_sizes = collections.Counter()
     imports = 0
     bodies, data_rows = [], []
@@ -224,34 +233,98 @@ def main():
             bodies = function_sizes(body)
         elif kind == 11:
             data_rows = data_parts(data_segments(body))
-
-    groups = collections.Counter()
-    counts = collections.Counter()
     functions = []
     for i, size in enumerate(bodies):
-        name = names.get(imports + i, "function %d" % (imports + i))
-        group = group_of(name, app)
-        groups[group] += size
-        counts[group] += 1
-        functions.append((size, name, group))
-    code = sum(bodies)
+        name = names(imports + i)
+        functions.append((size, name, group_of(name, app)))
+    return {"file": os.path.basename(path), "data": data, "sections": section_sizes, "data_rows": data_rows,
+            "functions": functions}
 
-    deflated = len(zlib.compress(data, 9))
-    lines = ["## The core's size map", "",
-             "`%s`: %s bytes (%s deflated); its code %s bytes in %d functions. By group (the function bodies "
-             "of each; bench/core_size.py):" % (os.path.basename(args.wasm), format(len(data), ","),
-                                                format(deflated, ","), format(code, ","), len(bodies)),
-             "", "| group | bytes | share of the code | functions |", "|---|---|---|---|"]
-    for group, size in groups.most_common():
-        lines.append("| %s | %s | %.1f %% | %d |" % (group, format(size, ","), 100.0 * size / code, counts[group]))
-    lines += ["", "The module's sections:", "", "| section | bytes |", "|---|---|"]
-    for section, size in section_sizes.most_common():
-        lines.append("| %s | %s |" % (section, format(size, ",")))
-    lines += ["", "Its data section:", "", "| part | bytes |", "|---|---|"]
-    for part, size in data_rows:
+
+def packed_sizes(data):
+    sizes = "%s deflated" % format(len(zlib.compress(data, 9)), ",")
+    try:
+        import brotli
+    except ImportError:
+        return sizes
+    return "%s as brotli, %s" % (format(len(brotli.compress(data, quality=11)), ","), sizes)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("wasm")
+    parser.add_argument("symbols")
+    parser.add_argument("src")
+    parser.add_argument("--rest", help="the rest of a split core (wasm-split's maps beside both parts)")
+    parser.add_argument("--out")
+    parser.add_argument("--top", type=int, default=15)
+    args = parser.parse_args()
+    whole = read_symbols(args.symbols)
+    app = app_names(args.src)
+
+    if args.rest:
+        first = read_part_symbols(args.wasm + ".symbols")
+        offset = whole_imports(first)
+
+        def namer(numbers):
+            def name(i):
+                n = numbers.get(i, "")
+                return whole.get(offset + int(n), "function " + n) if n.isdigit() else "function %d" % i
+            return name
+        parts = [read_module(args.wasm, namer(first), app),
+                 read_module(args.rest, namer(read_part_symbols(args.rest + ".symbols")), app)]
+    else:
+        parts = [read_module(args.wasm, lambda i: whole.get(i, "function %d" % i), app)]
+
+    lines = ["## The core's size map", ""]
+    for part, what in zip(parts, ["", " (the rest, fetched once the core is up)"] if args.rest else [""]):
+        code = sum(f[0] for f in part["functions"])
+        lines.append("`%s`%s: %s bytes (%s); its code %s bytes in %d functions." % (
+            part["file"], what, format(len(part["data"]), ","), packed_sizes(part["data"]), format(code, ","),
+            len(part["functions"])))
+    lines.append("")
+    code = sum(f[0] for part in parts for f in part["functions"])
+    groups = [collections.Counter() for _ in parts]
+    counts = [collections.Counter() for _ in parts]
+    for k, part in enumerate(parts):
+        for size, _, group in part["functions"]:
+            groups[k][group] += size
+            counts[k][group] += 1
+    total = sum(groups, collections.Counter())
+    if args.rest:
+        lines += ["By group (the function bodies of each; bench/core_size.py), in the part the page loads first "
+                  "and in the rest:", "",
+                  "| group | bytes | share of the code | first part | functions | the rest | functions |",
+                  "|---|---|---|---|---|---|---|"]
+        for group, size in total.most_common():
+            lines.append("| %s | %s | %.1f %% | %s | %d | %s | %d |" % (
+                group, format(size, ","), 100.0 * size / code, format(groups[0][group], ","), counts[0][group],
+                format(groups[1][group], ","), counts[1][group]))
+    else:
+        lines += ["By group (the function bodies of each; bench/core_size.py):", "",
+                  "| group | bytes | share of the code | functions |", "|---|---|---|---|"]
+        for group, size in total.most_common():
+            lines.append("| %s | %s | %.1f %% | %d |" % (group, format(size, ","), 100.0 * size / code,
+                                                        counts[0][group]))
+    lines += ["", "The module's sections:" if not args.rest else "The parts' sections:", ""]
+    if args.rest:
+        lines += ["| section | first part | the rest |", "|---|---|---|"]
+        for section, size in parts[0]["sections"].most_common():
+            lines.append("| %s | %s | %s |" % (section, format(size, ","), format(parts[1]["sections"][section], ",")))
+        for section, size in parts[1]["sections"].most_common():
+            if section not in parts[0]["sections"]:
+                lines.append("| %s | 0 | %s |" % (section, format(size, ",")))
+    else:
+        lines += ["| section | bytes |", "|---|---|"]
+        for section, size in parts[0]["sections"].most_common():
+            lines.append("| %s | %s |" % (section, format(size, ",")))
+    lines += ["", "Its data section:" if not args.rest else "The first part's data section:", "",
+              "| part | bytes |", "|---|---|"]
+    for part, size in parts[0]["data_rows"]:
         lines.append("| %s | %s |" % (part, format(size, ",")))
-    lines += ["", "Its %d largest functions (merged bodies keep one of their names):" % args.top, "", "| bytes | function | group |", "|---|---|---|"]
-    for size, name, group in sorted(functions, reverse=True)[:args.top]:
+    lines += ["", "%s %d largest functions (merged bodies keep one of their names):" % (
+        "The first part's" if args.rest else "Its", args.top), "", "| bytes | function | group |", "|---|---|---|"]
+    for size, name, group in sorted(parts[0]["functions"], reverse=True)[:args.top]:
         shown = name if len(name) <= 110 else name[:107] + "..."
         lines.append("| %s | `%s` | %s |" % (format(size, ","), shown.replace("|", "\\|"), group))
     text = "\n".join(lines) + "\n"

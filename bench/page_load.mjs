@@ -141,14 +141,18 @@ async function visit(context, url, profile, verbose) {
   const { readyMs, paintMs, fieldMs, shift } = await page.evaluate(() => ({
     readyMs: window.__readyAt, paintMs: window.__paintAt, fieldMs: window.__fieldAt, shift: window.__shift,
   }));
-  const paintBytes = paintMs === undefined || navigationStart === undefined ? undefined :
-    finished.filter(([t]) => (t - navigationStart) * 1000 <= paintMs).reduce((n, [, b]) => n + b, 0);
+  const bytesBy = (ms) => (ms === undefined || navigationStart === undefined ? undefined :
+    finished.filter(([t]) => (t - navigationStart) * 1000 <= ms).reduce((n, [, b]) => n + b, 0));
+  const paintBytes = bytesBy(paintMs);
+  // What the page had to fetch before the core answered: the rest of the
+  // core comes after.
+  const readyBytes = bytesBy(readyMs);
   if (verbose) {
     for (const r of requests.values()) {
       console.log(`    ${String(r.bytes ?? '?').padStart(8)} B ${r.sw ? 'sw ' : '   '}${(r.encoding || '-').padEnd(5)} ${r.url.replace(url, '/')}`);
     }
   }
-  return { page, cdp, readyMs, pageBytes, paintMs, fieldMs, shift, paintBytes };
+  return { page, cdp, readyMs, pageBytes, paintMs, fieldMs, shift, paintBytes, readyBytes };
 }
 
 // A first visit in a fresh context; with `repeat`, then a visit through the
@@ -171,7 +175,7 @@ async function firstVisit(browser, server, profile, { repeat, verbose }) {
     const wireBytes = server.sent() - before;
     const out = {
       readyMs: first.readyMs, pageBytes: first.pageBytes, wireBytes, paintMs: first.paintMs, fieldMs: first.fieldMs,
-      shift: first.shift, paintBytes: first.paintBytes,
+      shift: first.shift, paintBytes: first.paintBytes, readyBytes: first.readyBytes,
     };
     if (repeat) {
       await first.page.close();
@@ -204,7 +208,7 @@ async function main() {
         if (r.repeatControlled === false) throw new Error('the repeat visit was not served by the service worker');
         runs[name].push(r);
         console.log(`  ${name} run ${i + 1}: paint ${r.paintMs.toFixed(0)} ms (${r.paintBytes} B before it), ` +
-          `field ${r.fieldMs.toFixed(0)} ms, ready ${r.readyMs.toFixed(0)} ms, shift ${r.shift.toFixed(3)}, ` +
+          `field ${r.fieldMs.toFixed(0)} ms, ready ${r.readyMs.toFixed(0)} ms (${r.readyBytes} B before it), shift ${r.shift.toFixed(3)}, ` +
           `page ${r.pageBytes} B, wire ${r.wireBytes} B` +
           (r.repeatMs !== undefined ? `, repeat ready ${r.repeatMs.toFixed(0)} ms (${r.repeatWireBytes} B)` : ''));
       }
@@ -228,6 +232,7 @@ async function main() {
   for (const name of ['slow', 'good']) {
     result[`${name}PaintMs`] = pick(runs[name], 'paintMs');
     result[`${name}PaintBytes`] = pick(runs[name], 'paintBytes');
+    result[`${name}ReadyBytes`] = pick(runs[name], 'readyBytes');
     result[`${name}FieldMs`] = pick(runs[name], 'fieldMs');
     result[`${name}Shift`] = pick(runs[name], 'shift');
   }

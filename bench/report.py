@@ -32,6 +32,7 @@ PAGE_TARGETS = (
     ("repeatReadyMs", "page, repeat visit (service worker), CPU 4x: to ready", 300, "ms"),
     ("slowPaintMs", "page, first visit, slow: first contentful paint", None, "ms"),
     ("slowPaintBytes", "page, first visit, slow: bytes before the first paint", None, "bytes"),
+    ("slowReadyBytes", "page, first visit, slow: bytes before ready (the rest of the core comes after)", None, "bytes"),
     ("slowFieldMs", "page, first visit, slow: first field in view", None, "ms"),
     ("slowShift", "page, first visit, slow: layout shift", None, "shift"),
     ("goodPaintMs", "page, first visit, good: first contentful paint", None, "ms"),

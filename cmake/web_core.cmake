@@ -99,6 +99,32 @@ set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_CORE_JS})
 # the size map that `make bench` draws (bench/core_size.py); the module itself
 # keeps no names.
 target_link_options(orvandel-core PRIVATE --emit-symbol-map)
+
+# The page's core comes in two parts: orvandel-core.wasm holds the functions
+# the page's start runs and orvandel-core.rest.wasm the rest, which the loader
+# fetches once the core is up (core_api.js). Linked with -sSPLIT_MODULE, the
+# module comes out instrumented (orvandel-core.wasm.orig is the real one);
+# node runs it through a first visit (web/tools/profile-core.mjs), which
+# records the functions that ran, and wasm-split cuts the real module by
+# that record: the rest's functions are placeholders in the first part that
+# load the rest on a first call. Each part's function names
+# (orvandel-core{,.rest}.wasm.symbols) are numbers in the module before the
+# cut, whose names are in orvandel-core.js.symbols.
+find_program(ORV_WASM_SPLIT wasm-split REQUIRED)
+find_program(ORV_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(ORV_PROFILE_TOOL ${CMAKE_SOURCE_DIR}/web/tools/profile-core.mjs)
+target_link_options(orvandel-core PRIVATE -sSPLIT_MODULE=1 -Wno-experimental)
+set_property(TARGET orvandel-core APPEND PROPERTY LINK_DEPENDS ${ORV_PROFILE_TOOL})
+add_custom_command(TARGET orvandel-core POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E rename orvandel-core.wasm orvandel-core.instrumented.wasm
+  COMMAND ${ORV_NODE} ${ORV_PROFILE_TOOL} orvandel-core.js orvandel-core.instrumented.wasm orvandel-core.data
+          orvandel-core.profile
+  COMMAND ${ORV_WASM_SPLIT} orvandel-core.wasm.orig --profile=orvandel-core.profile
+          -o1 orvandel-core.wasm -o2 orvandel-core.rest.wasm --symbolmap
+          --enable-exception-handling --enable-mutable-globals --enable-sign-ext --enable-bulk-memory
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Splitting the core: what the start runs, and the rest"
+  VERBATIM)
 orv_web_module(orvandel-player src/app/web/player_bindings.cpp node orv_script)
 # The node player keeps embind (its one function answers with an object)
 # and the module's file system.

@@ -1,11 +1,11 @@
 // Keeps the app working offline: on install it stores the files the app
 // starts from (FILES: the page, which holds its scripts and style sheet,
-// the fonts and the core) in a cache named after this build, answers requests
-// from that cache first, keeps the others of the site (LATER: what the
-// browser reads to install the app) there when they are first fetched, and
-// on activation deletes the caches of older builds. tools/assemble.mjs writes
-// the build's stamp into VERSION and the files' content names
-// (orvandel-core.<hash>.wasm) into both lists.
+// the fonts and the core), then the rest of the core (AFTER), in a cache
+// named after this build, answers requests from that cache first, keeps the
+// others of the site (LATER: what the browser reads to install the app)
+// there when they are first fetched, and on activation deletes the caches
+// of older builds. tools/assemble.mjs writes the build's stamp into VERSION
+// and the files' content names (orvandel-core.<hash>.wasm) into the lists.
 
 const VERSION = 'dev';
 const CACHE = `orvandel-${VERSION}`;
@@ -16,6 +16,12 @@ const FILES = [
   'orvandel-core.js',
   'orvandel-core.wasm',
   'orvandel-core.data',
+];
+// Stored once FILES are: the rest of the core, which the page fetches after
+// its start, so that the install never takes the line from what the start
+// needs.
+const AFTER = [
+  'orvandel-core.rest.wasm',
 ];
 const LATER = [
   'index.html',
@@ -34,7 +40,11 @@ const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: HASHED.test(f) ? 'default' : 'no-cache' }))))
+      .then(async (cache) => {
+        const store = (list) => cache.addAll(list.map((f) => new Request(f, { cache: HASHED.test(f) ? 'default' : 'no-cache' })));
+        await store(FILES);
+        await store(AFTER);
+      })
       .then(() => self.skipWaiting()),
   );
 });

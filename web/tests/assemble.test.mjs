@@ -19,11 +19,12 @@ const tool = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tool
 function coreDir(root, wasmBytes = 'wasm-1') {
   const dir = path.join(root, 'core');
   fs.mkdirSync(dir, { recursive: true });
-  // The loader names the wasm and the data as emscripten's does.
+  // The loader names the wasm, the rest of it and the data as the core's does.
   fs.writeFileSync(path.join(dir, 'orvandel-core.js'),
     'var createOrvandel;var wasmBinaryFile="orvandel-core.wasm";var PACKAGE_NAME="orvandel-core.data";' +
-    'addRunDependency("datafile_orvandel-core.data");\n'.repeat(20));
+    'var rest=locateFile("orvandel-core.rest.wasm");addRunDependency("datafile_orvandel-core.data");\n'.repeat(20));
   fs.writeFileSync(path.join(dir, 'orvandel-core.wasm'), wasmBytes);
+  fs.writeFileSync(path.join(dir, 'orvandel-core.rest.wasm'), 'rest-1');
   fs.writeFileSync(path.join(dir, 'orvandel-core.data'), 'scenes');
   return dir;
 }
@@ -82,6 +83,7 @@ test('the core and the fonts carry their content hash, and the page, the loader 
   const names = {};
   for (const [key, dir, re] of [
     ['js', '', /^orvandel-core\.([0-9a-f]{10})\.js$/], ['wasm', '', /^orvandel-core\.([0-9a-f]{10})\.wasm$/],
+    ['rest', '', /^orvandel-core\.rest\.([0-9a-f]{10})\.wasm$/],
     ['data', '', /^orvandel-core\.([0-9a-f]{10})\.data$/], ['regular', 'fonts', /^DejaVuSans\.([0-9a-f]{10})\.woff2$/],
     ['bold', 'fonts', /^DejaVuSans-Bold\.([0-9a-f]{10})\.woff2$/]]) {
     const found = fs.readdirSync(path.join(out, dir)).filter((f) => re.test(f));
@@ -90,13 +92,14 @@ test('the core and the fonts carry their content hash, and the page, the loader 
     const hash = crypto.createHash('sha256').update(read(names[key])).digest('hex').slice(0, 10);
     assert.equal(re.exec(found[0])[1], hash, `${names[key]} is not named after its content`);
   }
-  for (const f of ['orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.data', 'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans.woff2']) {
+  for (const f of ['orvandel-core.js', 'orvandel-core.wasm', 'orvandel-core.rest.wasm', 'orvandel-core.data', 'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans.woff2']) {
     assert.ok(!fs.existsSync(path.join(out, f)), `${f} is left under its plain name`);
   }
   assert.equal(read(names.wasm).toString(), 'wasm-1');
   const loader = read(names.js).toString();
-  assert.ok(loader.includes(`"${names.wasm}"`) && loader.includes(`"${names.data}"`), 'the loader names the old files');
-  assert.ok(!/"orvandel-core\.(wasm|data)"/.test(loader));
+  assert.equal(read(names.rest).toString(), 'rest-1');
+  for (const n of [names.wasm, names.rest, names.data]) assert.ok(loader.includes(`"${n}"`), `the loader does not name ${n}`);
+  assert.ok(!/"orvandel-core\.(wasm|rest\.wasm|data)"/.test(loader));
   assert.ok(loader.includes('"datafile_orvandel-core.data"'), 'a longer name was rewritten');
   const page = read('index.html').toString();
   for (const n of [names.js, names.wasm, names.data, names.regular, names.bold]) assert.ok(page.includes(`"${n}"`), `index.html does not name ${n}`);

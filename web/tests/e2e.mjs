@@ -928,6 +928,72 @@ function checks(ctx) {
       assert.equal(await byName(page, 'BotonAceptarConsentimiento').count(), 0, 'the stored answer stands');
     }],
 
+    ['an action that needs the rest of the core before it arrives loads it there and then, and gets it right',
+      async () => {
+        // A browser of its own without the worker, whose cache would answer
+        // for the network.
+        const browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true });
+        try {
+          const page = await (await browser.newContext({ serviceWorkers: 'block' })).newPage();
+          const failures = [];
+          page.on('pageerror', (e) => failures.push(e.message));
+          const requests = [];
+          let held = null;
+          await page.route(/orvandel-core\.rest\.[0-9a-f]+\.wasm$/, (route) => {
+            requests.push(route.request().resourceType());
+            // The loader's own fetch waits; what comes after goes through.
+            if (!held) held = route;
+            else route.continue();
+          });
+          await page.goto(base);
+          await waitReady(page);
+          await closeTip(page);
+          await solve(page, '3', '4');
+          await poll(async () => (await byName(page, 'ladoC').inputValue()) === '5',
+            async () => `ladoC holds "${await byName(page, 'ladoC').inputValue()}"`);
+          assert.deepEqual(requests, ['fetch'], 'the start needed the rest of the core');
+          await byName(page, 'BotonFiguras').click();
+          await byName(page, 'BotonFiguraRectangulo').click();
+          await byName(page, 'BotonCalcularRectangulo').waitFor({ state: 'attached', timeout: 5000 });
+          await solve(page, '3', '4', 'BotonCalcularRectangulo');
+          await poll(async () => (await byName(page, 'anguloAlpha').inputValue()) === '90',
+            async () => `anguloAlpha holds "${await byName(page, 'anguloAlpha').inputValue()}"`);
+          assert.deepEqual(requests, ['fetch', 'xhr'], 'the rest was not loaded on the spot');
+          // The fetch that comes in late changes nothing.
+          await held.continue();
+          await page.waitForLoadState('networkidle');
+          await byName(page, 'BotonFiguras').click();
+          await byName(page, 'BotonFiguraTrianguloEscaleno').click();
+          for (const [name, value] of [['ladoA', '5'], ['ladoB', '5'], ['ladoC', '5']]) await byName(page, name).fill(value);
+          await byName(page, 'BotonCalcularEscaleno').click();
+          await poll(async () => (await byName(page, 'anguloGamma').inputValue()) === '60',
+            async () => `the scalene screen's gamma is "${await byName(page, 'anguloGamma').inputValue()}"`);
+          assert.deepEqual(failures, []);
+        } finally {
+          await browser.close();
+        }
+      }],
+
+    ['once the rest of the core is in, no action loads anything more', async () => {
+      const page = ctx.page;
+      const late = [];
+      const onRequest = (r) => late.push(r.url());
+      await home(page, base);
+      await page.waitForLoadState('networkidle');
+      page.on('request', onRequest);
+      try {
+        await byName(page, 'BotonFiguras').click();
+        await byName(page, 'BotonFiguraRectangulo').click();
+        await byName(page, 'BotonCalcularRectangulo').waitFor({ state: 'attached', timeout: 5000 });
+        await solve(page, '3', '4', 'BotonCalcularRectangulo');
+        await poll(async () => (await byName(page, 'anguloAlpha').inputValue()) === '90',
+          async () => `anguloAlpha holds "${await byName(page, 'anguloAlpha').inputValue()}"`);
+      } finally {
+        page.off('request', onRequest);
+      }
+      assert.deepEqual(late, []);
+    }],
+
     ['fields a screen never reads are shown as results: read-only, borderless, not in the tab order', async () => {
       const page = ctx.page;
       const screens = [
@@ -1100,7 +1166,7 @@ function checks(ctx) {
 
 async function main() {
   const opts = parseArgs(process.argv.slice(2));
-  for (const f of ['index.html', 'sw.js', /^orvandel-core\.[0-9a-f]+\.js$/, /^orvandel-core\.[0-9a-f]+\.wasm$/, /^orvandel-core\.[0-9a-f]+\.data$/]) {
+  for (const f of ['index.html', 'sw.js', /^orvandel-core\.[0-9a-f]+\.js$/, /^orvandel-core\.[0-9a-f]+\.wasm$/, /^orvandel-core\.rest\.[0-9a-f]+\.wasm$/, /^orvandel-core\.[0-9a-f]+\.data$/]) {
     if (!siteFile(opts.site, f)) {
       console.error(`e2e: ${path.join(opts.site, String(f))} is missing: assemble the site first (node tools/assemble.mjs OUT CORE_DIR)`);
       process.exit(1);

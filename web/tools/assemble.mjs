@@ -2,7 +2,7 @@
 //   node tools/assemble.mjs OUT_DIR CORE_DIR [--no-start-views]
 // copies site/* into OUT_DIR, writes the page's fonts (DejaVu Sans cut to the
 // app's characters, as WOFF2, by tools/subset-fonts.py) into OUT_DIR/fonts/
-// and copies CORE_DIR/orvandel-core.{js,wasm,data} into OUT_DIR. The fonts
+// and copies CORE_DIR/orvandel-core.{js,wasm,rest.wasm,data} into OUT_DIR. The fonts
 // and the core get names with a hash of their content (orvandel-core.<hash>.wasm),
 // so that a server may let browsers keep them for good; the page, the core's
 // loader and the service worker are rewritten to those names. The page's
@@ -32,7 +32,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const SITE = path.join(here, '..', 'site');
 const SUBSET = path.join(here, 'subset-fonts.py');
 const FONTS = ['DejaVuSans.woff2', 'DejaVuSans-Bold.woff2'];
-const CORE = ['orvandel-core.wasm', 'orvandel-core.data', 'orvandel-core.js'];
+// The loader last: it names the others, the first part of the code, the rest
+// of it and the data.
+const CORE = ['orvandel-core.wasm', 'orvandel-core.rest.wasm', 'orvandel-core.data', 'orvandel-core.js'];
 const WORKER = 'sw.js';
 // The page's modules from app.js down, and its style sheet: inlined.
 const PAGE_SCRIPT = 'app.js';
@@ -62,13 +64,13 @@ function listFiles(dir, prefix = '') {
   return out.sort();
 }
 
-// The files the worker caches: its FILES list (stored on install) and its
-// LATER list (stored when first used).
+// The files the worker caches: its FILES and AFTER lists (stored on install,
+// one after the other) and its LATER list (stored when first used).
 export function workerFiles(source) {
   const m = /const FILES = \[([\s\S]*?)\];/.exec(source);
   if (!m) return null;
-  const later = /const LATER = \[([\s\S]*?)\];/.exec(source);
-  return [m[1], later ? later[1] : ''].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
+  const more = ['AFTER', 'LATER'].map((name) => new RegExp(`const ${name} = \\[([\\s\\S]*?)\\];`).exec(source));
+  return [m[1], ...more.map((x) => (x ? x[1] : ''))].flatMap((list) => [...list.matchAll(/'([^']*)'/g)].map((x) => x[1]));
 }
 
 // A script (the worker) without its lines that hold only a // comment (a

@@ -126,3 +126,77 @@ fetch(locateFile('orvandel-core.data'))
   }, function(e) {
     abort('the scene files did not load: ' + e);
   });
+
+// The rest of the code: the functions the page's start does not run, cut
+// out of this module at the build (orvandel-core.rest.wasm, web_core.cmake).
+// Until it is in, each of them is a placeholder that the module imports:
+// it loads the rest there and then (synchronously, from the fetched bytes,
+// else with a synchronous request), then calls the real function, so an
+// early call is slower but never wrong. The page need not wait for it, but
+// Module['rest'] tells when it is in, so that the page can hold actions
+// that would stall on it: a promise of true once its functions are in, or
+// of false when the fetch failed (a placeholder then tries once more, and
+// throws if that fails too).
+var orvRestFile = locateFile('orvandel-core.rest.wasm');
+var orvRestBytes = null;
+var orvRestIn = false;
+var orvRestDone;
+Module['rest'] = new Promise(function(resolve) { orvRestDone = resolve; });
+
+// Its functions into the module's table, where the placeholders were.
+function orvRestLink(module) {
+  if (orvRestIn) return;
+  new WebAssembly.Instance(module, {'primary': Module['asm']});
+  orvRestIn = true;
+  orvRestDone(true);
+}
+
+function orvRestNow() {
+  if (orvRestIn) return;
+  var bytes = orvRestBytes;
+  if (!bytes) {
+    var request = new XMLHttpRequest();
+    request.open('GET', orvRestFile, false);
+    request.overrideMimeType('text/plain; charset=x-user-defined');
+    request.send(null);
+    if (request.status !== 200) throw new Error('the rest of the core did not load: status ' + request.status);
+    var text = request.responseText;
+    bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  }
+  orvRestLink(new WebAssembly.Module(bytes));
+}
+
+// The module asks for its placeholders when it is instantiated, after this.
+splitModuleProxyHandler['get'] = function(target, index) {
+  return function() {
+    orvRestNow();
+    return wasmTable.get(index).apply(null, arguments);
+  };
+};
+
+// Fetched once the page's start is done (the task that made the core ready
+// ends with it), and compiled off the main thread as it streams in.
+addOnPostRun(function() {
+  setTimeout(function() {
+    fetch(orvRestFile)
+      .then(function(response) {
+        if (!response.ok) throw new Error('status ' + response.status);
+        // The bytes too, for a placeholder called before the compiling is done.
+        var bytes = response.clone().arrayBuffer().then(function(data) {
+          orvRestBytes = new Uint8Array(data);
+          return data;
+        });
+        bytes.catch(function() {});
+        return WebAssembly.compileStreaming(response).catch(function() {
+          // Sent under another type than application/wasm: from the bytes.
+          return bytes.then(function(data) { return WebAssembly.compile(data); });
+        });
+      })
+      .then(orvRestLink)
+      .catch(function(e) {
+        err('the rest of the core did not load: ' + e);
+        orvRestDone(false);
+      });
+  }, 0);
+});
