@@ -27,17 +27,17 @@ UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 PAGE_TARGETS = (
     ("firstWireBytes", "page, first visit: bytes on the wire (page and service worker)", 300e3, "bytes"),
     ("firstPageBytes", "page, first visit: bytes of the page's own requests", None, "bytes"),
-    ("slowReadyMs", "page, first visit, slow connection + CPU 4x: to ready", 2500, "ms"),
-    ("goodReadyMs", "page, first visit, good connection + CPU 4x: to ready", 1000, "ms"),
+    ("slowReadyMs", "page, first visit, slow connection + CPU 4x: to ready", 1600, "ms"),
+    ("goodReadyMs", "page, first visit, good connection + CPU 4x: to ready", 600, "ms"),
     ("repeatReadyMs", "page, repeat visit (service worker), CPU 4x: to ready", 300, "ms"),
-    ("slowPaintMs", "page, first visit, slow: first contentful paint", None, "ms"),
+    ("slowPaintMs", "page, first visit, slow: first contentful paint (the start screen)", 400, "ms"),
     ("slowPaintBytes", "page, first visit, slow: bytes before the first paint", None, "bytes"),
     ("slowReadyBytes", "page, first visit, slow: bytes before ready (the rest of the core comes after)", None, "bytes"),
     ("slowFieldMs", "page, first visit, slow: first field in view", None, "ms"),
-    ("slowShift", "page, first visit, slow: layout shift", None, "shift"),
+    ("slowShift", "page, first visit, slow: layout shift", 0.02, "shift"),
     ("goodPaintMs", "page, first visit, good: first contentful paint", None, "ms"),
     ("goodFieldMs", "page, first visit, good: first field in view", None, "ms"),
-    ("goodShift", "page, first visit, good: layout shift", None, "shift"),
+    ("goodShift", "page, first visit, good: layout shift", 0.02, "shift"),
 )
 
 

@@ -55,6 +55,12 @@ class Page {
     this.renderer = early ? early.renderer : new Renderer(root, this.metrics);
     this.openers = new Map();  // layer id -> box id of the control that opened it
     this.pressedId = null;     // the button pressed last, until the next input
+    // The core's start part answers at once; the rest of its code streams in
+    // after (core.rest). Until it is in, a press that would need it waits,
+    // its button marked, rather than stall the page on a download.
+    this.restIn = false;
+    this.held = [];            // button ids, in the order pressed
+    this.startHandlers = null; // the handlers the start part runs
     this.gestureLayer = null;  // the top layer when the pointer went down
     const platform = {
       measure: (text, fontPx, bold) => this.metrics.width(String(text), fontPx, Boolean(bold)),
@@ -69,6 +75,11 @@ class Page {
     this.size = config.screen;
     this.app = new core.WebApp(JSON.stringify(config), platform);
     this.app.frame();
+    // From the start screen drawn early, or else the core's first picture
+    // (asking the core for a view now would lay out its screen before the
+    // early actions reach it).
+    if (early) this.startHandlers = startHandlers(early.firstView);
+    Promise.resolve(core.rest).then(() => this.restArrived());
     // What was done on the start screen drawn early came before a result
     // link's figure replaced it.
     if (early) this.replay(early.takeOver());
@@ -95,12 +106,42 @@ class Page {
     for (const a of actions) {
       if (a.text !== undefined) this.app.typeText(a.text, a.value);
       else if (a.select !== undefined) this.app.select(a.select, a.index);
-      else if (a.press !== undefined) {
-        this.pressedId = a.press;
-        this.app.press(a.press);
-      }
+      else if (a.press !== undefined) this.pressOrHold(a.press, a.handler);
       this.app.frame();
     }
+  }
+
+  // Presses the button now, or holds the press until the rest of the core
+  // is in: the start screen's calculator (its fields, Calculate, Clear, the
+  // tip) runs in the start part, anything else may not. Whether the press
+  // acted now.
+  pressOrHold(id, handler = this.handlerOf(id)) {
+    if (this.restIn || (this.startHandlers && this.startHandlers.has(handler))) {
+      this.pressedId = id;
+      this.app.press(id);
+      return true;
+    }
+    this.held.push(id);
+    return false;
+  }
+
+  handlerOf(id) {
+    const box = this.view ? this.view.boxes.find((b) => b.id === id) : null;
+    return box ? box.handler || '' : '';
+  }
+
+  restArrived() {
+    this.restIn = true;
+    const held = this.held;
+    this.held = [];
+    if (!held.length) return;
+    this.act(() => {
+      for (const id of held) {
+        this.pressedId = id;
+        this.app.press(id);
+        this.app.frame();
+      }
+    });
   }
 
   // Draws what the core shows now and prints what it logged.
@@ -114,6 +155,7 @@ class Page {
     // Where the user has scrolled: a press of Calculate moves on from there.
     for (const [id, y] of this.renderer.scrolls()) this.app.scrolled(id, Math.round(y));
     this.view = JSON.parse(this.app.view());
+    if (!this.startHandlers) this.startHandlers = startHandlers(this.view);
     this.renderer.render(this.view);
     document.documentElement.lang = this.app.languageTag();
     // An element the update moved loses the focus: give it back, caret and all.
@@ -123,6 +165,10 @@ class Page {
       if (selection && active.value === selection[2]) active.setSelectionRange(selection[0], selection[1]);
     }
     this.returnFocus(before, opener);
+    for (const el of this.root.querySelectorAll('button[data-id]')) {
+      if (this.held.includes(el.dataset.id)) el.setAttribute('aria-busy', 'true');
+      else if (el.hasAttribute('aria-busy')) el.removeAttribute('aria-busy');
+    }
     this.printLog();
     this.placeToast();
   }
@@ -260,8 +306,10 @@ class Page {
       }
       const el = e.target.closest('button[data-id]');
       if (!el || !root.contains(el)) return;
-      this.pressedId = el.dataset.id;
-      this.act(() => this.app.press(el.dataset.id));
+      const id = el.dataset.id;
+      this.act(() => {
+        if (!this.pressOrHold(id)) this.pressedId = null;
+      });
     });
     document.addEventListener('keydown', (e) => {
       this.gestureLayer = null;
@@ -278,7 +326,7 @@ class Page {
       }
       if (!id) return;
       e.preventDefault();
-      this.act(() => this.app.press(id));
+      this.act(() => this.pressOrHold(id));
     });
     let toastQueued = false;
     root.addEventListener('scroll', () => {
@@ -357,6 +405,19 @@ class Page {
     el.hidden = false;
     return n;
   }
+}
+
+// What the start screen's calculator buttons call (Calculate, Clear, the
+// tip's button): the handlers of the start's buttons of the class that its
+// Calculate button (the default one under the first card) calls. The build
+// runs these through the start part (web/tools/profile-core.mjs).
+function startHandlers(view) {
+  const boxes = (view.boxes || []).filter((x) => x.kind === 'button' && x.handler);
+  const calculate = boxes.find((x) => x.layer === 0 && x.default);
+  const dot = calculate ? calculate.handler.indexOf('.') : -1;
+  if (dot <= 0) return new Set();
+  const cls = calculate.handler.slice(0, dot + 1);
+  return new Set(boxes.filter((x) => x.handler.startsWith(cls)).map((x) => x.handler));
 }
 
 // The core's loader script (loaded async, so the early paint waits for

@@ -94,8 +94,9 @@ class EarlyScreen {
     this.root = root;
     this.renderer = renderer;
     this.view = view;
+    this.firstView = view;  // as drawn first, before a card closed
     this.closes = closes;  // button id -> the id of the layer its press closes
-    this.actions = [];     // {text: id, value} | {select: id, index} | {press: id}
+    this.actions = [];     // {text: id, value} | {select: id, index} | {press: id, handler}
     this.stop = new AbortController();
     const on = (target, type, handler) => target.addEventListener(type, handler, { signal: this.stop.signal });
     on(root, 'input', (e) => {
@@ -135,7 +136,8 @@ class EarlyScreen {
   // core shows the rest unchanged); any other press waits for the core,
   // its button marked as getting ready.
   press(id) {
-    this.actions.push({ press: id });
+    const box = this.view.boxes.find((b) => b.id === id);
+    this.actions.push({ press: id, handler: box ? box.handler || '' : '' });
     if (Object.prototype.hasOwnProperty.call(this.closes, id)) {
       this.view = withoutLayer(this.view, this.closes[id]);
       delete this.closes[id];

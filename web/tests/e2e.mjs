@@ -928,47 +928,69 @@ function checks(ctx) {
       assert.equal(await byName(page, 'BotonAceptarConsentimiento').count(), 0, 'the stored answer stands');
     }],
 
-    ['an action that needs the rest of the core before it arrives loads it there and then, and gets it right',
+    ['before the rest of the core is in, the start screen works, other presses wait marked, and a call that needs it loads it there and then',
       async () => {
         // A browser of its own without the worker, whose cache would answer
         // for the network.
         const browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true });
         try {
-          const page = await (await browser.newContext({ serviceWorkers: 'block' })).newPage();
-          const failures = [];
-          page.on('pageerror', (e) => failures.push(e.message));
-          const requests = [];
-          let held = null;
-          await page.route(/orvandel-core\.rest\.[0-9a-f]+\.wasm$/, (route) => {
-            requests.push(route.request().resourceType());
-            // The loader's own fetch waits; what comes after goes through.
-            if (!held) held = route;
-            else route.continue();
+          const visit = async () => {
+            const context = await browser.newContext({ serviceWorkers: 'block' });
+            await context.addInitScript(() => { globalThis.orvandelTesting = true; });
+            const page = await context.newPage();
+            const failures = [];
+            page.on('pageerror', (e) => failures.push(e.message));
+            const requests = [];
+            let held = null;
+            await page.route(/orvandel-core\.rest\.[0-9a-f]+\.wasm$/, (route) => {
+              requests.push(route.request().resourceType());
+              // The loader's own fetch waits; what comes after goes through.
+              if (!held) held = route;
+              else route.continue();
+            });
+            await page.goto(base);
+            await waitReady(page);
+            return { context, page, failures, requests, release: () => held.continue() };
+          };
+
+          // The start screen solves, and Figures waits for the rest.
+          let v = await visit();
+          await closeTip(v.page);
+          await solve(v.page, '3', '4');
+          await expectText(v.page, 'resultadoC', '5');
+          assert.deepEqual(v.requests, ['fetch'], 'the start needed the rest of the core');
+          await byName(v.page, 'BotonFiguras').click();
+          assert.equal(await byName(v.page, 'BotonFiguras').getAttribute('aria-busy'), 'true');
+          await v.page.waitForTimeout(300);
+          assert.equal(await byName(v.page, 'BotonFiguraRectangulo').count(), 0, 'the picker opened before the rest');
+          await v.release();
+          await byName(v.page, 'BotonFiguraRectangulo').click();
+          assert.equal(await byName(v.page, 'BotonFiguras').getAttribute('aria-busy'), null);
+          await byName(v.page, 'BotonCalcularRectangulo').waitFor({ state: 'attached', timeout: 5000 });
+          await solve(v.page, '3', '4', 'BotonCalcularRectangulo');
+          await poll(async () => (await byName(v.page, 'anguloAlpha').inputValue()) === '90',
+            async () => `anguloAlpha holds "${await byName(v.page, 'anguloAlpha').inputValue()}"`);
+          assert.deepEqual(v.requests, ['fetch'], 'the rest was fetched twice');
+          assert.deepEqual(v.failures, []);
+          await v.context.close();
+
+          // A call into the rest before it is in (past the page's hold) loads
+          // it on the spot, and the core goes on right.
+          v = await visit();
+          await closeTip(v.page);
+          const shown = await v.page.evaluate(() => {
+            const p = globalThis.orvandelPage;
+            const figures = p.view.boxes.find((b) => b.name === 'BotonFiguras');
+            p.app.press(figures.id);
+            p.app.frame();
+            return JSON.parse(p.app.view()).boxes.some((b) => b.name === 'BotonFiguraRectangulo');
           });
-          await page.goto(base);
-          await waitReady(page);
-          await closeTip(page);
-          await solve(page, '3', '4');
-          await poll(async () => (await byName(page, 'ladoC').inputValue()) === '5',
-            async () => `ladoC holds "${await byName(page, 'ladoC').inputValue()}"`);
-          assert.deepEqual(requests, ['fetch'], 'the start needed the rest of the core');
-          await byName(page, 'BotonFiguras').click();
-          await byName(page, 'BotonFiguraRectangulo').click();
-          await byName(page, 'BotonCalcularRectangulo').waitFor({ state: 'attached', timeout: 5000 });
-          await solve(page, '3', '4', 'BotonCalcularRectangulo');
-          await poll(async () => (await byName(page, 'anguloAlpha').inputValue()) === '90',
-            async () => `anguloAlpha holds "${await byName(page, 'anguloAlpha').inputValue()}"`);
-          assert.deepEqual(requests, ['fetch', 'xhr'], 'the rest was not loaded on the spot');
-          // The fetch that comes in late changes nothing.
-          await held.continue();
-          await page.waitForLoadState('networkidle');
-          await byName(page, 'BotonFiguras').click();
-          await byName(page, 'BotonFiguraTrianguloEscaleno').click();
-          for (const [name, value] of [['ladoA', '5'], ['ladoB', '5'], ['ladoC', '5']]) await byName(page, name).fill(value);
-          await byName(page, 'BotonCalcularEscaleno').click();
-          await poll(async () => (await byName(page, 'anguloGamma').inputValue()) === '60',
-            async () => `the scalene screen's gamma is "${await byName(page, 'anguloGamma').inputValue()}"`);
-          assert.deepEqual(failures, []);
+          assert.ok(shown, 'the picker did not open');
+          assert.deepEqual(v.requests, ['fetch', 'xhr'], 'the rest was not loaded on the spot');
+          await v.release();
+          await v.page.waitForLoadState('networkidle');
+          assert.deepEqual(v.failures, []);
+          await v.context.close();
         } finally {
           await browser.close();
         }

@@ -4,7 +4,7 @@
 // the app made with the page's settings (languages, screen sizes, themes, a
 // result link, a stored history), its views and notices, the start screen's
 // fields typed into (valid, invalid and empty values, both decimal marks),
-// its unit list, its tip closed and its Calculate pressed. The page's
+// its unit list, its tip closed, its Calculate and Clear pressed. The page's
 // services are stand-ins that answer as the browser's do (text widths from
 // a fixed advance a character).
 //
@@ -68,6 +68,7 @@ function session(core, { language, screen, theme, link, store, decimal }) {
   if (close) view = act(app, () => app.press(close.id));
   const inputs = boxes(view, 'input');
   const calculate = named(view, 'BotonCalcular');
+  const clear = named(view, 'BotonLimpiar');
   const units = boxes(view, 'dropdown');
   for (let round = 0; round < VALUES.length; round++) {
     inputs.forEach((input, i) => {
@@ -79,6 +80,7 @@ function session(core, { language, screen, theme, link, store, decimal }) {
     });
     if (round % 4 === 1) for (const u of units) act(app, () => app.select(u.id, round % 8 === 1 ? 1 : 0));
     if (calculate) view = act(app, () => app.press(calculate.id));
+    if (clear && round % 3 === 2) act(app, () => app.press(clear.id));
   }
   // Two sides only, then three, in either unit.
   for (const u of units.length ? units : [null]) {
