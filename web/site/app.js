@@ -79,7 +79,7 @@ class Page {
     // (asking the core for a view now would lay out its screen before the
     // early actions reach it).
     if (early) this.startHandlers = startHandlers(early.firstView);
-    Promise.resolve(core.rest).then(() => this.restArrived());
+    Promise.resolve(core.rest).then((ok) => this.restArrived(ok));
     // What was done on the start screen drawn early came before a result
     // link's figure replaced it.
     if (early) this.replay(early.takeOver());
@@ -121,7 +121,8 @@ class Page {
       this.app.press(id);
       return true;
     }
-    this.held.push(id);
+    // Taps on a waiting button while it waits are one press.
+    if (this.held[this.held.length - 1] !== id) this.held.push(id);
     return false;
   }
 
@@ -130,18 +131,25 @@ class Page {
     return box ? box.handler || '' : '';
   }
 
-  restArrived() {
+  // ok: false when the rest could not be fetched; a held press then loads
+  // it there and then, which fails too when the page is offline.
+  restArrived(ok) {
     this.restIn = true;
     const held = this.held;
     this.held = [];
     if (!held.length) return;
-    this.act(() => {
-      for (const id of held) {
-        this.pressedId = id;
-        this.app.press(id);
-        this.app.frame();
-      }
-    });
+    try {
+      this.act(() => {
+        for (const id of held) {
+          this.pressedId = id;
+          this.app.press(id);
+          this.app.frame();
+        }
+      });
+    } catch (e) {
+      console.error('orvandel: part of the program did not load:', e);
+      if (!ok) showFailure('Orvandel could not load part of its program. Reload the page to try again.');
+    }
   }
 
   // Draws what the core shows now and prints what it logged.
