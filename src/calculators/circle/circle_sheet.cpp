@@ -1,30 +1,36 @@
 #include "calculators/circle/circle_sheet.h"
 
-#include "platform/cat.h"
-#include "platform/numbers.h"
+#include "calculators/common/formula_sheet.h"
 
 namespace orv::circle {
 
 std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Floats& f,
                                                        const Culture& culture) {
-    auto n = [&](float v) { return LocalNumberText(v, culture); };
+    using calc::FormulaSheet;
+    constexpr calc::SheetNumbers kLocal = calc::SheetNumbers::Local;
     if (caseKey == "R") {
-        const std::string r = n(f.ladoR);
-        return std::array<std::string, 3>{Cat({"L = r * 2π \n\nL = ", r, " * 2π\n\nL = ", n(f.longitud)}),
-                                          Cat({"A = r² * π\n\nA = ", r, "² *  π\n\nA = ", n(f.area)}),
-                                          Cat({"d = r * 2\n\nd = ", r, " * 2 \n\nd = ", n(f.diametro)})};
+        const FormulaSheet s({{"r", f.ladoR}, {"L", f.longitud}, {"A", f.area}, {"d", f.diametro}}, culture, kLocal);
+        return s.Texts({
+            {"L = r * 2π ", "L = {r} * 2π", "\n\nL = {L}"},
+            {"A = r² * π", "A = {r}² *  π", "\n\nA = {A}"},
+            {"d = {r} * 2", " \n\nd = {d}"},
+        });
     }
     if (caseKey == "d") {
-        const std::string d = n(f.ladoD);
-        return std::array<std::string, 3>{Cat({"L = d * π \n\nL = ", d, " * π\n\nL = ", n(f.longitud)}),
-                                          Cat({"A = (d² * π)/4\n\nA = (", d, "² *  π)/4\n\nA = ", n(f.area)}),
-                                          Cat({"r = d / 2\n\nr = ", d, " / 2 \n\nr = ", n(f.ladoR)})};
+        const FormulaSheet s({{"d", f.ladoD}, {"L", f.longitud}, {"A", f.area}, {"r", f.ladoR}}, culture, kLocal);
+        return s.Texts({
+            {"L = d * π ", "L = {d} * π", "\n\nL = {L}"},
+            {"A = (d² * π)/4", "A = ({d}² *  π)/4", "\n\nA = {A}"},
+            {"r = {d} / 2", " \n\nr = {r}"},
+        });
     }
     if (caseKey == "L") {
-        const std::string l = n(f.ladoL);
-        return std::array<std::string, 3>{Cat({"r = L / 2π\n\nr = ", l, " / 2π \n\nr = ", n(f.ladoR)}),
-                                          Cat({"A = L²/4π\n\nA = ", l, "² / 4π\n\nA = ", n(f.area)}),
-                                          Cat({"d = L / π \n\nd = ", l, " / π\n\nd = ", n(f.ladoD)})};
+        const FormulaSheet s({{"L", f.ladoL}, {"r", f.ladoR}, {"A", f.area}, {"d", f.ladoD}}, culture, kLocal);
+        return s.Texts({
+            {"r = {L} / 2π", " \n\nr = {r}"},
+            {"A = L²/4π", "A = {L}² / 4π", "\n\nA = {A}"},
+            {"d = L / π ", "d = {L} / π", "\n\nd = {d}"},
+        });
     }
     return std::nullopt;
 }
