@@ -19,8 +19,6 @@ constexpr Formula kAFromCE{"a = {c} / {e}", "\n\na = {a}"};
 constexpr Formula kAFromBArea{"a = {A} / (π * {b})", "\n\na = {a}"};
 constexpr Formula kAFromCArea{"a = √(({c}² + √({c}⁴ + 4 * ({A} / π)²)) / 2)", "\n\na = {a}"};
 constexpr Formula kAFromEArea{"a = √({A} / (π * √(1 - {e}²)))", "\n\na = {a}"};
-// E is the complete elliptic integral E(e), which the numbers line shows too.
-constexpr Formula kAFromEP{"a = P / (4 * E(e))", "a = {P} / (4 * E({e})) = {P} / (4 * {E})", "\n\na = {a}"};
 constexpr Formula kBFromAC{"b = √({a}² - {c}²)", "\n\nb = {b}"};
 constexpr Formula kBFromAE{"b = {a} * √(1 - {e}²)", "\n\nb = {b}"};
 constexpr Formula kBFromAArea{"b = {A} / (π * {a})", "\n\nb = {b}"};
@@ -28,7 +26,6 @@ constexpr Formula kCFromAB{"c = √({a}² - {b}²)", "\n\nc = {c}"};
 constexpr Formula kCFromAE{"c = {a} * {e}", "\n\nc = {c}"};
 constexpr Formula kEFromCA{"e = {c} / {a}", "\n\ne = {e}"};
 constexpr Formula kArea{"A = π * {a} * {b}", "\n\nA = {A}"};
-constexpr Formula kPerimeter{"P = 4 * a * E(e)", "P = 4 * {a} * E({e}) = 4 * {a} * {E}", "\n\nP = {P}"};
 
 // A value found by a root search: "x: equation", the equation with the
 // numbers (the unknown stays a symbol), "x = value".
@@ -36,6 +33,11 @@ constexpr Formula kBFromAP{"b: 4 * {a} * E(√(1 - b²/{a}²)) = {P}", "\n\nb = 
 constexpr Formula kAFromBP{"a: 4 * a * E(√(1 - {b}²/a²)) = {P}", "\n\na = {a}"};
 constexpr Formula kAFromCP{"a: 4 * a * E({c} / a) = {P}", "\n\na = {a}"};
 constexpr Formula kEFromAreaP{"e: 4 * E(e) * √({A} / (π * √(1 - e²))) = {P}", "\n\ne = {e}"};
+
+// The lines with E(e), the complete elliptic integral, whose value the numbers
+// line shows too.
+constexpr Formula kAFromEP{"a = P / (4 * E(e))", "a = {P} / (4 * E({e})) = {P} / (4 * {E})", "\n\na = {a}"};
+constexpr Formula kPerimeter{"P = 4 * a * E(e)", "P = 4 * {a} * E({e}) = 4 * {a} * {E}", "\n\nP = {P}"};
 
 }  // namespace
 
