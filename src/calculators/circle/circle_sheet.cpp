@@ -1,30 +1,49 @@
 #include "calculators/circle/circle_sheet.h"
 
-#include "platform/cat.h"
-#include "platform/numbers.h"
+#include "calculators/common/formula_sheet.h"
 
 namespace orv::circle {
 
+namespace {
+
+using calc::Formula;
+
+// The formulas of each case, from the given r, d or L. A result line names the
+// float it shows: cases R and d show the solve's circumference and diameter
+// (longitud, diametro), case L the diameter's field (d).
+struct CaseSheet {
+    const char* key;
+    Formula formulas[3];
+};
+constexpr CaseSheet kCases[] = {
+    {"R",
+     {{"L = r * 2π ", "L = {r} * 2π", "\n\nL = {longitud}"},
+      {"A = r² * π", "A = {r}² *  π", "\n\nA = {A}"},
+      {"d = {r} * 2", " \n\nd = {diametro}"}}},
+    {"d",
+     {{"L = d * π ", "L = {d} * π", "\n\nL = {longitud}"},
+      {"A = (d² * π)/4", "A = ({d}² *  π)/4", "\n\nA = {A}"},
+      {"r = {d} / 2", " \n\nr = {r}"}}},
+    {"L",
+     {{"r = {L} / 2π", " \n\nr = {r}"},
+      {"A = L²/4π", "A = {L}² / 4π", "\n\nA = {A}"},
+      {"d = L / π ", "d = {L} / π", "\n\nd = {d}"}}},
+};
+
+}  // namespace
+
 std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const Floats& f,
                                                        const Culture& culture) {
-    auto n = [&](float v) { return LocalNumberText(v, culture); };
-    if (caseKey == "R") {
-        const std::string r = n(f.ladoR);
-        return std::array<std::string, 3>{Cat({"L = r * 2π \n\nL = ", r, " * 2π\n\nL = ", n(f.longitud)}),
-                                          Cat({"A = r² * π\n\nA = ", r, "² *  π\n\nA = ", n(f.area)}),
-                                          Cat({"d = r * 2\n\nd = ", r, " * 2 \n\nd = ", n(f.diametro)})};
-    }
-    if (caseKey == "d") {
-        const std::string d = n(f.ladoD);
-        return std::array<std::string, 3>{Cat({"L = d * π \n\nL = ", d, " * π\n\nL = ", n(f.longitud)}),
-                                          Cat({"A = (d² * π)/4\n\nA = (", d, "² *  π)/4\n\nA = ", n(f.area)}),
-                                          Cat({"r = d / 2\n\nr = ", d, " / 2 \n\nr = ", n(f.ladoR)})};
-    }
-    if (caseKey == "L") {
-        const std::string l = n(f.ladoL);
-        return std::array<std::string, 3>{Cat({"r = L / 2π\n\nr = ", l, " / 2π \n\nr = ", n(f.ladoR)}),
-                                          Cat({"A = L²/4π\n\nA = ", l, "² / 4π\n\nA = ", n(f.area)}),
-                                          Cat({"d = L / π \n\nd = ", l, " / π\n\nd = ", n(f.ladoD)})};
+    for (const CaseSheet& c : kCases) {
+        if (caseKey != c.key) continue;
+        const calc::FormulaSheet s({{"r", f.ladoR},
+                                    {"d", f.ladoD},
+                                    {"L", f.ladoL},
+                                    {"A", f.area},
+                                    {"longitud", f.longitud},
+                                    {"diametro", f.diametro}},
+                                   culture, calc::SheetNumbers::Local);
+        return s.Texts(c.formulas);
     }
     return std::nullopt;
 }

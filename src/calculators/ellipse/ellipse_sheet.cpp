@@ -1,100 +1,73 @@
 // Ellipse formula sheet texts, built from a few shared lines: every case
-// reaches c, e, A and P by the same formulas once it has a and b.
+// reaches c, e, A and P by the same formulas once it has a and b. All numbers
+// are in the user's culture.
 #include "calculators/ellipse/ellipse_sheet.h"
 
-#include "platform/numbers.h"
+#include "calculators/common/formula_sheet.h"
 
 namespace orv::ellipse {
 
 namespace {
 
 using Texts = std::array<std::string, 4>;
+using calc::Formula;
 
-// The solved values as number texts, and the lines built from them.
-struct Sheet {
-    Sheet(const Values& v, const Culture& culture)
-        : v_(v), culture_(culture), a(N(v.a)), b(N(v.b)), c(N(v.c)), e(N(v.e)), A(N(v.area)), P(N(v.perimeter)) {}
+// "x = formula", "x = with the numbers", "x = value".
+constexpr Formula kAFromBC{"a = √({b}² + {c}²)", "\n\na = {a}"};
+constexpr Formula kAFromBE{"a = {b} / √(1 - {e}²)", "\n\na = {a}"};
+constexpr Formula kAFromCE{"a = {c} / {e}", "\n\na = {a}"};
+constexpr Formula kAFromBArea{"a = {A} / (π * {b})", "\n\na = {a}"};
+constexpr Formula kAFromCArea{"a = √(({c}² + √({c}⁴ + 4 * ({A} / π)²)) / 2)", "\n\na = {a}"};
+constexpr Formula kAFromEArea{"a = √({A} / (π * √(1 - {e}²)))", "\n\na = {a}"};
+constexpr Formula kBFromAC{"b = √({a}² - {c}²)", "\n\nb = {b}"};
+constexpr Formula kBFromAE{"b = {a} * √(1 - {e}²)", "\n\nb = {b}"};
+constexpr Formula kBFromAArea{"b = {A} / (π * {a})", "\n\nb = {b}"};
+constexpr Formula kCFromAB{"c = √({a}² - {b}²)", "\n\nc = {c}"};
+constexpr Formula kCFromAE{"c = {a} * {e}", "\n\nc = {c}"};
+constexpr Formula kEFromCA{"e = {c} / {a}", "\n\ne = {e}"};
+constexpr Formula kArea{"A = π * {a} * {b}", "\n\nA = {A}"};
 
-    const Values& v_;
-    const Culture& culture_;
-    const std::string a, b, c, e, A, P;
+// A value found by a root search: "x: equation", the equation with the
+// numbers (the unknown stays a symbol), "x = value".
+constexpr Formula kBFromAP{"b: 4 * {a} * E(√(1 - b²/{a}²)) = {P}", "\n\nb = {b}"};
+constexpr Formula kAFromBP{"a: 4 * a * E(√(1 - {b}²/a²)) = {P}", "\n\na = {a}"};
+constexpr Formula kAFromCP{"a: 4 * a * E({c} / a) = {P}", "\n\na = {a}"};
+constexpr Formula kEFromAreaP{"e: 4 * E(e) * √({A} / (π * √(1 - e²))) = {P}", "\n\ne = {e}"};
 
-    std::string N(float x) const { return LocalNumberText(x, culture_); }
-    std::string EValue() const { return N(static_cast<float>(CompleteE(v_.e))); }
-
-    // "x = formula", "x = with the numbers", "x = value".
-    static std::string Line(const char* x, const std::string& formula, const std::string& numbers,
-                            const std::string& value) {
-        const std::string name(x);
-        return name + " = " + formula + "\n\n" + name + " = " + numbers + "\n\n" + name + " = " + value;
-    }
-    // A value found by a root search: "x: equation", the equation with the numbers, "x = value".
-    static std::string Search(const char* x, const std::string& equation, const std::string& numbers,
-                              const std::string& value) {
-        const std::string name(x);
-        return name + ": " + equation + "\n\n" + name + ": " + numbers + "\n\n" + name + " = " + value;
-    }
-
-    std::string AFromBC() const { return Line("a", "√(b² + c²)", "√(" + b + "² + " + c + "²)", a); }
-    std::string AFromBE() const { return Line("a", "b / √(1 - e²)", b + " / √(1 - " + e + "²)", a); }
-    std::string AFromCE() const { return Line("a", "c / e", c + " / " + e, a); }
-    std::string AFromBArea() const { return Line("a", "A / (π * b)", A + " / (π * " + b + ")", a); }
-    std::string AFromCArea() const {
-        return Line("a", "√((c² + √(c⁴ + 4 * (A / π)²)) / 2)",
-                    "√((" + c + "² + √(" + c + "⁴ + 4 * (" + A + " / π)²)) / 2)", a);
-    }
-    std::string AFromEArea() const {
-        return Line("a", "√(A / (π * √(1 - e²)))", "√(" + A + " / (π * √(1 - " + e + "²)))", a);
-    }
-    std::string AFromEP() const {
-        return Line("a", "P / (4 * E(e))", P + " / (4 * E(" + e + ")) = " + P + " / (4 * " + EValue() + ")", a);
-    }
-    std::string BFromAC() const { return Line("b", "√(a² - c²)", "√(" + a + "² - " + c + "²)", b); }
-    std::string BFromAE() const { return Line("b", "a * √(1 - e²)", a + " * √(1 - " + e + "²)", b); }
-    std::string BFromAArea() const { return Line("b", "A / (π * a)", A + " / (π * " + a + ")", b); }
-    std::string CFromAB() const { return Line("c", "√(a² - b²)", "√(" + a + "² - " + b + "²)", c); }
-    std::string CFromAE() const { return Line("c", "a * e", a + " * " + e, c); }
-    std::string EFromCA() const { return Line("e", "c / a", c + " / " + a, e); }
-    std::string Area() const { return Line("A", "π * a * b", "π * " + a + " * " + b, A); }
-    std::string Perimeter() const {
-        return Line("P", "4 * a * E(e)", "4 * " + a + " * E(" + e + ") = 4 * " + a + " * " + EValue(), P);
-    }
-
-    std::string BFromAP() const {
-        return Search("b", "4 * a * E(√(1 - b²/a²)) = P", "4 * " + a + " * E(√(1 - b²/" + a + "²)) = " + P, b);
-    }
-    std::string AFromBP() const {
-        return Search("a", "4 * a * E(√(1 - b²/a²)) = P", "4 * a * E(√(1 - " + b + "²/a²)) = " + P, a);
-    }
-    std::string AFromCP() const { return Search("a", "4 * a * E(c / a) = P", "4 * a * E(" + c + " / a) = " + P, a); }
-    std::string EFromAreaP() const {
-        return Search("e", "4 * E(e) * √(A / (π * √(1 - e²))) = P", "4 * E(e) * √(" + A + " / (π * √(1 - e²))) = " + P,
-                      e);
-    }
-};
+// The lines with E(e), the complete elliptic integral, whose value the numbers
+// line shows too.
+constexpr Formula kAFromEP{"a = P / (4 * E(e))", "a = {P} / (4 * E({e})) = {P} / (4 * {E})", "\n\na = {a}"};
+constexpr Formula kPerimeter{"P = 4 * a * E(e)", "P = 4 * {a} * E({e}) = 4 * {a} * {E}", "\n\nP = {P}"};
 
 }  // namespace
 
 std::optional<Texts> FormulaTexts(const std::string& key, const Values& v, const Culture& culture) {
     const std::optional<Case> k = CaseFromKey(key);
     if (!k) return std::nullopt;
-    const Sheet s(v, culture);
+    const calc::FormulaSheet s({{"a", v.a},
+                                {"b", v.b},
+                                {"c", v.c},
+                                {"e", v.e},
+                                {"A", v.area},
+                                {"P", v.perimeter},
+                                {"E", static_cast<float>(CompleteE(v.e))}},
+                               culture, calc::SheetNumbers::Local);
     switch (*k) {
-        case Case::AB: return Texts{s.CFromAB(), s.EFromCA(), s.Area(), s.Perimeter()};
-        case Case::AC: return Texts{s.BFromAC(), s.EFromCA(), s.Area(), s.Perimeter()};
-        case Case::AE: return Texts{s.CFromAE(), s.BFromAE(), s.Area(), s.Perimeter()};
-        case Case::BC: return Texts{s.AFromBC(), s.EFromCA(), s.Area(), s.Perimeter()};
-        case Case::BE: return Texts{s.AFromBE(), s.CFromAE(), s.Area(), s.Perimeter()};
-        case Case::CE: return Texts{s.AFromCE(), s.BFromAC(), s.Area(), s.Perimeter()};
-        case Case::AArea: return Texts{s.BFromAArea(), s.CFromAB(), s.EFromCA(), s.Perimeter()};
-        case Case::APerimeter: return Texts{s.BFromAP(), s.CFromAB(), s.EFromCA(), s.Area()};
-        case Case::BArea: return Texts{s.AFromBArea(), s.CFromAB(), s.EFromCA(), s.Perimeter()};
-        case Case::BPerimeter: return Texts{s.AFromBP(), s.CFromAB(), s.EFromCA(), s.Area()};
-        case Case::CArea: return Texts{s.AFromCArea(), s.BFromAArea(), s.EFromCA(), s.Perimeter()};
-        case Case::CPerimeter: return Texts{s.AFromCP(), s.BFromAC(), s.EFromCA(), s.Area()};
-        case Case::EArea: return Texts{s.AFromEArea(), s.BFromAE(), s.CFromAE(), s.Perimeter()};
-        case Case::EPerimeter: return Texts{s.AFromEP(), s.BFromAE(), s.CFromAE(), s.Area()};
-        case Case::AreaPerimeter: return Texts{s.EFromAreaP(), s.AFromEArea(), s.BFromAArea(), s.CFromAE()};
+        case Case::AB: return s.Texts({kCFromAB, kEFromCA, kArea, kPerimeter});
+        case Case::AC: return s.Texts({kBFromAC, kEFromCA, kArea, kPerimeter});
+        case Case::AE: return s.Texts({kCFromAE, kBFromAE, kArea, kPerimeter});
+        case Case::BC: return s.Texts({kAFromBC, kEFromCA, kArea, kPerimeter});
+        case Case::BE: return s.Texts({kAFromBE, kCFromAE, kArea, kPerimeter});
+        case Case::CE: return s.Texts({kAFromCE, kBFromAC, kArea, kPerimeter});
+        case Case::AArea: return s.Texts({kBFromAArea, kCFromAB, kEFromCA, kPerimeter});
+        case Case::APerimeter: return s.Texts({kBFromAP, kCFromAB, kEFromCA, kArea});
+        case Case::BArea: return s.Texts({kAFromBArea, kCFromAB, kEFromCA, kPerimeter});
+        case Case::BPerimeter: return s.Texts({kAFromBP, kCFromAB, kEFromCA, kArea});
+        case Case::CArea: return s.Texts({kAFromCArea, kBFromAArea, kEFromCA, kPerimeter});
+        case Case::CPerimeter: return s.Texts({kAFromCP, kBFromAC, kEFromCA, kArea});
+        case Case::EArea: return s.Texts({kAFromEArea, kBFromAE, kCFromAE, kPerimeter});
+        case Case::EPerimeter: return s.Texts({kAFromEP, kBFromAE, kCFromAE, kArea});
+        case Case::AreaPerimeter: return s.Texts({kEFromAreaP, kAFromEArea, kBFromAArea, kCFromAE});
     }
     return std::nullopt;
 }

@@ -1,20 +1,15 @@
 #include "calculators/equilateral/equilateral_sheet.h"
 
-#include "platform/cat.h"
-#include "platform/numbers.h"
+#include "calculators/common/formula_sheet.h"
 
 namespace orv::equi {
 
 std::optional<std::array<std::string, 3>> FormulaTexts(const std::string& caseKey, const SheetValues& v) {
-    const std::string a = NumberText(v.a), h = NumberText(v.h);
-    const std::string areaLine = Cat({"A = (a² * √3)/4\n\nA = (", a, "² * √3)/4 \n\nA = ", NumberText(v.area)});
-    const std::string perimeterLine = Cat({"P = 3 * a\n\nP = 3 * ", a, " \n\nP = ", NumberText(v.perimeter)});
-    if (caseKey == "A")
-        return std::array<std::string, 3>{Cat({"h = (a *  √3)/2\n\nh = (", a, " *  √3)/2 \n\nh = ", h}), areaLine,
-                                          perimeterLine};
-    if (caseKey == "h")
-        return std::array<std::string, 3>{Cat({"a = (2 * h * √3) / 3\n\na = (2 * ", h, " * √3) / 3 \n\na = ", a}),
-                                          areaLine, perimeterLine};
+    const calc::FormulaSheet s({{"a", v.a}, {"h", v.h}, {"A", v.area}, {"P", v.perimeter}});
+    constexpr calc::Formula kArea{"A = ({a}² * √3)/4", " \n\nA = {A}"};
+    constexpr calc::Formula kPerimeter{"P = 3 * {a}", " \n\nP = {P}"};
+    if (caseKey == "A") return s.Texts({{"h = ({a} *  √3)/2", " \n\nh = {h}"}, kArea, kPerimeter});
+    if (caseKey == "h") return s.Texts({{"a = (2 * {h} * √3) / 3", " \n\na = {a}"}, kArea, kPerimeter});
     return std::nullopt;
 }
 

@@ -1,379 +1,142 @@
-// Scalene formula sheet texts. The literals carry their blanks exactly as the
-// sheet shows them (a blank before some line breaks, none after some "=").
-// Only the angle lines differ between degrees (180) and radians (π).
+// Scalene formula sheet texts. The templates carry their blanks exactly as the
+// sheet shows them (a blank before some line breaks, none after some "="), and
+// "{~x}" marks the few numbers written in the user's culture. Only the angle
+// lines differ between degrees (180) and radians (π).
 #include "calculators/scalene/scalene_sheet.h"
 
-#include "platform/cat.h"
-#include "platform/numbers.h"
+#include "calculators/common/formula_sheet.h"
 
 namespace orv::scalene {
 
 namespace {
 
 using Texts = std::array<std::string, 6>;
+using calc::Formula;
 
-std::string N(float x) { return NumberText(x); }
+constexpr Formula kArea{"A = ({a} * {h}) / 2", " \n\nA =  {A}"};
+constexpr Formula kPerimeter{"P = {a} + {b} + {c}", " \n\nP = {P}"};
 
-std::string AreaLine(const Values& v) {
-    return Cat({"A = (a * h) / 2\n\nA = (", N(v.a), " * ", N(v.h), ") / 2 \n\nA =  ", N(v.area)});
-}
+// Heron's formula, with n worked out between the symbols and the numbers.
+constexpr Formula kHeron{
+    "A = √(n * (n-a) * (n - b) * (n - c))\n\nn = (a + b + c)/2",
+    "n = ({a} + {b} + {c})/2\n\nn = {~n} \n\nA = √({~n} * ({~n}- {a}) * ({~n} - {b}) * ({~n} - {c}))", " \n\nA = {A}"};
+constexpr Formula kHeightByHeron{"h = (2 / a) * √(n * (n-a) * (n - b) * (n - c))",
+                                 "h = (2 / {a}) * √({n} * ({n}- {a}) * ({~n} - {b}) * ({n} - {c}))", "\n\nh = {h}"};
 
-std::string PerimeterLine(const Values& v) {
-    return Cat({"P = a + b + c\n\nP = ", N(v.a), " + ", N(v.b), " + ", N(v.c), " \n\nP = ", N(v.perimeter)});
-}
+// The third angle from the other two, per unit.
+struct ThirdAngle {
+    Formula degrees, radians;
+};
+constexpr ThirdAngle kAlphaFromBetaGamma{{"α = 180 - {β} - {γ}", " \n\nα = {α}"},
+                                         {"α = π - {β} - {γ}", " \n\nα = {α}"}};
+constexpr ThirdAngle kBetaFromAlphaGamma{{"β = 180 - {α} - {γ}", " \n\nβ = {β}"},
+                                         {"β = π - {α} - {γ}", " \n\nβ = {β}"}};
+constexpr ThirdAngle kBetaFromGammaAlpha{{"β = 180 - {γ} - {α}", " \n\nβ = {β}"},
+                                         {"β = π - {γ} - {α}", " \n\nβ = {β}"}};
+constexpr ThirdAngle kGammaFromAlphaBeta{{"γ = 180 - {α} - {β}", " \n\nγ = {γ}"},
+                                         {"γ = π - {α} - {β}", " \n\nγ = {γ}"}};
+constexpr ThirdAngle kGammaFromBetaAlpha{{"γ = 180 - {β} - {α}", " \n\nγ = {γ}"},
+                                         {"γ = π - {β} - {α}", " \n\nγ = {γ}"}};
 
-// "x = 180 - y - z" (or π): the angle x from the two angles y and z.
-std::string AngleLine(bool degrees, const char* x, const char* y, const char* z, float yv, float zv, float xv) {
-    const std::string half = degrees ? "180" : "π";
-    return Cat({std::string(x), " = ", half, " - ", y, " - ", z, "\n\n", x, " = ", half, " - ", N(yv), " - ", N(zv),
-                " \n\n", x, " = ", N(xv)});
-}
+// The law of cosines, for an angle and for a side.
+constexpr Formula kAlphaByCosines{"α = arccos( ({a}² + {c}² - {b}²) / (2 * {a} * {c}) )", " \n\nα = {α}"};
+constexpr Formula kBetaByCosines{"β = arccos( ({a}² + {b}² - {c}²) / (2 * {a} * {b}) )", " \n\nβ = {β}"};
+constexpr Formula kGammaByCosines{"γ = arccos( ({b}² + {c}² - {a}²) / (2 * {b} * {c}) )", " \n\nγ = {γ}"};
+constexpr Formula kAByCosines{"a = √( {b}² + {c}² - (2 * {b} * {c} * cos({γ})))", "\n\na = {a}"};
+constexpr Formula kBByCosines{"b = √( {a}² + {c}² - (2 * {a} * {c} * cos({α})))", " \n\nb = {b}"};
+constexpr Formula kCByCosines{"c = √( {a}² + {b}² - (2 * {a} * {b} * cos({β})))", " \n\nc = {c}"};
 
-std::string AlphaFromBetaGamma(bool d, const Values& v) {
-    return AngleLine(d, "α", "β", "γ", v.beta, v.gamma, v.alpha);
-}
-std::string BetaFromAlphaGamma(bool d, const Values& v) {
-    return AngleLine(d, "β", "α", "γ", v.alpha, v.gamma, v.beta);
-}
-std::string BetaFromGammaAlpha(bool d, const Values& v) {
-    return AngleLine(d, "β", "γ", "α", v.gamma, v.alpha, v.beta);
-}
-std::string GammaFromAlphaBeta(bool d, const Values& v) {
-    return AngleLine(d, "γ", "α", "β", v.alpha, v.beta, v.gamma);
-}
-std::string GammaFromBetaAlpha(bool d, const Values& v) {
-    return AngleLine(d, "γ", "β", "α", v.beta, v.alpha, v.gamma);
-}
+// The height and the lines that start from it.
+constexpr Formula kHFromB{"h = {b} * sin({β})", "\n\nh = {h}"};
+constexpr Formula kHFromC{"h = {c} * sin({α})", "\n\nh = {h}"};
+constexpr Formula kAlphaFromH{"α = arcsin( {h} / {c} )", " \n\nα ={α}"};
+constexpr Formula kBetaFromH{"β = arcsin( {h} / {b} )", " \n\nβ = {β}"};
+constexpr Formula kBFromH{"b = {h} / sin({β})", "\n\nb = {b}"};
+constexpr Formula kCFromH{"c = {h} / sin({α})", "\n\nc = {c}"};
+
+// The law of sines.
+constexpr Formula kBetaBySines{"β = arcsin(({c} * sin({α})) / {b})", " \n\nβ = {β}"};
+constexpr Formula kAFromB{"a = {b} * sin({γ}) / sin({α})", " \n\na = {a}"};
+constexpr Formula kAFromC{"a = {c} * sin({γ}) / sin({β})", " \n\na = {a}"};
+constexpr Formula kBFromC{"b = {c} * sin({α}) / sin({β})", " \n\nb = {b}"};
+constexpr Formula kAFromBSines{"a = ({b} * sin({γ})) / (sin({α}))", " \n\na = {a}"};
+constexpr Formula kAFromCSines{"a = ({c} * sin({γ})) / (sin({β}))", " \n\na = {a}"};
+constexpr Formula kBFromASines{"b = ({a} * sin({α})) / (sin({γ}))", " \n\nb = {b}"};
+constexpr Formula kBFromCSines{"b = ({c} * sin({α})) / (sin({β}))", " \n\nb = {b}"};
+constexpr Formula kCFromASines{"c = ({a} * sin({β})) / (sin({γ}))", " \n\nc = {c}"};
+constexpr Formula kCFromBSines{"c = ({b} * sin({β})) / (sin({α}))", " \n\nc = {c}"};
 
 }  // namespace
 
 std::optional<Texts> FormulaTexts(const std::string& key, bool deg, const Values& v, const Culture& culture) {
-    const std::string a = N(v.a), b = N(v.b), c = N(v.c), h = N(v.h);
-    const std::string al = N(v.alpha), be = N(v.beta), ga = N(v.gamma), ar = N(v.area), n = N(v.n);
-    const auto L = [&culture](float x) { return LocalNumberText(x, culture); };
+    const calc::FormulaSheet s({{"a", v.a},
+                                {"b", v.b},
+                                {"c", v.c},
+                                {"h", v.h},
+                                {"α", v.alpha},
+                                {"β", v.beta},
+                                {"γ", v.gamma},
+                                {"A", v.area},
+                                {"P", v.perimeter},
+                                {"n", v.n}},
+                               culture);
+    const auto third = [deg](const ThirdAngle& t) { return deg ? t.degrees : t.radians; };
+    // Every case but the three sides ends with the area and the perimeter.
+    const auto sheet = [&s](const Formula& f1, const Formula& f2, const Formula& f3, const Formula& f4) {
+        return s.Texts({f1, f2, f3, f4, kArea, kPerimeter});
+    };
     if (key == "ABC")
-        return Texts{
-            Cat({"A = √(n * (n-a) * (n - b) * (n - c))\n\nn = (a + b + c)/2\n\nn = (",
-                 a,
-                 " + ",
-                 b,
-                 " + ",
-                 c,
-                 ")/2\n\nn = ",
-                 L(v.n),
-                 " \n\nA = √(",
-                 L(v.n),
-                 " * (",
-                 L(v.n),
-                 "- ",
-                 a,
-                 ") * (",
-                 L(v.n),
-                 " - ",
-                 b,
-                 ") * (",
-                 L(v.n),
-                 " - ",
-                 c,
-                 ")) \n\nA = ",
-                 ar}),
-            PerimeterLine(v),
-            Cat({"α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (", a, "² + ", c, "² - ", b, "²) / (2 * ",
-                 a, " * ", c, ") ) \n\nα = ", al}),
-            Cat({"β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (", a, "² + ", b, "² - ", c, "²) / (2 * ",
-                 a, " * ", b, ") ) \n\nβ = ", be}),
-            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
-                 b, " * ", c, ") ) \n\nγ = ", ga}),
-            Cat({"h = (2 / a) * √(n * (n-a) * (n - b) * (n - c))\n\nh = (2 / ", a, ") * √(", n, " * (", n, "- ", a,
-                 ") * (", L(v.n), " - ", b, ") * (", n, " - ", c, "))\n\nh = ", h}),
-        };
+        return s.Texts({kHeron, kPerimeter, kAlphaByCosines, kBetaByCosines, kGammaByCosines, kHeightByHeron});
     if (key == "ABH")
-        return Texts{
-            Cat({"β = arcsin( h / b )\n\nβ = arcsin( ", h, " / ", b, " ) \n\nβ =", be}),
-            Cat({"c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( ", a, "² + ", b, "² - (2 * ", a, " * ", b, " * cos(",
-                 be, "))) \n\nc = ", c}),
-            Cat({"α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (", a, "² + ", c, "² - ", b, "²) / (2 * ",
-                 a, " * ", c, ") ) \n\nα = ", al}),
-            GammaFromAlphaBeta(deg, v),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet({"β = arcsin( {h} / {b} )", " \n\nβ ={β}"}, kCByCosines, kAlphaByCosines,
+                     third(kGammaFromAlphaBeta));
     if (key == "ABAlpha")
-        return Texts{
-            Cat({"γ = arcsin((a * sin(α)) / b)\n\nγ = arcsin((", a, " * sin(", al, ")) / ", b, ") \n\nγ =", ga}),
-            BetaFromAlphaGamma(deg, v),
-            Cat({"c = sin(β) * (b / sin(α))\n\nc = sin(", be, ") * (", b, " / sin(", al, ")) \n\nc = ", c}),
-            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "ABBeta")
-        return Texts{
-            Cat({"c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( ", a, "² + ", b, "² - (2 * ", a, " * ", b, " * cos(",
-                 be, "))) \n\nc = ", c}),
-            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
-                 b, " * ", c, ") ) \n\nγ = ", ga}),
-            AlphaFromBetaGamma(deg, v),
-            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet({"γ = arcsin(({a} * sin({α})) / {b})", " \n\nγ ={γ}"}, third(kBetaFromAlphaGamma),
+                     {"c = sin({β}) * ({b} / sin({α}))", " \n\nc = {c}"}, kHFromB);
+    if (key == "ABBeta") return sheet(kCByCosines, kGammaByCosines, third(kAlphaFromBetaGamma), kHFromB);
     if (key == "ABGamma")
-        return Texts{
-            Cat({"α = arcsin((b * sin(γ)) / a)\n\nα = arcsin((", b, " * sin(", ga, ")) / ", a, ") \n\nα =", al}),
-            BetaFromAlphaGamma(deg, v),
-            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", L(v.gamma), ")) \n\nc = ", c}),
-            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "ACH")
-        return Texts{
-            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
-            Cat({"b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( ", a, "² + ", c, "² - (2 * ", a, " * ", c, " * cos(",
-                 al, "))) \n\nb = ", b}),
-            Cat({"β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (", a, "² + ", b, "² - ", c, "²) / (2 * ",
-                 a, " * ", b, ") ) \n\nβ = ", be}),
-            GammaFromAlphaBeta(deg, v),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "ACAlpha")
-        return Texts{
-            Cat({"b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( ", a, "² + ", c, "² - (2 * ", a, " * ", c, " * cos(",
-                 al, "))) \n\nb = ", b}),
-            Cat({"β = arccos( (a² + b² - c²) / (2 * a * b) )\n\nβ = arccos( (", a, "² + ", b, "² - ", c, "²) / (2 * ",
-                 a, " * ", b, ") ) \n\nβ = ", be}),
-            GammaFromBetaAlpha(deg, v),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet({"α = arcsin(({b} * sin({γ})) / {a})", " \n\nα ={α}"}, third(kBetaFromAlphaGamma),
+                     {"c = ({a} * sin({β})) / (sin({~γ}))", " \n\nc = {c}"}, kHFromB);
+    if (key == "ACH") return sheet(kAlphaFromH, kBByCosines, kBetaByCosines, third(kGammaFromAlphaBeta));
+    if (key == "ACAlpha") return sheet(kBByCosines, kBetaByCosines, third(kGammaFromBetaAlpha), kHFromC);
     if (key == "ACBeta")
-        return Texts{
-            Cat({"γ = arcsin((a * sin(β)) / c)\n\nγ = arcsin((", a, " * sin(", L(v.beta), ")) / ", c,
-                 ") \n\nγ = ", ga}),
-            AlphaFromBetaGamma(deg, v),
-            Cat({"b = (c * sin(α)) / (sin(β))\n\nb = (", c, " * sin(", al, ")) / (sin(", be, ")) \n\nb = ", b}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet({"γ = arcsin(({a} * sin({~β})) / {c})", " \n\nγ = {γ}"}, third(kAlphaFromBetaGamma), kBFromCSines,
+                     kHFromC);
     if (key == "ACGamma")
-        return Texts{
-            Cat({"β = arcsin((c * sin(γ)) / a)\n\nβ = arcsin((", c, " * sin(", ga, ")) / ", a, ") \n\nβ = ", be}),
-            AlphaFromBetaGamma(deg, v),
-            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", ga, ")) \n\nb = ", b}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "AHAlpha")
-        return Texts{
-            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
-            Cat({"b = √( a² + c² - (2 * a * c * cos(α)))\n\nb = √( ", a, "² + ", c, "² - (2 * ", a, " * ", c, " * cos(",
-                 al, "))) \n\nb = ", b}),
-            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
-                 b, " * ", c, ") ) \n\nγ = ", ga}),
-            BetaFromGammaAlpha(deg, v),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "AHBeta")
-        return Texts{
-            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
-            Cat({"c = √( a² + b² - (2 * a * b * cos(β)))\n\nc = √( ", a, "² + ", b, "² - (2 * ", a, " * ", b, " * cos(",
-                 be, "))) \n\nc = ", c}),
-            Cat({"γ = arccos( (b² + c² - a²) / (2 * b * c) )\n\nγ = arccos( (", b, "² + ", c, "² - ", a, "²) / (2 * ",
-                 b, " * ", c, ") ) \n\nγ = ", ga}),
-            AlphaFromBetaGamma(deg, v),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "BCH")
-        return Texts{
-            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
-            Cat({"β = arcsin( h / b )\n\nβ = arcsin( ", h, " / ", b, " ) \n\nβ = ", be}),
-            GammaFromAlphaBeta(deg, v),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "BCAlpha")
-        return Texts{
-            Cat({"β = arcsin((c * sin(α)) / b)\n\nβ = arcsin((", c, " * sin(", al, ")) / ", b, ") \n\nβ = ", be}),
-            GammaFromBetaAlpha(deg, v),
-            Cat({"a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( ", b, "² + ", c, "² - (2 * ", b, " * ", c, " * cos(",
-                 ga, ")))\n\na = ", a}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet({"β = arcsin(({c} * sin({γ})) / {a})", " \n\nβ = {β}"}, third(kAlphaFromBetaGamma), kBFromASines,
+                     kHFromC);
+    if (key == "AHAlpha") return sheet(kCFromH, kBByCosines, kGammaByCosines, third(kBetaFromGammaAlpha));
+    if (key == "AHBeta") return sheet(kBFromH, kCByCosines, kGammaByCosines, third(kAlphaFromBetaGamma));
+    if (key == "BCH") return sheet(kAlphaFromH, kBetaFromH, third(kGammaFromAlphaBeta), kAFromC);
+    if (key == "BCAlpha") return sheet(kBetaBySines, third(kGammaFromBetaAlpha), kAByCosines, kHFromC);
     if (key == "BCBeta")
-        return Texts{
-            Cat({"α = arcsin((b * sin(β)) / c)\n\nα = arcsin((", L(v.b), " * sin(", be, ")) / ", c, ") \n\nα = ", al}),
-            GammaFromBetaAlpha(deg, v),
-            Cat({"a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( ", b, "² + ", c, "² - (2 * ", b, " * ", c, " * cos(",
-                 ga, ")))\n\na = ", a}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "BCGamma")
-        return Texts{
-            Cat({"a = √( b² + c² - (2 * b * c * cos(γ)))\n\na = √( ", b, "² + ", c, "² - (2 * ", b, " * ", c, " * cos(",
-                 ga, ")))\n\na = ", a}),
-            Cat({"α = arccos( (a² + c² - b²) / (2 * a * c) )\n\nα = arccos( (", a, "² + ", c, "² - ", b, "²) / (2 * ",
-                 a, " * ", c, ") ) \n\nα = ", al}),
-            BetaFromGammaAlpha(deg, v),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet({"α = arcsin(({~b} * sin({β})) / {c})", " \n\nα = {α}"}, third(kGammaFromBetaAlpha), kAByCosines,
+                     kHFromC);
+    if (key == "BCGamma") return sheet(kAByCosines, kAlphaByCosines, third(kBetaFromGammaAlpha), kHFromC);
     if (key == "AAlphaBeta")
-        return Texts{
-            GammaFromBetaAlpha(deg, v),
-            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", L(v.gamma), ")) \n\nb = ", b}),
-            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", L(v.gamma), ")) \n\nc = ", c}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "AAlphaGamma")
-        return Texts{
-            BetaFromGammaAlpha(deg, v),
-            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", ga, ")) \n\nb = ", b}),
-            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", ga, ")) \n\nc = ", c}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "ABetaGamma")
-        return Texts{
-            AlphaFromBetaGamma(deg, v),
-            Cat({"b = (a * sin(α)) / (sin(γ))\n\nb = (", a, " * sin(", al, ")) / (sin(", ga, ")) \n\nb = ", b}),
-            Cat({"c = (a * sin(β)) / (sin(γ))\n\nc = (", a, " * sin(", be, ")) / (sin(", ga, ")) \n\nc = ", c}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet(third(kGammaFromBetaAlpha), {"b = ({a} * sin({α})) / (sin({~γ}))", " \n\nb = {b}"},
+                     {"c = ({a} * sin({β})) / (sin({~γ}))", " \n\nc = {c}"}, kHFromC);
+    if (key == "AAlphaGamma") return sheet(third(kBetaFromGammaAlpha), kBFromASines, kCFromASines, kHFromC);
+    if (key == "ABetaGamma") return sheet(third(kAlphaFromBetaGamma), kBFromASines, kCFromASines, kHFromC);
     if (key == "BHAlpha")
-        return Texts{
-            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
-            Cat({"β = arcsin((c * sin(α)) / b)\n\nβ = arcsin((", c, " * sin(", al, ")) / ", b, ") \n\nβ = ", be}),
-            GammaFromBetaAlpha(deg, v),
-            Cat({"a = b * sin(γ) / sin(α)\n\na = ", b, " * sin(", ga, ") / sin(", L(v.alpha), ") \n\na = ", a}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "BHGamma")
-        return Texts{
-            Cat({"β = arcsin( h / b )\n\nβ = arcsin( ", h, " / ", b, " ) \n\nβ = ", be}),
-            AlphaFromBetaGamma(deg, v),
-            Cat({"a = b * sin(γ) / sin(α)\n\na = ", b, " * sin(", ga, ") / sin(", al, ") \n\na = ", a}),
-            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", al, ")) \n\nc = ", c}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet(kCFromH, kBetaBySines, third(kGammaFromBetaAlpha),
+                     {"a = {b} * sin({γ}) / sin({~α})", " \n\na = {a}"});
+    if (key == "BHGamma") return sheet(kBetaFromH, third(kAlphaFromBetaGamma), kAFromB, kCFromBSines);
     if (key == "BAlphaBeta")
-        return Texts{
-            GammaFromBetaAlpha(deg, v),
-            Cat({"a = (b * sin(γ)) / (sin(α))\n\na = (", b, " * sin(", ga, ")) / (sin(", L(v.alpha), ")) \n\na = ", a}),
-            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", L(v.alpha), ")) \n\nc = ", c}),
-            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "BAlphaGamma")
-        return Texts{
-            BetaFromGammaAlpha(deg, v),
-            Cat({"a = (b * sin(γ)) / (sin(α))\n\na = (", b, " * sin(", ga, ")) / (sin(", al, ")) \n\na = ", a}),
-            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", al, ")) \n\nc = ", c}),
-            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "BBetaGamma")
-        return Texts{
-            AlphaFromBetaGamma(deg, v),
-            Cat({"a = (b * sin(γ)) / (sin(α))\n\na = (", b, " * sin(", ga, ")) / (sin(", al, ")) \n\na = ", a}),
-            Cat({"c = (b * sin(β)) / (sin(α))\n\nc = (", b, " * sin(", be, ")) / (sin(", al, ")) \n\nc = ", c}),
-            Cat({"h = b * sin(β)\n\nh = ", b, " * sin(", be, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "CHBeta")
-        return Texts{
-            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
-            GammaFromAlphaBeta(deg, v),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", be, ") \n\nb = ", b}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "CHGamma")
-        return Texts{
-            Cat({"α = arcsin( h / c )\n\nα = arcsin( ", h, " / ", c, " ) \n\nα =", al}),
-            BetaFromGammaAlpha(deg, v),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", be, ") \n\nb = ", b}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet(third(kGammaFromBetaAlpha), {"a = ({b} * sin({γ})) / (sin({~α}))", " \n\na = {a}"},
+                     {"c = ({b} * sin({β})) / (sin({~α}))", " \n\nc = {c}"}, kHFromB);
+    if (key == "BAlphaGamma") return sheet(third(kBetaFromGammaAlpha), kAFromBSines, kCFromBSines, kHFromB);
+    if (key == "BBetaGamma") return sheet(third(kAlphaFromBetaGamma), kAFromBSines, kCFromBSines, kHFromB);
+    if (key == "CHBeta") return sheet(kAlphaFromH, third(kGammaFromAlphaBeta), kAFromC, kBFromC);
+    if (key == "CHGamma") return sheet(kAlphaFromH, third(kBetaFromGammaAlpha), kAFromC, kBFromC);
     if (key == "CAlphaBeta")
-        return Texts{
-            GammaFromBetaAlpha(deg, v),
-            Cat({"a = (c * sin(γ)) / (sin(β))\n\na = (", c, " * sin(", ga, ")) / (sin(", be, ")) \n\na = ", a}),
-            Cat({"b = (c * sin(α)) / (sin(β))\n\nb = (", c, " * sin(", al, ")) / (sin(", be, ")) \n\nb = ", b}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", L(v.alpha), ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet(third(kGammaFromBetaAlpha), kAFromCSines, kBFromCSines, {"h = {c} * sin({~α})", "\n\nh = {h}"});
     if (key == "CAlphaGamma")
-        return Texts{
-            BetaFromGammaAlpha(deg, v),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", L(v.beta), ") \n\nb = ", b}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "CBetaGamma")
-        return Texts{
-            AlphaFromBetaGamma(deg, v),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = c * sin(α) / sin(β)\n\nb = ", c, " * sin(", al, ") / sin(", be, ") \n\nb = ", b}),
-            Cat({"h = c * sin(α)\n\nh = ", c, " * sin(", al, ")\n\nh = ", h}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "HAlphaBeta")
-        return Texts{
-            GammaFromBetaAlpha(deg, v),
-            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "HAlphaGamma")
-        return Texts{
-            BetaFromGammaAlpha(deg, v),
-            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
-    if (key == "HBetaGamma")
-        return Texts{
-            AlphaFromBetaGamma(deg, v),
-            Cat({"c = h / sin(α)\n\nc = ", h, " / sin(", al, ")\n\nc = ", c}),
-            Cat({"a = c * sin(γ) / sin(β)\n\na = ", c, " * sin(", ga, ") / sin(", be, ") \n\na = ", a}),
-            Cat({"b = h / sin(β)\n\nb = ", h, " / sin(", be, ")\n\nb = ", b}),
-            AreaLine(v),
-            PerimeterLine(v),
-        };
+        return sheet(third(kBetaFromGammaAlpha), kAFromC, {"b = {c} * sin({α}) / sin({~β})", " \n\nb = {b}"}, kHFromC);
+    if (key == "CBetaGamma") return sheet(third(kAlphaFromBetaGamma), kAFromC, kBFromC, kHFromC);
+    if (key == "HAlphaBeta") return sheet(third(kGammaFromBetaAlpha), kCFromH, kAFromC, kBFromH);
+    if (key == "HAlphaGamma") return sheet(third(kBetaFromGammaAlpha), kCFromH, kAFromC, kBFromH);
+    if (key == "HBetaGamma") return sheet(third(kAlphaFromBetaGamma), kCFromH, kAFromC, kBFromH);
     return std::nullopt;
 }
 
