@@ -141,11 +141,14 @@ bench: build web
 	$(SHOT_ENV) /usr/bin/time -v -o $(BUILD)/window-time.txt $(BUILD)/orvandel --prefs "" --first-frame
 	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
 	node bench/page_load.mjs $(WEB_BUILD)/site --out $(BUILD)/page-load.json
+	# The size map goes under the figures even when a target is missed (the
+	# report's status, kept for the end).
 	python3 bench/report.py $(BUILD)/bench.json $(BUILD)/player-time.txt $(BUILD)/window-time.txt \
-	  $(BUILD)/solves-time.txt $(BUILD)/solves-out.txt $(BUILD)/bench-prefs.txt bench/RESULTS.md $(BUILD)/page-load.json
+	  $(BUILD)/solves-time.txt $(BUILD)/solves-out.txt $(BUILD)/bench-prefs.txt bench/RESULTS.md $(BUILD)/page-load.json; \
+	status=$$?; \
 	python3 bench/core_size.py $(WEB_BUILD)/orvandel-core.wasm $(WEB_BUILD)/orvandel-core.js.symbols src \
-	  --rest $(WEB_BUILD)/orvandel-core.rest.wasm --out $(BUILD)/core-size.md > /dev/null
-	printf '\n' >> bench/RESULTS.md && cat $(BUILD)/core-size.md >> bench/RESULTS.md
+	  --rest $(WEB_BUILD)/orvandel-core.rest.wasm --out $(BUILD)/core-size.md > /dev/null && \
+	printf '\n' >> bench/RESULTS.md && cat $(BUILD)/core-size.md >> bench/RESULTS.md && exit $$status
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

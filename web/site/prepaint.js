@@ -134,8 +134,11 @@ class EarlyScreen {
 
   // A card's closing button closes it at once (the build checked that the
   // core shows the rest unchanged); any other press waits for the core,
-  // its button marked as getting ready.
+  // its button marked as getting ready. Taps on a waiting button while it
+  // waits are one press.
   press(id) {
+    const last = this.actions[this.actions.length - 1];
+    if (last && last.press === id) return;
     const box = this.view.boxes.find((b) => b.id === id);
     this.actions.push({ press: id, handler: box ? box.handler || '' : '' });
     if (Object.prototype.hasOwnProperty.call(this.closes, id)) {

@@ -428,6 +428,7 @@ function checks(ctx) {
         await byName(page, 'ladoB').fill('4');
         await byName(page, 'BotonCalcular').click();
         assert.equal(await byName(page, 'BotonCalcular').getAttribute('aria-busy'), 'true');
+        await byName(page, 'BotonCalcular').click();  // tapped again while it waits: one press
         await byName(page, 'ladoB').focus();
         await page.waitForTimeout(300);
         assert.equal(await textOf(page, 'resultadoC'), '', 'a result before the core');
@@ -436,6 +437,7 @@ function checks(ctx) {
         await expectText(page, 'resultadoC', '5');
         await expectText(page, 'area', '6');
         assert.equal(await byName(page, 'BotonCalcular').getAttribute('aria-busy'), null);
+        assert.equal(await pref(page, 'Rating'), '1', 'the waiting taps counted as more than one press');
         assert.equal(await pref(page, 'TutorialMostrado'), '1', "the tip's press was lost");
         assert.equal(await byName(page, 'BotonCerrarTutorial').count(), 0);
         // The fields are the same elements: the focused one keeps the focus.
