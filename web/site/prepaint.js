@@ -10,7 +10,8 @@
 import { Renderer } from './render.js';
 import { colorScheme, PREF_PREFIX, screenSize } from './platform.js';
 
-export const VIEWS_ID = 'start-views';
+// The data blocks of the made views, one a screen size (data-w, data-h).
+export const VIEWS_CLASS = 'start-views';
 
 // The layout copy the core shows for a screen of w x h device pixels: by
 // height / width as 32-bit floats, each bound in the lower range.
@@ -77,11 +78,17 @@ function storedPrefs(storage) {
   return false;
 }
 
-function readViews() {
-  const el = document.getElementById(VIEWS_ID);
-  if (!el) return null;
+// The screen sizes the views were made at, each with its data block.
+function madeSizes() {
+  return [...document.getElementsByClassName(VIEWS_CLASS)]
+    .map((el) => ({ w: Number(el.dataset.w), h: Number(el.dataset.h), el }))
+    .filter((r) => r.w > 0 && r.h > 0);
+}
+
+// The views made at one size, by language and scheme, or null.
+function viewsOf(ref) {
   try {
-    return JSON.parse(el.textContent);
+    return JSON.parse(ref.el.textContent);
   } catch {
     console.warn('orvandel: the start views did not parse');
     return null;
@@ -164,13 +171,11 @@ class EarlyScreen {
 // screen, or null.
 export function paintEarly(root, storage = window.localStorage, search = window.location.search) {
   if (storedPrefs(storage)) return null;
-  const data = readViews();
-  if (!data || !Array.isArray(data.refs)) return null;
   const [w, h] = screenSize();
   if (!w || !h) return null;
-  const ref = nearestView(data.refs, w, h);
-  const language = languageOf(navigator.language);
-  const made = ref && viewOf(ref.views, `${language} ${colorScheme()}`);
+  const ref = nearestView(madeSizes(), w, h);
+  const views = ref && viewsOf(ref);
+  const made = views && viewOf(views, `${languageOf(navigator.language)} ${colorScheme()}`);
   if (!made) return null;
   let view = made.view;
   let closes = { ...made.closes };

@@ -164,11 +164,11 @@ test("the page's modules go into the page as one shorter module that runs, and v
   assert.doesNotMatch(script, /how far|horizontal|import/);
   const page = withStartViews(inlined(
     '<head><!-- a note -->\n<link rel="stylesheet" href="style.css"></head><body><script type="module" src="app.js"></script></body>',
-    script, '.a { color: red; }'), { text: '</script><b>' });
+    script, '.a { color: red; }'), { refs: [{ w: 1080, h: 1920, views: { text: '</script><b>' } }, { w: 9, h: 16, views: {} }] });
   assert.doesNotMatch(page, /a note|src=|href=/);
-  const data = /<script type="application\/json" id="start-views">([^<]*)<\/script>/.exec(page);
-  assert.ok(data, page);
-  assert.deepEqual(JSON.parse(data[1]), { text: '</script><b>' });
+  const blocks = [...page.matchAll(/<script type="application\/json" class="start-views" data-w="(\d+)" data-h="(\d+)">([^<]*)<\/script>/g)];
+  assert.deepEqual(blocks.map((b) => [b[1], b[2], JSON.parse(b[3])]),
+    [['1080', '1920', { text: '</script><b>' }], ['9', '16', {}]], page);
   const code = /<script type="module">([\s\S]*?)<\/script>/.exec(page)[1];
   await import(`data:text/javascript,${encodeURIComponent(code)}`);
   assert.equal(globalThis.answer, 5);

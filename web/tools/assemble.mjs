@@ -169,11 +169,14 @@ export function inlined(page, script, style) {
     .replace(scriptTag, () => `<script type="module">${script}</script>`);
 }
 
-// The start views as a data block before the page's script; '<' written as
-// \u003c, so no text in them can end the block.
+// The start views before the page's script, a JSON data block for each
+// screen they were made at (its size in data-w and data-h), so that the page
+// reads only the one it draws; '<' written as \u003c, so no text in them can
+// end its block.
 export function withStartViews(page, views) {
-  const data = JSON.stringify(views).replace(/</g, '\\u003c');
-  return page.replace('<script type="module">', () => `<script type="application/json" id="start-views">${data}</script><script type="module">`);
+  const blocks = views.refs.map((r) => `<script type="application/json" class="start-views" data-w="${r.w}" ` +
+    `data-h="${r.h}">${JSON.stringify(r.views).replace(/</g, '\\u003c')}</script>`).join('');
+  return page.replace('<script type="module">', () => `${blocks}<script type="module">`);
 }
 
 async function main(argv) {
