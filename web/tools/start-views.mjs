@@ -12,6 +12,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { withoutLayer } from '../site/prepaint.js';
 import { CHROMIUM_ARGS, findChromium } from './chromium.mjs';
 import { createServer } from './serve.mjs';
 
@@ -85,9 +86,7 @@ async function makeOne(browser, url, ref, language, scheme) {
     const closes = {};
     let expected = view;
     for (const c of made.closes) {
-      const index = expected.layers.findIndex((l) => l.id === c.layer);
-      const rest = { ...expected, layers: expected.layers.filter((_, i) => i !== index),
-        boxes: expected.boxes.filter((b) => b.layer !== index).map((b) => (b.layer > index ? { ...b, layer: b.layer - 1 } : b)) };
+      const rest = withoutLayer(expected, c.layer);
       if (shows(rounded(c.after)) !== shows(rest)) {
         console.warn(`start-views: closing ${c.layer} changes more than the card (${ref.w}x${ref.h} ${language} ${scheme})`);
         break;
