@@ -22,27 +22,28 @@ function orvAnswer(text) {
   return orvRead(HEAPU32[text >> 2], HEAPU32[(text >> 2) + 1]);
 }
 
+// A text's UTF-8 bytes in the module's memory, got with malloc: [at, length].
+function orvPut(text) {
+  var bytes = orvEncoder.encode(text);
+  var at = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, at);
+  return [at, bytes.length];
+}
+
 // A service's answer handed to the core: its bytes got with malloc at `out`
 // and their length, or -1 for no text.
 function orvGive(answer, out) {
   if (typeof answer !== 'string') return -1;
-  var bytes = orvEncoder.encode(answer);
-  var at = _malloc(bytes.length + 1);
-  HEAPU8.set(bytes, at);
-  HEAPU32[out >> 2] = at;
-  return bytes.length;
+  var put = orvPut(answer);
+  HEAPU32[out >> 2] = put[0];
+  return put[1];
 }
 
 // Calls `call` with each of `texts` as its bytes in the module's memory and
 // their length.
 function orvWith(texts, call) {
   var args = [];
-  for (var i = 0; i < texts.length; i++) {
-    var bytes = orvEncoder.encode(String(texts[i]));
-    var at = _malloc(bytes.length + 1);
-    HEAPU8.set(bytes, at);
-    args.push(at, bytes.length);
-  }
+  for (var i = 0; i < texts.length; i++) args.push.apply(args, orvPut(String(texts[i])));
   try {
     return call.apply(null, args);
   } finally {
