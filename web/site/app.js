@@ -173,9 +173,15 @@ class Page {
       if (selection && active.value === selection[2]) active.setSelectionRange(selection[0], selection[1]);
     }
     this.returnFocus(before, opener);
-    for (const el of this.root.querySelectorAll('button[data-id]')) {
-      if (this.held.includes(el.dataset.id)) el.setAttribute('aria-busy', 'true');
-      else if (el.hasAttribute('aria-busy')) el.removeAttribute('aria-busy');
+    // Held presses' buttons marked; once none is held, a redraw looks at the
+    // marked ones only.
+    for (const el of this.root.querySelectorAll('button[aria-busy]')) {
+      if (!this.held.includes(el.dataset.id)) el.removeAttribute('aria-busy');
+    }
+    if (this.held.length) {
+      for (const el of this.root.querySelectorAll('button[data-id]')) {
+        if (this.held.includes(el.dataset.id)) el.setAttribute('aria-busy', 'true');
+      }
     }
     this.printLog();
     this.placeToast();
